@@ -1,0 +1,73 @@
+#include "Connection.h"
+
+#include "DbError.h"
+
+namespace db {
+
+void Connection::registerProcedure(const QString &name, ProcedureFn procedure)
+{
+    procedures_.insert(name.toLower(), std::move(procedure));
+}
+
+void Connection::registerFunction(const QString &name, int argumentCount, FunctionFn function)
+{
+    functions_.insert(name.toLower(), argumentCount);
+    installFunction(name.toLower(), argumentCount, function);
+}
+
+bool Connection::hasProcedure(const QString &name) const { return procedures_.contains(name.toLower()); }
+
+bool Connection::hasFunction(const QString &name) const { return functions_.contains(name.toLower()); }
+
+void Connection::callProcedure(const QString &name, const QVariantList &arguments)
+{
+    auto found = procedures_.constFind(name.toLower());
+    if (found == procedures_.constEnd())
+        throw DbError(QStringLiteral("ORA-06550: identifier '%1' must be declared").arg(name.toUpper()));
+    (*found)(*this, arguments);
+}
+
+QVariant Connection::scalar(const QString &oracleSql, const QVariantMap &parameters)
+{
+    auto statement = prepare(oracleSql);
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+        statement->bind(it.key(), it.value());
+    if (!statement->step() || statement->columnCount() == 0)
+        return {};
+    return statement->value(0);
+}
+
+qint64 Connection::execute(const QString &oracleSql, const QVariantMap &parameters)
+{
+    auto statement = prepare(oracleSql);
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+        statement->bind(it.key(), it.value());
+    while (statement->step()) {
+    }
+    return statement->rowsAffected();
+}
+
+TransactionGuard::TransactionGuard(Connection &connection)
+    : connection_(connection), owned_(!connection.inTransaction())
+{
+    if (owned_)
+        connection_.startTransaction();
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (owned_ && connection_.inTransaction()) {
+        try {
+            connection_.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void TransactionGuard::commit()
+{
+    if (owned_)
+        connection_.commit();
+}
+
+} // namespace db

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Session.h"
+#include "Types.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+namespace db {
+
+class Connection;
+
+// One prepared statement of a connection. Parameters are named (":name", ":1"); a name used several times
+// takes one value. Values: an invalid QVariant is NULL; dates are QDateTime.
+class Statement {
+public:
+    virtual ~Statement() = default;
+
+    // Parameter names as written (without the colon), each once, in order of first use.
+    virtual const QStringList &parameterNames() const = 0;
+    // Binds every occurrence of the name, compared without regard to case; an unknown name is ignored.
+    // Empty text is bound as NULL, as Oracle does.
+    virtual void bind(const QString &name, const QVariant &value) = 0;
+    // Runs the statement on the first call and moves to the next row on later calls; true while a row is
+    // available.
+    virtual bool step() = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    // The type declared for a column read straight from a table; Unknown for expressions.
+    virtual FieldType declaredType(int column) const = 0;
+    virtual QVariant value(int column) const = 0;
+    // Rows changed by the last run (for a block: by its last DML statement).
+    virtual qint64 rowsAffected() const = 0;
+    // Makes the statement ready to run again; bindings are kept.
+    virtual void reset() = 0;
+};
+
+// A host procedure callable from anonymous blocks. Arguments arrive in call order.
+using ProcedureFn = std::function<void(Connection &, const QVariantList &args)>;
+// A host function callable from SQL.
+using FunctionFn = std::function<QVariant(Connection &, const QVariantList &args)>;
+
+// One database session with its own transaction and its own session state (current company, user, loaded
+// stock balance, staged IN lists). The plug-in writes Oracle SQL; a driver translates it when needed.
+class Connection {
+public:
+    explicit Connection(Session &session = Session::defaultSession()) : session_(&session) {}
+    virtual ~Connection() = default;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    Session &session() const { return *session_; }
+
+    // Prepares an Oracle-dialect statement or an anonymous block ("BEGIN ... END;").
+    virtual std::unique_ptr<Statement> prepare(const QString &oracleSql) = 0;
+    // The statement as the driver runs it (for support tools and tests).
+    virtual QString translate(const QString &oracleSql) = 0;
+
+    virtual void startTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+
+    // Next value of a sequence ("schema.name"); never given back, even when the transaction rolls back.
+    virtual double nextSequenceValue(const QString &sequenceName) = 0;
+    virtual double currentSequenceValue(const QString &sequenceName) = 0;
+
+    // Name of the database user of this session.
+    QString userName() const { return userName_; }
+    void setUserName(const QString &name) { userName_ = name; }
+
+    // Free-form session state kept by host objects (current company and the like).
+    QVariant sessionValue(const QString &key) const { return sessionValues_.value(key); }
+    void setSessionValue(const QString &key, const QVariant &value) { sessionValues_.insert(key, value); }
+
+    // Host objects. Names are "schema.package.routine" or "schema.routine", compared without regard to case.
+    void registerProcedure(const QString &name, ProcedureFn procedure);
+    void registerFunction(const QString &name, int argumentCount, FunctionFn function);
+    bool hasProcedure(const QString &name) const;
+    bool hasFunction(const QString &name) const;
+    void callProcedure(const QString &name, const QVariantList &arguments);
+
+    // Convenience for one statement: runs it and returns the first column of the first row (or NULL).
+    QVariant scalar(const QString &oracleSql, const QVariantMap &parameters = {});
+    // Runs a statement or block and returns the rows it changed.
+    qint64 execute(const QString &oracleSql, const QVariantMap &parameters = {});
+
+protected:
+    // Lets the driver make a function known to its engine.
+    virtual void installFunction(const QString &name, int argumentCount, const FunctionFn &function) = 0;
+
+private:
+    Session *session_;
+    QString userName_;
+    QHash<QString, QVariant> sessionValues_;
+    QHash<QString, ProcedureFn> procedures_;
+    QHash<QString, int> functions_;
+};
+
+// Opens and closes a transaction unless the connection already had one; rolls back when left by an exception.
+class TransactionGuard {
+public:
+    explicit TransactionGuard(Connection &connection);
+    ~TransactionGuard();
+    void commit();
+
+private:
+    Connection &connection_;
+    bool owned_;
+};
+
+} // namespace db

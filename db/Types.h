@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+
+// Type of a result column or field, as the grids, the filter builder and the JSON writer see it.
+enum class FieldType { Unknown, String, Integer, Float, DateTime, Date, Memo, Blob, Boolean };
+
+QString fieldTypeName(FieldType type);
+
+// SQL NULL is an invalid QVariant throughout the runtime.
+inline bool isNull(const QVariant &value) { return !value.isValid() || value.isNull(); }
+
+// Dates travel to and from the embedded store as text in this form, so that they sort and compare as text.
+inline constexpr const char *kStoredDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
+
+QString toStoredDateTime(const QDateTime &value);
+// Parses "yyyy-MM-dd", "yyyy-MM-dd HH:mm" or "yyyy-MM-dd HH:mm:ss"; an invalid QDateTime otherwise.
+QDateTime fromStoredDateTime(const QString &text);
+bool looksLikeStoredDateTime(const QString &text);
+
+} // namespace db

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace db::dialect {
+
+// Tells the translator whether a dotted name ("korva.pkg_korva.get_empresa") is a host function.
+using FunctionLookup = std::function<bool(const QString &lowerCaseName)>;
+
+// Rewrites one Oracle-dialect statement into SQLite SQL. Works on tokens: string literals, quoted
+// identifiers and comments are never changed. Schema-qualified tables "SCHEMA.NAME" become the quoted
+// table "schema.name". A construct it cannot run faithfully raises db::DbError naming the construct.
+QString translateToSqlite(const QString &oracleSql, const FunctionLookup &isFunction);
+
+} // namespace db::dialect

@@ -1,0 +1,223 @@
+#include "SqliteConnection.h"
+
+#include "../DbError.h"
+#include "../block/BlockExecutor.h"
+#include "../dialect/OracleFunctions.h"
+#include "../dialect/OracleTranslator.h"
+#include "SqliteStatement.h"
+#include "SqliteValues.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+
+void runOn(sqlite3 *handle, const QString &sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : "unknown error");
+        sqlite3_free(error);
+        throw DbError(message);
+    }
+}
+
+sqlite3 *openHandle(const QString &path)
+{
+    sqlite3 *handle = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory");
+        sqlite3_close(handle);
+        throw DbError(QStringLiteral("Cannot open database %1: %2").arg(path, message));
+    }
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(handle, 1);
+    return handle;
+}
+
+QString quotedLiteral(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+struct FunctionContext {
+    Connection *connection;
+    FunctionFn function;
+};
+
+void callHostFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    auto *host = static_cast<FunctionContext *>(sqlite3_user_data(context));
+    QVariantList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments << fromSqliteValue(argv[i]);
+    try {
+        setSqliteResult(context, host->function(*host->connection, arguments));
+    } catch (const DbError &error) {
+        const QByteArray message = error.message().toUtf8();
+        sqlite3_result_error(context, message.constData(), int(message.size()));
+    } catch (const std::exception &error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
+} // namespace
+
+[[noreturn]] void throwSqliteError(sqlite3 *handle, const QString &context)
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+    throw DbError(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+}
+
+QString SqliteConnection::autonomousPathFor(const QString &mainPath)
+{
+    const QFileInfo info(mainPath);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".autonomous.db"));
+}
+
+SqliteConnection::SqliteConnection(Session &session, QString mainPath)
+    : Connection(session), mainPath_(std::move(mainPath))
+{
+}
+
+std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &mainPath, Session &session)
+{
+    std::unique_ptr<SqliteConnection> connection(new SqliteConnection(session, mainPath));
+    const QString autonomousPath = autonomousPathFor(mainPath);
+    connection->autonomous_ = openHandle(autonomousPath);
+    runOn(connection->autonomous_, QStringLiteral("PRAGMA journal_mode=WAL"));
+    runOn(connection->autonomous_,
+          QStringLiteral("CREATE TABLE IF NOT EXISTS sequences (name TEXT PRIMARY KEY, last_value INTEGER NOT NULL,"
+                         " increment_by INTEGER NOT NULL DEFAULT 1)"));
+    connection->handle_ = openHandle(mainPath);
+    runOn(connection->handle_, QStringLiteral("PRAGMA journal_mode=WAL"));
+    runOn(connection->handle_, QStringLiteral("PRAGMA foreign_keys=ON"));
+    runOn(connection->handle_, QStringLiteral("ATTACH DATABASE %1 AS autonomous").arg(quotedLiteral(autonomousPath)));
+    connection->createRuntimeTables();
+    dialect::registerOracleFunctions(connection->handle_, *connection);
+    return connection;
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    sqlite3_close_v2(handle_);
+    sqlite3_close_v2(autonomous_);
+}
+
+QString SqliteConnection::translate(const QString &oracleSql)
+{
+    if (const QString *cached = translations_.object(oracleSql))
+        return *cached;
+    const QString translated = dialect::translateToSqlite(
+        oracleSql, [this](const QString &name) { return hasFunction(name); });
+    translations_.insert(oracleSql, new QString(translated));
+    return translated;
+}
+
+std::unique_ptr<Statement> SqliteConnection::prepare(const QString &oracleSql)
+{
+    if (block::isAnonymousBlock(oracleSql))
+        return block::prepareBlock(*this, oracleSql);
+    return std::make_unique<SqliteStatement>(handle_, translate(oracleSql));
+}
+
+void SqliteConnection::startTransaction()
+{
+    if (inTransaction())
+        throw DbError(QStringLiteral("A transaction is already active"));
+    // Take the write lock of the main file only: a BEGIN IMMEDIATE would also lock the attached
+    // autonomous file and stop the sequence and log writers of other connections.
+    runOn(handle_, QStringLiteral("BEGIN"));
+    try {
+        runOn(handle_, QStringLiteral("UPDATE main.transaction_lock SET touched = touched WHERE 0"));
+    } catch (...) {
+        runOn(handle_, QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void SqliteConnection::commit()
+{
+    if (inTransaction())
+        runOn(handle_, QStringLiteral("COMMIT"));
+}
+
+void SqliteConnection::rollback()
+{
+    if (inTransaction())
+        runOn(handle_, QStringLiteral("ROLLBACK"));
+}
+
+bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
+
+double SqliteConnection::nextSequenceValue(const QString &sequenceName)
+{
+    const QByteArray name = sequenceName.trimmed().toLower().toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    const char *sql = "UPDATE sequences SET last_value = last_value + increment_by WHERE name = ?1 RETURNING last_value";
+    if (sqlite3_prepare_v2(autonomous_, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throwSqliteError(autonomous_);
+    sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const int result = sqlite3_step(statement);
+    const bool found = result == SQLITE_ROW;
+    const double value = found ? double(sqlite3_column_int64(statement, 0)) : 0;
+    sqlite3_finalize(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        throwSqliteError(autonomous_);
+    if (!found)
+        throw DbError(QStringLiteral("ORA-02289: sequence does not exist: %1").arg(sequenceName.trimmed().toUpper()));
+    currentValues_.insert(QString::fromUtf8(name), value);
+    return value;
+}
+
+double SqliteConnection::currentSequenceValue(const QString &sequenceName)
+{
+    const QString name = sequenceName.trimmed().toLower();
+    if (!currentValues_.contains(name))
+        throw DbError(QStringLiteral("ORA-08002: sequence %1.CURRVAL is not yet defined in this session")
+                          .arg(name.toUpper()));
+    return currentValues_.value(name);
+}
+
+void SqliteConnection::createRuntimeTables()
+{
+    // Checked by reading first, so that opening a second connection never waits for another one's write lock.
+    const QVariant present = scalarNative(
+        QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE name IN ('dual', 'transaction_lock')"));
+    if (present.toInt() == 2)
+        return;
+    runOn(handle_, QStringLiteral("CREATE TABLE IF NOT EXISTS main.transaction_lock (touched INTEGER);"
+                                  "CREATE TABLE IF NOT EXISTS main.dual (dummy VARCHAR2(1));"
+                                  "INSERT INTO main.dual SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM main.dual)"));
+}
+
+QVariant SqliteConnection::scalarNative(const QString &sqliteSql)
+{
+    SqliteStatement statement(handle_, sqliteSql);
+    return statement.step() ? statement.value(0) : QVariant();
+}
+
+void SqliteConnection::executeNative(const QString &sqliteSql) { runOn(handle_, sqliteSql); }
+
+void SqliteConnection::executeAutonomous(const QString &sqliteSql) { runOn(autonomous_, sqliteSql); }
+
+void SqliteConnection::installFunction(const QString &name, int argumentCount, const FunctionFn &function)
+{
+    auto *context = new FunctionContext{this, function};
+    const int result = sqlite3_create_function_v2(
+        handle_, name.toUtf8().constData(), argumentCount, SQLITE_UTF8, context, callHostFunction, nullptr, nullptr,
+        [](void *data) { delete static_cast<FunctionContext *>(data); });
+    if (result != SQLITE_OK)
+        throwSqliteError(handle_, QStringLiteral("Registering %1").arg(name));
+}
+
+} // namespace db

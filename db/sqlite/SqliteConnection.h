@@ -1,0 +1,62 @@
+#pragma once
+
+#include "../Connection.h"
+
+#include <QCache>
+#include <memory>
+
+struct sqlite3;
+
+namespace db {
+
+// Connection to the embedded stand-in database: a main file plus an "autonomous" file attached to every
+// connection. What must commit on its own (sequences, the integration console) lives in the autonomous
+// file and is written by a separate handle, so it survives a rollback of the session's transaction.
+class SqliteConnection : public Connection {
+public:
+    // Opens (creating when missing) the main file and its autonomous companion.
+    static std::unique_ptr<SqliteConnection> open(const QString &mainPath,
+                                                  Session &session = Session::defaultSession());
+    ~SqliteConnection() override;
+
+    static QString autonomousPathFor(const QString &mainPath);
+
+    std::unique_ptr<Statement> prepare(const QString &oracleSql) override;
+    QString translate(const QString &oracleSql) override;
+
+    void startTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    double nextSequenceValue(const QString &sequenceName) override;
+    double currentSequenceValue(const QString &sequenceName) override;
+
+    // Runs native SQLite SQL (DDL scripts, maintenance). Not translated.
+    void executeNative(const QString &sqliteSql);
+    // Runs native SQL on the autonomous handle, committed at once.
+    void executeAutonomous(const QString &sqliteSql);
+    // First column of the first row of a native SQLite query.
+    QVariant scalarNative(const QString &sqliteSql);
+
+    const QString &mainPath() const { return mainPath_; }
+    sqlite3 *handle() const { return handle_; }
+
+protected:
+    void installFunction(const QString &name, int argumentCount, const FunctionFn &function) override;
+
+private:
+    SqliteConnection(Session &session, QString mainPath);
+    void createRuntimeTables();
+
+    QString mainPath_;
+    sqlite3 *handle_ = nullptr;
+    sqlite3 *autonomous_ = nullptr;
+    QCache<QString, QString> translations_{2000};
+    QHash<QString, double> currentValues_;
+};
+
+// Throws DbError with the handle's last message, prefixed by what was being done.
+[[noreturn]] void throwSqliteError(sqlite3 *handle, const QString &context = {});
+
+} // namespace db

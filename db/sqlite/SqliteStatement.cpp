@@ -1,0 +1,174 @@
+#include "SqliteStatement.h"
+
+#include "../DbError.h"
+#include "SqliteConnection.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+FieldType fieldTypeFromDeclaration(const char *declaredType)
+{
+    if (!declaredType)
+        return FieldType::Unknown;
+    const QByteArray type = QByteArray(declaredType).toUpper();
+    if (type.startsWith("DATE") || type.startsWith("TIMESTAMP"))
+        return FieldType::DateTime;
+    if (type.startsWith("NUMBER") || type.startsWith("FLOAT") || type.startsWith("REAL") || type.startsWith("DOUBLE")
+        || type.startsWith("NUMERIC") || type.startsWith("DECIMAL"))
+        return FieldType::Float;
+    if (type.contains("INT"))
+        return FieldType::Integer;
+    if (type.startsWith("CLOB") || type.startsWith("LONG") || type == "TEXT")
+        return FieldType::Memo;
+    if (type.startsWith("BLOB") || type.startsWith("RAW"))
+        return FieldType::Blob;
+    if (type.contains("CHAR"))
+        return FieldType::String;
+    return FieldType::Unknown;
+}
+
+SqliteStatement::SqliteStatement(sqlite3 *handle, const QString &sqliteSql) : handle_(handle)
+{
+    const QByteArray utf8 = sqliteSql.toUtf8();
+    if (sqlite3_prepare_v2(handle_, utf8.constData(), int(utf8.size()), &statement_, nullptr) != SQLITE_OK)
+        throwSqliteError(handle_);
+    if (!statement_)
+        throw DbError(QStringLiteral("Empty SQL statement"));
+    const int parameterCount = sqlite3_bind_parameter_count(statement_);
+    for (int index = 1; index <= parameterCount; ++index) {
+        const char *raw = sqlite3_bind_parameter_name(statement_, index);
+        if (!raw)
+            throw DbError(QStringLiteral("Unnamed parameter '?' is not supported"));
+        const QString name = QString::fromUtf8(raw + 1);
+        const QString key = name.toLower();
+        if (!indexesByName_.contains(key))
+            names_ << name;
+        indexesByName_[key].append(index);
+    }
+    const int columns = sqlite3_column_count(statement_);
+    declaredTypes_.reserve(columns);
+    for (int column = 0; column < columns; ++column)
+        declaredTypes_.append(fieldTypeFromDeclaration(sqlite3_column_decltype(statement_, column)));
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+static int bindOne(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    if (isNull(value))
+        return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Bool:
+        return sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
+    case QMetaType::QDateTime: {
+        const QByteArray text = toStoredDateTime(value.toDateTime()).toUtf8();
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDate: {
+        const QByteArray text = toStoredDateTime(QDateTime(value.toDate(), QTime(0, 0))).toUtf8();
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        // Oracle has no empty strings: '' is NULL.
+        const QByteArray text = value.toString().toUtf8();
+        if (text.isEmpty())
+            return sqlite3_bind_null(statement, index);
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+void SqliteStatement::bind(const QString &name, const QVariant &value)
+{
+    QString key = name.toLower();
+    if (key.startsWith(QLatin1Char(':')))
+        key.remove(0, 1);
+    const auto found = indexesByName_.constFind(key);
+    if (found == indexesByName_.constEnd())
+        return;
+    if (started_)
+        reset();
+    for (int index : *found)
+        if (bindOne(statement_, index, value) != SQLITE_OK)
+            throwSqliteError(handle_, QStringLiteral("Binding :%1").arg(name));
+}
+
+bool SqliteStatement::step()
+{
+    if (done_)
+        return false;
+    const int changesBefore = sqlite3_total_changes(handle_);
+    const int result = sqlite3_step(statement_);
+    started_ = true;
+    if (result == SQLITE_ROW)
+        return true;
+    done_ = true;
+    if (result != SQLITE_DONE)
+        throwSqliteError(handle_);
+    rowsAffected_ = sqlite3_total_changes(handle_) != changesBefore ? sqlite3_changes(handle_) : 0;
+    return false;
+}
+
+int SqliteStatement::columnCount() const { return int(declaredTypes_.size()); }
+
+QString SqliteStatement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(statement_, column));
+}
+
+FieldType SqliteStatement::declaredType(int column) const { return declaredTypes_.value(column); }
+
+QVariant SqliteStatement::value(int column) const
+{
+    switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        if (declaredTypes_[column] == FieldType::Float)
+            return double(sqlite3_column_int64(statement_, column));
+        return qlonglong(sqlite3_column_int64(statement_, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement_, column);
+    case SQLITE_BLOB: {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement_, column));
+        return QByteArray(bytes, sqlite3_column_bytes(statement_, column));
+    }
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement_, column));
+        const int size = sqlite3_column_bytes(statement_, column);
+        if (size == 0)
+            return {};
+        const QString string = QString::fromUtf8(text, size);
+        if (declaredTypes_[column] == FieldType::DateTime)
+            return fromStoredDateTime(string);
+        return string;
+    }
+    }
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(statement_);
+    done_ = false;
+    started_ = false;
+}
+
+} // namespace db

@@ -1,0 +1,63 @@
+#include "db/DbError.h"
+#include "db/sqlite/SqliteConnection.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using db::SqliteConnection;
+
+namespace {
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        first = SqliteConnection::open(dir.file("plant.db"));
+        first->executeNative("CREATE TABLE items (id INTEGER, name TEXT)");
+        first->executeAutonomous("INSERT INTO sequences (name, last_value) VALUES ('korva_pcp.sq_inventario', 0)");
+        first->executeAutonomous("CREATE TABLE log (message TEXT)");
+        second = SqliteConnection::open(dir.file("plant.db"));
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<SqliteConnection> first;
+    std::unique_ptr<SqliteConnection> second;
+};
+
+TEST_F(ConnectionTest, SequenceValueUsedInRolledBackTransactionIsNotHandedOutAgain)
+{
+    first->startTransaction();
+    EXPECT_EQ(first->nextSequenceValue("KORVA_PCP.SQ_INVENTARIO "), 1.0);
+    first->rollback();
+    EXPECT_EQ(first->nextSequenceValue("korva_pcp.sq_inventario"), 2.0);
+    EXPECT_EQ(second->nextSequenceValue("korva_pcp.sq_inventario"), 3.0);
+    EXPECT_EQ(first->currentSequenceValue("korva_pcp.sq_inventario"), 2.0);
+}
+
+TEST_F(ConnectionTest, SecondConnectionWritesAutonomousFileWhileFirstHoldsTransaction)
+{
+    first->startTransaction();
+    first->executeNative("INSERT INTO items VALUES (1, 'a')");
+    second->executeAutonomous("INSERT INTO log VALUES ('written meanwhile')");
+    EXPECT_EQ(second->nextSequenceValue("korva_pcp.sq_inventario"), 1.0);
+    first->rollback();
+    EXPECT_EQ(first->scalarNative("SELECT count(*) FROM items").toInt(), 0);
+    EXPECT_EQ(first->scalarNative("SELECT count(*) FROM autonomous.log").toInt(), 1);
+}
+
+TEST_F(ConnectionTest, UnknownSequenceFails)
+{
+    EXPECT_THROW(first->nextSequenceValue("korva_pcp.nothing"), db::DbError);
+}
+
+TEST_F(ConnectionTest, TransactionStateFollowsStartCommitRollback)
+{
+    EXPECT_FALSE(first->inTransaction());
+    first->startTransaction();
+    EXPECT_TRUE(first->inTransaction());
+    EXPECT_THROW(first->startTransaction(), db::DbError);
+    first->commit();
+    EXPECT_FALSE(first->inTransaction());
+}
+
+} // namespace
