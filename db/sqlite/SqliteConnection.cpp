@@ -130,6 +130,11 @@ std::unique_ptr<Statement> SqliteConnection::prepare(const QString &oracleSql)
     return std::make_unique<SqliteStatement>(handle_, translate(oracleSql));
 }
 
+std::unique_ptr<Statement> SqliteConnection::prepareNative(const QString &sqliteSql)
+{
+    return std::make_unique<SqliteStatement>(handle_, sqliteSql);
+}
+
 void SqliteConnection::startTransaction()
 {
     if (inTransaction())

@@ -32,6 +32,8 @@ public:
     double nextSequenceValue(const QString &sequenceName) override;
     double currentSequenceValue(const QString &sequenceName) override;
 
+    // Prepares native SQLite SQL, not translated (host objects and DDL use it).
+    std::unique_ptr<Statement> prepareNative(const QString &sqliteSql);
     // Runs native SQLite SQL (DDL scripts, maintenance). Not translated.
     void executeNative(const QString &sqliteSql);
     // Runs native SQL on the autonomous handle, committed at once.
