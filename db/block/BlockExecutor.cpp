@@ -1,18 +1,23 @@
 #include "BlockExecutor.h"
 
-#include "../DbError.h"
+#include "../dialect/SqlTokenizer.h"
+#include "BlockParser.h"
+#include "BlockStatement.h"
 
 namespace db::block {
 
 bool isAnonymousBlock(const QString &sql)
 {
-    const QString head = sql.trimmed().left(8).toUpper();
-    return head.startsWith(QLatin1String("BEGIN")) || head.startsWith(QLatin1String("DECLARE"));
+    for (const dialect::Token &token : dialect::tokenize(sql))
+        if (!token.isTrivia())
+            return token.isWord(QLatin1String("BEGIN")) || token.isWord(QLatin1String("DECLARE"));
+    return false;
 }
 
-std::unique_ptr<Statement> prepareBlock(Connection &, const QString &)
+std::unique_ptr<Statement> prepareBlock(Connection &connection, const QString &blockText)
 {
-    throw DbError(QStringLiteral("Anonymous blocks are not supported yet"));
+    BlockTree tree = parseBlock(blockText, [&connection](const QString &name) { return connection.hasProcedure(name); });
+    return std::make_unique<BlockStatement>(connection, std::move(tree));
 }
 
 } // namespace db::block
