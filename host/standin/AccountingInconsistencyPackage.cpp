@@ -1,0 +1,47 @@
+// Package KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL. The stand-in's online accounting records its errors per
+// user in autonomous."korva_fis.erro_contabilizacao_online"; grava_inconsistencia lists the session user's
+// errors in the session's korva_fis.inconsistencia_contabilizacao, zera_inconsistencia consumes them.
+#include "HostPackages.h"
+#include "NativeSql.h"
+
+namespace standin {
+
+namespace {
+
+void recordInconsistencies(db::SqliteConnection &connection)
+{
+    execute(connection, QStringLiteral("DELETE FROM temp.\"korva_fis.inconsistencia_contabilizacao\""));
+    execute(connection,
+            QStringLiteral("INSERT INTO temp.\"korva_fis.inconsistencia_contabilizacao\""
+                           " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)"
+                           " SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO"
+                           " FROM autonomous.\"korva_fis.erro_contabilizacao_online\""
+                           " WHERE upper(USUARIO) = upper(:usuario) ORDER BY ID_ERRO_CONTABILIZACAO"),
+            {{QStringLiteral("usuario"), connection.userName()}});
+}
+
+// The recorded errors are removed on the autonomous handle, so their removal holds whatever the session does.
+void clearInconsistencies(db::SqliteConnection &connection)
+{
+    QString user = connection.userName();
+    user.replace(QLatin1Char('\''), QLatin1String("''"));
+    connection.executeAutonomous(
+        QStringLiteral("DELETE FROM \"korva_fis.erro_contabilizacao_online\" WHERE upper(USUARIO) = upper('%1')").arg(user));
+    execute(connection, QStringLiteral("DELETE FROM temp.\"korva_fis.inconsistencia_contabilizacao\""));
+}
+
+} // namespace
+
+void registerAccountingInconsistencyPackage(db::SqliteConnection &connection)
+{
+    connection.registerProcedure(QStringLiteral("korva_fis.pkg_inconsistencia_contabil.grava_inconsistencia"),
+                                 [&connection](db::Connection &, const QVariantList &) {
+                                     recordInconsistencies(connection);
+                                 });
+    connection.registerProcedure(QStringLiteral("korva_fis.pkg_inconsistencia_contabil.zera_inconsistencia"),
+                                 [&connection](db::Connection &, const QVariantList &) {
+                                     clearInconsistencies(connection);
+                                 });
+}
+
+} // namespace standin

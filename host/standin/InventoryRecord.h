@@ -1,0 +1,22 @@
+#pragma once
+
+#include "db/sqlite/SqliteConnection.h"
+
+namespace standin {
+
+// What the host objects need to know of one inventory header.
+struct InventoryRecord {
+    qint64 id = 0;
+    qint64 warehouse = 0;
+    qint64 company = 0;
+    // The date the inventory's stock is taken at: the stock base date when set, else the inventory date.
+    QString stockDate;
+    bool countsByPallet = false;
+    bool countsByAddress = false;
+    bool hasBlockMotives = false;
+};
+
+// Reads the inventory; raises ORA-20001 when it does not exist.
+InventoryRecord readInventory(db::SqliteConnection &connection, qint64 inventoryId);
+
+} // namespace standin

@@ -1,0 +1,80 @@
+// KORVA_PCP.PKG_INVENTARIO.BLOQUEIO_DESBLOQUEIO_ENDERECO: blocks (1) or releases (0) the labels in stock at
+// every address of an inventory, with one block-history row per label, as the per-address block does.
+#include "HostPackages.h"
+#include "InventoryRecord.h"
+#include "NativeSql.h"
+#include "SequenceBlock.h"
+#include "db/DbError.h"
+
+namespace standin {
+
+namespace {
+
+QList<qint64> labelsAtInventoryAddresses(db::SqliteConnection &connection, const InventoryRecord &inventory)
+{
+    return ids(connection,
+               QStringLiteral("SELECT le.ID_LOTE_ENTRADA FROM \"korva_pcp.lote_entrada\" le"
+                              " WHERE le.CODIGO_ALMOXARIFADO = :almoxarifado AND le.CANCELADO = 0 AND le.EXPEDIDO = 0"
+                              "   AND le.ID_ENDERECO_ALMOXARIFADO IN (SELECT ie.ID_ENDERECO_ALMOXARIFADO"
+                              "     FROM \"korva_pcp.inventario_endereco\" ie WHERE ie.ID_INVENTARIO = :id"
+                              "       AND ie.CODIGO_ALMOXARIFADO = :almoxarifado)"
+                              " ORDER BY le.ID_LOTE_ENTRADA"),
+               {{QStringLiteral("almoxarifado"), inventory.warehouse}, {QStringLiteral("id"), inventory.id}});
+}
+
+void writeHistory(db::SqliteConnection &connection, const InventoryRecord &inventory, const QList<qint64> &labels,
+                  int operation)
+{
+    SequenceBlock keys(connection, QStringLiteral("korva_pcp.sq_hist_bloqueio_lote_entrada"), labels.size());
+    auto insert = connection.prepareNative(QStringLiteral(
+        "INSERT INTO \"korva_pcp.hist_bloqueio_lote_entrada\" (ID_HIST_BLOQUEIO_LOTE_ENTRADA, ID_LOTE_ENTRADA,"
+        " ID_SETOR_INDUSTRIA, ID_MOTIVO_BLOQUEIO, BLOQUEADO, DATA_OPERACAO, USUARIO)"
+        " SELECT :chave, :lote, o.ID_SETOR_INDUSTRIA,"
+        "  CASE :operacao WHEN 1 THEN o.ID_MOTIVO_BLOQUEIO ELSE o.ID_MOTIVO_DESBLOQUEIO END, :operacao, :data, :usuario"
+        " FROM \"korva_pcp.inventario\" i JOIN \"korva_pcp.operacao_inventario\" o ON o.CODIGO_OPERACAO = i.CODIGO_OPERACAO"
+        " WHERE i.ID_INVENTARIO = :id"));
+    auto flag = connection.prepareNative(
+        QStringLiteral("UPDATE \"korva_pcp.lote_entrada\" SET BLOQUEADO = :operacao WHERE ID_LOTE_ENTRADA = :lote"));
+    insert->bind(QStringLiteral("operacao"), operation);
+    insert->bind(QStringLiteral("data"), now());
+    insert->bind(QStringLiteral("usuario"), connection.userName().toUpper());
+    insert->bind(QStringLiteral("id"), inventory.id);
+    flag->bind(QStringLiteral("operacao"), operation);
+    for (qint64 label : labels) {
+        insert->reset();
+        insert->bind(QStringLiteral("chave"), keys.next());
+        insert->bind(QStringLiteral("lote"), label);
+        insert->step();
+        flag->reset();
+        flag->bind(QStringLiteral("lote"), label);
+        flag->step();
+    }
+}
+
+// Like the per-address block, nothing happens when the operation lacks its sector or block motives.
+void blockOrRelease(db::SqliteConnection &connection, const QVariantList &arguments)
+{
+    const InventoryRecord inventory = readInventory(connection, requiredId(arguments, 0, QStringLiteral("id_inventario")));
+    const qint64 operation = requiredId(arguments, 1, QStringLiteral("operacao"));
+    if (operation != 0 && operation != 1)
+        throw db::DbError(QStringLiteral("ORA-20003: Operação de bloqueio inválida: %1 (use 1 para bloquear ou 0 para"
+                                         " desbloquear).")
+                              .arg(operation));
+    if (!inventory.hasBlockMotives)
+        return;
+    db::TransactionGuard transaction(connection);
+    writeHistory(connection, inventory, labelsAtInventoryAddresses(connection, inventory), int(operation));
+    transaction.commit();
+}
+
+} // namespace
+
+void registerLabelBlocking(db::SqliteConnection &connection)
+{
+    connection.registerProcedure(QStringLiteral("korva_pcp.pkg_inventario.bloqueio_desbloqueio_endereco"),
+                                 [&connection](db::Connection &, const QVariantList &arguments) {
+                                     blockOrRelease(connection, arguments);
+                                 });
+}
+
+} // namespace standin

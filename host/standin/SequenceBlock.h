@@ -1,0 +1,20 @@
+#pragma once
+
+#include "db/sqlite/SqliteConnection.h"
+
+namespace standin {
+
+// Consecutive values of one sequence drawn in a single step, for host objects that insert many rows.
+// Like every sequence value they are never given back, even when the caller's transaction rolls back.
+class SequenceBlock {
+public:
+    SequenceBlock(db::SqliteConnection &connection, const QString &sequenceName, qint64 count);
+    // The next value of the block; the block must not be used beyond the count it was drawn for.
+    qint64 next();
+
+private:
+    qint64 next_ = 0;
+    qint64 increment_ = 1;
+};
+
+} // namespace standin

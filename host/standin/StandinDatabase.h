@@ -1,0 +1,20 @@
+#pragma once
+
+#include "db/Session.h"
+#include "db/sqlite/SqliteConnection.h"
+
+#include <memory>
+
+namespace standin {
+
+// Creates (or completes) the stand-in database at path: the main file with the host schemas and the
+// autonomous companion file with the integration console and the sequences. Existing rows are kept.
+void createDatabase(const QString &path);
+
+// Opens a connection to an existing stand-in database with the host's stored objects installed.
+std::unique_ptr<db::SqliteConnection> open(const QString &path, db::Session &session = db::Session::defaultSession());
+
+// Registers the host's procedures and functions on the connection and creates its session-private tables.
+void installHostObjects(db::SqliteConnection &connection);
+
+} // namespace standin

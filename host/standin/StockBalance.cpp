@@ -1,0 +1,120 @@
+#include "StockBalance.h"
+
+#include "NativeSql.h"
+#include "SequenceBlock.h"
+
+#include <cmath>
+
+namespace standin {
+
+namespace {
+
+// Units of one label: a whole box unless the product counts the quantity the label carries.
+const QString kLabelUnits = QStringLiteral(
+    "CASE WHEN coalesce(p.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 0 THEN 1 ELSE coalesce(le.QUANTIDADE, 0) END");
+
+QString filterConditions(const BalanceFilter &filter, const QString &alias)
+{
+    QString conditions;
+    if (filter.warehouse != 0)
+        conditions += QStringLiteral(" AND %1.CODIGO_ALMOXARIFADO = :almoxarifado").arg(alias);
+    if (filter.product != 0)
+        conditions += QStringLiteral(" AND %1.SEQUENCIAL_PRODUTO = :produto").arg(alias);
+    if (filter.company != 0)
+        conditions += QStringLiteral(" AND %1.CODIGO_ALMOXARIFADO IN (SELECT CODIGO_ALMOXARIFADO FROM"
+                                     " \"korva_mat.almoxarifado\" WHERE CODIGO_EMPRESA = :empresa)")
+                          .arg(alias);
+    return conditions;
+}
+
+// Rows (SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, QUANTIDADE, PESO) of the balance the filter selects.
+QString balanceSelect(const BalanceFilter &filter)
+{
+    return QStringLiteral(
+               "SELECT SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, sum(QUANTIDADE), sum(PESO) FROM ("
+               " SELECT le.SEQUENCIAL_PRODUTO, le.CODIGO_ALMOXARIFADO, %1 QUANTIDADE, coalesce(le.PESO, 0) PESO"
+               " FROM \"korva_pcp.lote_entrada\" le"
+               " JOIN \"korva_ven.produto\" p ON p.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
+               " WHERE le.CANCELADO = 0 AND le.EXPEDIDO = 0"
+               "   AND (le.DATA_PRODUCAO IS NULL OR substr(le.DATA_PRODUCAO, 1, 10) <= substr(:data_base, 1, 10))%2"
+               " UNION ALL"
+               " SELECT m.SEQUENCIAL_PRODUTO, m.CODIGO_ALMOXARIFADO, m.QUANTIDADE, m.PESO"
+               " FROM \"korva_pcp.movimento_estoque\" m"
+               " WHERE substr(m.DATA_MOVIMENTO, 1, 10) <= substr(:data_base, 1, 10)%3"
+               ") GROUP BY SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO")
+        .arg(kLabelUnits, filterConditions(filter, QStringLiteral("le")), filterConditions(filter, QStringLiteral("m")));
+}
+
+QVariantMap filterParameters(const BalanceFilter &filter)
+{
+    return {{QStringLiteral("data_base"), filter.date.isEmpty() ? now() : filter.date},
+            {QStringLiteral("almoxarifado"), filter.warehouse},
+            {QStringLiteral("produto"), filter.product},
+            {QStringLiteral("empresa"), filter.company}};
+}
+
+bool isZero(const StockAmount &amount)
+{
+    constexpr double kTolerance = 1e-9;
+    return std::abs(amount.quantity) < kTolerance && std::abs(amount.weight) < kTolerance;
+}
+
+} // namespace
+
+QHash<qint64, StockAmount> warehouseBalance(db::SqliteConnection &connection, qint64 warehouse, const QString &date)
+{
+    BalanceFilter filter;
+    filter.date = date;
+    filter.warehouse = warehouse;
+    QHash<qint64, StockAmount> balance;
+    for (const QVariantList &row : rows(connection, balanceSelect(filter), filterParameters(filter)))
+        balance.insert(row.at(0).toLongLong(), {row.at(2).toDouble(), row.at(3).toDouble()});
+    return balance;
+}
+
+void loadBalanceTable(db::SqliteConnection &connection, const BalanceFilter &filter)
+{
+    execute(connection, QStringLiteral("DELETE FROM temp.\"korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque\""));
+    execute(connection,
+            QStringLiteral("INSERT INTO temp.\"korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque\""
+                           " (SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, QUANTIDADE_SALDO_ESTOQUE, PESO_SALDO_ESTOQUE) ")
+                + balanceSelect(filter),
+            filterParameters(filter));
+}
+
+void postInventoryCorrections(db::SqliteConnection &connection, qint64 inventoryId, qint64 warehouse,
+                              const QString &date, qint64 countNumber, const QList<StockPosting> &postings)
+{
+    QList<StockPosting> nonZero;
+    for (const StockPosting &posting : postings)
+        if (!isZero(posting.amount))
+            nonZero << posting;
+    SequenceBlock keys(connection, QStringLiteral("korva_pcp.sq_movimento_estoque"), nonZero.size());
+    auto insert = connection.prepareNative(QStringLiteral(
+        "INSERT INTO \"korva_pcp.movimento_estoque\" (ID_MOVIMENTO_ESTOQUE, DATA_MOVIMENTO, CODIGO_ALMOXARIFADO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, ORIGEM, ID_INVENTARIO, NUMERO_CONTAGEM, DATA_CRIACAO, USUARIO)"
+        " VALUES (:id, :data, :almoxarifado, :produto, :quantidade, :peso, 'INVENTARIO', :inventario, :contagem,"
+        " :criacao, :usuario)"));
+    insert->bind(QStringLiteral("data"), date);
+    insert->bind(QStringLiteral("almoxarifado"), warehouse);
+    insert->bind(QStringLiteral("inventario"), inventoryId);
+    insert->bind(QStringLiteral("contagem"), countNumber);
+    insert->bind(QStringLiteral("criacao"), now());
+    insert->bind(QStringLiteral("usuario"), connection.userName().toUpper());
+    for (const StockPosting &posting : nonZero) {
+        insert->reset();
+        insert->bind(QStringLiteral("id"), keys.next());
+        insert->bind(QStringLiteral("produto"), posting.product);
+        insert->bind(QStringLiteral("quantidade"), posting.amount.quantity);
+        insert->bind(QStringLiteral("peso"), posting.amount.weight);
+        insert->step();
+    }
+}
+
+void removeInventoryCorrections(db::SqliteConnection &connection, qint64 inventoryId)
+{
+    execute(connection, QStringLiteral("DELETE FROM \"korva_pcp.movimento_estoque\" WHERE ID_INVENTARIO = :id"),
+            {{QStringLiteral("id"), inventoryId}});
+}
+
+} // namespace standin
