@@ -21,9 +21,17 @@ int nextSignificant(const QVector<Token> &tokens, int index)
     return -1;
 }
 
-bool isSymbolAt(const QVector<Token> &tokens, int index, QLatin1String symbol)
+int previousSignificant(const QVector<Token> &tokens, int index)
 {
-    return index >= 0 && tokens[index].isSymbol(symbol);
+    for (int i = index - 1; i >= 0; --i)
+        if (!tokens[i].isTrivia())
+            return i;
+    return -1;
+}
+
+bool isSymbolAt(const QVector<Token> &tokens, int index, const char *symbol)
+{
+    return index >= 0 && tokens[index].isSymbol(QLatin1String(symbol));
 }
 
 bool isNameAt(const QVector<Token> &tokens, int index)
@@ -43,6 +51,38 @@ struct Match {
     Reference reference;
     int end = -1;
 };
+
+// SQL%ROWCOUNT, the "%" being at `percent`.
+Match rowCountAt(const QVector<Token> &tokens, int percent)
+{
+    const int attribute = nextSignificant(tokens, percent);
+    if (attribute < 0 || !tokens[attribute].isWord(QLatin1String("ROWCOUNT")))
+        throw DbError(QStringLiteral("Unsupported PL/SQL construct: SQL%%1")
+                          .arg(attribute < 0 ? QString() : tokens[attribute].text.toUpper()));
+    return Match{Reference{Reference::Kind::RowCount}, attribute + 1};
+}
+
+std::optional<Match> referenceAt(const QVector<Token> &tokens, int index, const BlockScopes &scopes)
+{
+    const Token &token = tokens[index];
+    if (token.is(TokenKind::Parameter))
+        return Match{Reference{Reference::Kind::BlockParameter, token.text.mid(1)}, index + 1};
+    // A name after a dot belongs to a table, schema or record, never to the block.
+    if (!token.is(TokenKind::Identifier) || isSymbolAt(tokens, previousSignificant(tokens, index), "."))
+        return std::nullopt;
+    const int next = nextSignificant(tokens, index);
+    if (token.isWord(QLatin1String("SQL")) && isSymbolAt(tokens, next, "%"))
+        return rowCountAt(tokens, next);
+    const int record = scopes.recordSlot(token.text);
+    if (record >= 0 && isSymbolAt(tokens, next, ".") && isNameAt(tokens, nextSignificant(tokens, next))) {
+        const int field = nextSignificant(tokens, next);
+        return Match{Reference{Reference::Kind::RecordField, {}, record, nameText(tokens[field])}, field + 1};
+    }
+    const int variable = scopes.variableSlot(token.text);
+    if (variable >= 0 && !isSymbolAt(tokens, next, ".") && !isSymbolAt(tokens, next, "("))
+        return Match{Reference{Reference::Kind::Variable, {}, variable}, index + 1};
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -65,37 +105,8 @@ SqlFragment FragmentCompiler::compile(const QString &oracleSql)
     const QVector<Token> tokens = dialect::tokenize(oracleSql);
     SqlFragment fragment;
     QHash<QString, QString> generatedByKey;
-    bool afterDot = false;
-
-    const auto matchAt = [&](int i) -> std::optional<Match> {
-        const Token &token = tokens[i];
-        if (token.is(TokenKind::Parameter))
-            return Match{Reference{Reference::Kind::BlockParameter, token.text.mid(1)}, i + 1};
-        if (!token.is(TokenKind::Identifier) || afterDot)
-            return std::nullopt;
-        const int next = nextSignificant(tokens, i);
-        if (token.isWord(QLatin1String("SQL")) && isSymbolAt(tokens, next, QLatin1String("%"))) {
-            const int attribute = nextSignificant(tokens, next);
-            if (attribute < 0 || !tokens[attribute].isWord(QLatin1String("ROWCOUNT")))
-                throw DbError(QStringLiteral("Unsupported PL/SQL construct: SQL%%1")
-                                  .arg(attribute < 0 ? QString() : tokens[attribute].text.toUpper()));
-            return Match{Reference{Reference::Kind::RowCount}, attribute + 1};
-        }
-        if (const int record = scopes_.recordSlot(token.text); record >= 0 && isSymbolAt(tokens, next, QLatin1String("."))) {
-            const int field = nextSignificant(tokens, next);
-            if (isNameAt(tokens, field))
-                return Match{Reference{Reference::Kind::RecordField, {}, record, nameText(tokens[field])}, field + 1};
-        }
-        const int variable = scopes_.variableSlot(token.text);
-        if (variable >= 0 && !isSymbolAt(tokens, next, QLatin1String(".")) && !isSymbolAt(tokens, next, QLatin1String("(")))
-            return Match{Reference{Reference::Kind::Variable, {}, variable}, i + 1};
-        return std::nullopt;
-    };
-
     for (int i = 0; i < tokens.size();) {
-        std::optional<Match> match = matchAt(i);
-        if (!tokens[i].isTrivia())
-            afterDot = tokens[i].isSymbol(QLatin1String("."));
+        std::optional<Match> match = referenceAt(tokens, i, scopes_);
         if (!match) {
             fragment.sql += tokens[i++].text;
             continue;
