@@ -1,0 +1,234 @@
+#include "NameRewriter.h"
+
+#include "../DbError.h"
+#include "TokenNavigation.h"
+
+#include <QHash>
+#include <optional>
+
+namespace db::dialect {
+
+namespace {
+
+struct Replacement {
+    QString text;
+    int last; // last token replaced
+};
+
+bool isSymbolAt(const QVector<Token> &tokens, int index, QLatin1String symbol)
+{
+    return index >= 0 && index < tokens.size() && tokens[index].isSymbol(symbol);
+}
+
+bool isWordAt(const QVector<Token> &tokens, int index, QLatin1String word)
+{
+    return index >= 0 && index < tokens.size() && tokens[index].isWord(word);
+}
+
+bool isNamePart(const Token &token)
+{
+    return token.is(TokenKind::Identifier) || token.is(TokenKind::QuotedIdentifier);
+}
+
+QString partName(const Token &token)
+{
+    if (!token.is(TokenKind::QuotedIdentifier))
+        return token.text.toLower();
+    return token.text.mid(1, token.text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\"")).toLower();
+}
+
+QString quotedName(QString name)
+{
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QString quotedLiteral(QString text)
+{
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+bool isHostSchema(const Token &token)
+{
+    static const QStringList schemas = {QStringLiteral("KORVA"), QStringLiteral("KORVA_PCP"),
+                                        QStringLiteral("KORVA_MAT"), QStringLiteral("KORVA_FIS"),
+                                        QStringLiteral("KORVA_VEN")};
+    return token.is(TokenKind::Identifier) && schemas.contains(token.text.toUpper());
+}
+
+// Indexes of the parts of the dotted name starting at `first`.
+QVector<int> dottedParts(const QVector<Token> &tokens, int first)
+{
+    QVector<int> parts{first};
+    for (;;) {
+        const int dot = nextSignificant(tokens, parts.last() + 1);
+        const int part = nextSignificant(tokens, dot + 1);
+        if (!isSymbolAt(tokens, dot, QLatin1String(".")) || part >= tokens.size() || !isNamePart(tokens[part]))
+            return parts;
+        parts << part;
+    }
+}
+
+QString joinedName(const QVector<Token> &tokens, const QVector<int> &parts, int count)
+{
+    QStringList names;
+    for (int k = 0; k < count; ++k)
+        names << partName(tokens[parts[k]]);
+    return names.join(QLatin1Char('.'));
+}
+
+// Keeps Oracle's column name for a pseudo-column that stands alone in a select list.
+QString withOracleColumnName(const QVector<Token> &tokens, int first, int last, const QString &call,
+                             const QString &columnName)
+{
+    if (!isWholeSelectItem(tokens, first, last))
+        return call;
+    return call + QStringLiteral(" AS ") + quotedName(columnName);
+}
+
+std::optional<Replacement> sequenceCall(const QVector<Token> &tokens, const QVector<int> &parts)
+{
+    if (parts.size() < 2)
+        return std::nullopt;
+    const Token &last = tokens[parts.last()];
+    const bool next = last.isWord(QLatin1String("NEXTVAL"));
+    if (!next && !last.isWord(QLatin1String("CURRVAL")))
+        return std::nullopt;
+    const QString call = QStringLiteral("%1(%2)").arg(next ? QStringLiteral("oracle_nextval")
+                                                           : QStringLiteral("oracle_currval"),
+                                                      quotedLiteral(joinedName(tokens, parts, int(parts.size()) - 1)));
+    return Replacement{withOracleColumnName(tokens, parts.first(), parts.last(), call, last.text.toUpper()),
+                       parts.last()};
+}
+
+std::optional<Replacement> schemaQualifiedName(const QVector<Token> &tokens, int index,
+                                               const FunctionLookup &isFunction)
+{
+    if (!isHostSchema(tokens[index]))
+        return std::nullopt;
+    const QVector<int> parts = dottedParts(tokens, index);
+    if (parts.size() < 2)
+        return std::nullopt;
+    if (auto sequence = sequenceCall(tokens, parts))
+        return sequence;
+    for (int count = int(parts.size()); count >= 2; --count) {
+        const QString name = joinedName(tokens, parts, count);
+        if (!isFunction(name))
+            continue;
+        const int last = parts[count - 1];
+        const bool hasArguments = isSymbolAt(tokens, nextSignificant(tokens, last + 1), QLatin1String("("));
+        return Replacement{quotedName(name) + (hasArguments ? QString() : QStringLiteral("()")), last};
+    }
+    return Replacement{quotedName(joinedName(tokens, parts, 2)), parts[1]};
+}
+
+std::optional<Replacement> tableFunction(const QVector<Token> &tokens, int index)
+{
+    if (!tokens[index].isWord(QLatin1String("TABLE")))
+        return std::nullopt;
+    const int open = nextSignificant(tokens, index + 1);
+    if (!isSymbolAt(tokens, open, QLatin1String("(")))
+        return std::nullopt;
+    const int close = closingParenthesis(tokens, open);
+    const int first = nextSignificant(tokens, open + 1);
+    if (first >= close || !isNamePart(tokens[first]))
+        throw DbError(QStringLiteral("TABLE() is supported over a host table function name only"));
+    const QVector<int> parts = dottedParts(tokens, first);
+    int after = nextSignificant(tokens, parts.last() + 1);
+    if (isSymbolAt(tokens, after, QLatin1String("(")) && isSymbolAt(tokens, nextSignificant(tokens, after + 1),
+                                                                     QLatin1String(")")))
+        after = nextSignificant(tokens, nextSignificant(tokens, after + 1) + 1);
+    if (after != close)
+        throw DbError(QStringLiteral("TABLE() over a function with arguments is not supported"));
+    return Replacement{quotedName(joinedName(tokens, parts, int(parts.size()))), close};
+}
+
+std::optional<Replacement> pseudoColumn(const QVector<Token> &tokens, int index)
+{
+    static const QHash<QString, QString> calls = {{QStringLiteral("SYSDATE"), QStringLiteral("oracle_sysdate()")},
+                                                  {QStringLiteral("USER"), QStringLiteral("oracle_user()")}};
+    const QString word = tokens[index].text.toUpper();
+    const auto call = calls.constFind(word);
+    if (call == calls.constEnd())
+        return std::nullopt;
+    const int next = nextSignificant(tokens, index + 1);
+    if (isSymbolAt(tokens, next, QLatin1String("(")) || isSymbolAt(tokens, next, QLatin1String("."))
+        || isWordAt(tokens, previousSignificant(tokens, index - 1), QLatin1String("AS")))
+        return std::nullopt;
+    return Replacement{withOracleColumnName(tokens, index, index, *call, word), index};
+}
+
+std::optional<Replacement> builtinFunction(const QVector<Token> &tokens, int index)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("nvl"), QStringLiteral("oracle_nvl")},
+        {QStringLiteral("nvl2"), QStringLiteral("oracle_nvl2")},
+        {QStringLiteral("decode"), QStringLiteral("oracle_decode")},
+        {QStringLiteral("to_char"), QStringLiteral("oracle_to_char")},
+        {QStringLiteral("to_date"), QStringLiteral("oracle_to_date")},
+        {QStringLiteral("to_number"), QStringLiteral("oracle_to_number")},
+        {QStringLiteral("trunc"), QStringLiteral("oracle_trunc")},
+        {QStringLiteral("upper"), QStringLiteral("oracle_upper")},
+        {QStringLiteral("lower"), QStringLiteral("oracle_lower")},
+        {QStringLiteral("substr"), QStringLiteral("oracle_substr")},
+        {QStringLiteral("lpad"), QStringLiteral("oracle_lpad")},
+        {QStringLiteral("rpad"), QStringLiteral("oracle_rpad")},
+        {QStringLiteral("greatest"), QStringLiteral("max")},
+        {QStringLiteral("least"), QStringLiteral("min")}};
+    const auto name = names.constFind(tokens[index].text.toLower());
+    if (name == names.constEnd() || !isSymbolAt(tokens, nextSignificant(tokens, index + 1), QLatin1String("(")))
+        return std::nullopt;
+    return Replacement{*name, index};
+}
+
+std::optional<Replacement> unqualifiedSequence(const QVector<Token> &tokens, int index)
+{
+    if (isKeyword(tokens[index]))
+        return std::nullopt;
+    const QVector<int> parts = dottedParts(tokens, index);
+    return parts.size() == 2 ? sequenceCall(tokens, parts) : std::nullopt;
+}
+
+std::optional<Replacement> rewriteWord(const QVector<Token> &tokens, int index, const FunctionLookup &isFunction)
+{
+    if (isSymbolAt(tokens, previousSignificant(tokens, index - 1), QLatin1String(".")))
+        return std::nullopt;
+    if (auto replacement = tableFunction(tokens, index))
+        return replacement;
+    if (auto replacement = schemaQualifiedName(tokens, index, isFunction))
+        return replacement;
+    if (auto replacement = unqualifiedSequence(tokens, index))
+        return replacement;
+    if (auto replacement = pseudoColumn(tokens, index))
+        return replacement;
+    if (auto replacement = builtinFunction(tokens, index))
+        return replacement;
+    if (tokens[index].isWord(QLatin1String("MINUS")))
+        return Replacement{QStringLiteral("EXCEPT"), index};
+    return std::nullopt;
+}
+
+} // namespace
+
+QString rewriteNames(const QString &sql, const FunctionLookup &isFunction)
+{
+    const QVector<Token> tokens = tokenize(sql);
+    QString out;
+    out.reserve(sql.size() + 32);
+    for (int i = 0; i < tokens.size(); ++i) {
+        const Token &token = tokens[i];
+        std::optional<Replacement> replacement;
+        if (token.is(TokenKind::String) && token.text == QLatin1String("''"))
+            replacement = Replacement{QStringLiteral("NULL"), i};
+        else if (token.is(TokenKind::Identifier))
+            replacement = rewriteWord(tokens, i, isFunction);
+        if (replacement) {
+            out += replacement->text;
+            i = replacement->last;
+        } else {
+            out += token.text;
+        }
+    }
+    return out;
+}
+
+} // namespace db::dialect

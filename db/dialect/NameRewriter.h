@@ -1,0 +1,19 @@
+#pragma once
+
+#include "OracleTranslator.h"
+
+namespace db::dialect {
+
+// Word-level part of the translation:
+// - "SCHEMA.NAME" of the five host schemas becomes the quoted table "schema.name"; a dotted name the
+//   connection knows as a host function becomes a call of it, with "()" added when Oracle's call had none;
+// - "[schema.]sequence.NEXTVAL" / ".CURRVAL" become oracle_nextval('schema.sequence') / oracle_currval(...);
+// - TABLE(schema.package.function) reads the table "schema.package.function", which the host object fills
+//   in the connection's private (temp) schema;
+// - SYSDATE and USER become oracle_sysdate() and oracle_user();
+// - Oracle built-ins whose SQLite namesake behaves differently (or is missing) are renamed (NVL becomes
+//   oracle_nvl, GREATEST becomes max, ...);
+// - the literal '' becomes NULL, as Oracle has no empty text, and MINUS becomes EXCEPT.
+QString rewriteNames(const QString &sql, const FunctionLookup &isFunction);
+
+} // namespace db::dialect

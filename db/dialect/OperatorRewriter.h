@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace db::dialect {
+
+// Gives Oracle's meaning to operators that SQLite reads differently:
+// - "a || b || c" becomes oracle_concat(a, b, c), which treats NULL as empty text and writes numbers as Oracle
+//   does;
+// - "d + n" and "d - x", where d is SYSDATE, TO_DATE(...) or TRUNC(...), become oracle_date_add / oracle_date_sub
+//   (days added, or the days between two dates); date columns are not recognised, their arithmetic must be
+//   written with these functions' Oracle forms;
+// - "a / b" divides without truncating integers ("1.0 * a / b").
+QString rewriteOperators(const QString &sql);
+
+} // namespace db::dialect

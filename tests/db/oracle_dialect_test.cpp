@@ -1,0 +1,190 @@
+#include "db/DbError.h"
+#include "db/dialect/OracleFunctions.h"
+#include "db/sqlite/SqliteConnection.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using db::SqliteConnection;
+
+namespace {
+
+// Oracle statements run end to end on the stand-in database.
+class OracleDialectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        connection = SqliteConnection::open(dir.file("plant.db"));
+        connection->executeNative(
+            R"(CREATE TABLE "korva_pcp.item" (id NUMBER(10), nome VARCHAR2(40), peso NUMBER(12,3), data DATE))");
+        connection->executeNative(R"(INSERT INTO "korva_pcp.item" VALUES (1, 'Alcatra', 1.5, '2024-03-05 10:00:00'),
+                                     (2, 'Picanha', NULL, NULL))");
+        connection->executeAutonomous("INSERT INTO sequences (name, last_value) VALUES ('korva_pcp.sq_item', 10)");
+    }
+
+    QVariant select(const QString &expression)
+    {
+        return connection->scalar(QStringLiteral("select %1 from dual").arg(expression));
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<SqliteConnection> connection;
+};
+
+struct ExpressionCase {
+    const char *expression;
+    const char *expected; // nullptr: NULL
+};
+
+const ExpressionCase kExpressions[] = {
+    // NULL and choices
+    {"nvl('', 'x')", "x"},
+    {"decode(null, null, 'igual', 'diferente')", "igual"},
+    {"decode(2, 1, 'um', 2, 'dois')", "dois"},
+    {"decode(3, 1, 'um', 'outro')", "outro"},
+    {"decode(3, 1, 'um')", nullptr},
+    {"decode('5', 5, 'sim', 'não')", "sim"},
+    {"nvl2(1, 'a', 'b')", "a"},
+    // numbers as text
+    {"to_char(5, '09')", " 05"},
+    {"to_char(-3, '99')", " -3"},
+    {"to_char(123, '99')", "###"},
+    {"to_char(0, '999')", "   0"},
+    {"to_char('0', 'FM0000000000')", "0000000000"},
+    {"to_char(1234.5, 'FM9G990D00')", "1,234.50"},
+    {"to_char(1.5, 'FM9.99')", "1.5"},
+    {"to_char(0.5)", ".5"},
+    {"to_number(' 12.50 ')", "12.5"},
+    {"to_number('1,234.5', '9G999D9')", "1234.5"},
+    {"trunc(-2.7)", "-2"},
+    {"trunc(2.789, 2)", "2.78"},
+    {"7 / 2", "3.5"},
+    {"greatest(1, 5, 3)", "5"},
+    // dates
+    {"to_date('5/3/2024 14:07', 'DD/MM/YYYY HH24:MI')", "2024-03-05 14:07:00"},
+    {"to_date('05-03-2024', 'DD/MM/YYYY')", "2024-03-05 00:00:00"},
+    {"to_date('05/03/24', 'DD/MM/RR')", "2024-03-05 00:00:00"},
+    {"to_char(to_date('05/03/2024 14:07', 'DD/MM/YYYY HH24:MI'), 'DD/MM/YYYY HH:MI PM')", "05/03/2024 02:07 PM"},
+    {"trunc(to_date('05/03/2024 14:07', 'DD/MM/YYYY HH24:MI'))", "2024-03-05 00:00:00"},
+    {"trunc(to_date('05/03/2024', 'DD/MM/YYYY'), 'MM')", "2024-03-01 00:00:00"},
+    {"to_date('28/02/2024', 'DD/MM/YYYY') + 1", "2024-02-29 00:00:00"},
+    {"to_date('01/03/2024', 'DD/MM/YYYY') - to_date('28/02/2024 12:00', 'DD/MM/YYYY HH24:MI')", "1.5"},
+    // text
+    {"upper('ação')", "AÇÃO"},
+    {"lower('ÁGUA')", "água"},
+    {"substr('abcdef', 0, 2)", "ab"},
+    {"substr('abcdef', -3)", "def"},
+    {"substr('abc', 2, 0)", nullptr},
+    {"substr('abc', 5)", nullptr},
+    {"substr(12345, 2, 3)", "234"},
+    {"lpad('7', 3, '0')", "007"},
+    {"rpad('abcdef', 3)", "abc"},
+    {"'a' || null || 1.5 || 0.5", "a1.5.5"},
+    {"null || ''", nullptr},
+};
+
+TEST_F(OracleDialectTest, BuiltInsBehaveAsInOracle)
+{
+    for (const ExpressionCase &c : kExpressions) {
+        SCOPED_TRACE(c.expression);
+        const QVariant value = select(QString::fromUtf8(c.expression));
+        if (!c.expected)
+            EXPECT_TRUE(db::isNull(value)) << value.toString().toStdString();
+        else
+            EXPECT_EQ(value.toString(), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(OracleDialectTest, ConversionErrorsCarryOracleMessages)
+{
+    const std::pair<const char *, const char *> failing[] = {
+        {"to_date('31/02/2024', 'DD/MM/YYYY')", "ORA-01847"},
+        {"to_date('13/13/2024', 'DD/MM/YYYY')", "ORA-01843"},
+        {"to_date('05/03/2024 10', 'DD/MM/YYYY')", "ORA-01830"},
+        {"to_number('12a')", "ORA-01722"},
+        {"to_char(1, 'X9')", "ORA-01481"},
+        {"decode(1, 2)", "ORA-00938"},
+    };
+    for (const auto &[expression, code] : failing) {
+        try {
+            select(QString::fromUtf8(expression));
+            ADD_FAILURE() << "no error for " << expression;
+        } catch (const db::DbError &error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String(code))) << error.message().toStdString();
+        }
+    }
+}
+
+TEST_F(OracleDialectTest, ColumnValuesFollowOracleRules)
+{
+    EXPECT_EQ(connection->scalar("select nvl(peso, 0) from KORVA_PCP.ITEM where id = 2").toDouble(), 0.0);
+    EXPECT_EQ(connection->scalar("select id || ' - ' || nome || peso from KORVA_PCP.ITEM where id = 1").toString(),
+              "1 - Alcatra1.5");
+    EXPECT_EQ(connection->scalar("select to_char(data, 'DD/MM/YYYY') from KORVA_PCP.ITEM where id = 1").toString(),
+              "05/03/2024");
+    EXPECT_EQ(connection->scalar("select count(*) from KORVA_PCP.ITEM where nome <> ''").toInt(), 0);
+    EXPECT_EQ(connection->scalar("select count(*) from KORVA_PCP.ITEM where data between "
+                                 "TO_DATE('05/03/2024', 'DD-MM-YYYY') and TO_DATE('06/03/2024', 'DD-MM-YYYY')")
+                  .toInt(),
+              1);
+}
+
+TEST_F(OracleDialectTest, LikeTellsUpperFromLowerCase)
+{
+    EXPECT_EQ(connection->scalar("select count(*) from KORVA_PCP.ITEM where nome like '%ALCATRA%'").toInt(), 0);
+    EXPECT_EQ(connection->scalar("select count(*) from KORVA_PCP.ITEM where UPPER(nome) like '%ALCATRA%'").toInt(), 1);
+}
+
+TEST_F(OracleDialectTest, SequencesHostFunctionsAndPseudoColumns)
+{
+    connection->registerFunction("korva.pkg_korva.get_empresa", 0, [](db::Connection &, const QVariantList &) {
+        return QVariant(7);
+    });
+    connection->setUserName("INVENTARIANTE");
+    connection->execute("insert into KORVA_PCP.ITEM (id, nome) values (KORVA_PCP.SQ_ITEM.NEXTVAL, 'x')");
+    EXPECT_EQ(connection->scalar("select max(id) from KORVA_PCP.ITEM").toInt(), 11);
+    EXPECT_EQ(connection->scalar("select KORVA_PCP.SQ_ITEM.CURRVAL from dual").toInt(), 11);
+
+    auto statement = connection->prepare("select KORVA.PKG_KORVA.Get_Empresa EMPRESA, USER, SYSDATE from dual");
+    ASSERT_TRUE(statement->step());
+    EXPECT_EQ(statement->columnName(0), "EMPRESA");
+    EXPECT_EQ(statement->value(0).toInt(), 7);
+    EXPECT_EQ(statement->columnName(1), "USER");
+    EXPECT_EQ(statement->value(1).toString(), "INVENTARIANTE");
+    EXPECT_EQ(statement->columnName(2), "SYSDATE");
+    EXPECT_LE(qAbs(db::fromStoredDateTime(statement->value(2).toString()).secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST_F(OracleDialectTest, ServerClockCanDifferFromTheWorkstation)
+{
+    connection->setSessionValue(QString::fromLatin1(db::dialect::kServerClockOffsetKey), -86400);
+    const QDateTime server = db::fromStoredDateTime(select("SYSDATE").toString());
+    EXPECT_NEAR(double(server.secsTo(QDateTime::currentDateTime())), 86400.0, 5.0);
+}
+
+TEST_F(OracleDialectTest, RowLimitsAndDmlFormsRun)
+{
+    auto rows = connection->prepare("select nome from KORVA_PCP.ITEM where ROWNUM = 1 "
+                                    "union all select 'fim' from dual");
+    int count = 0;
+    while (rows->step())
+        ++count;
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(connection->execute("update KORVA_PCP.ITEM i set i.nome = 'Maminha' where i.id = 2"), 1);
+    EXPECT_EQ(connection->execute("delete KORVA_PCP.ITEM i where i.id = 1"), 1);
+    EXPECT_EQ(connection->scalar("select nome from KORVA_PCP.ITEM").toString(), "Maminha");
+}
+
+TEST_F(OracleDialectTest, TableFunctionReadsTheConnectionsOwnRows)
+{
+    connection->executeNative(
+        R"(CREATE TEMP TABLE "korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque" (sequencial_produto, saldo))");
+    connection->executeNative(
+        R"(INSERT INTO temp."korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque" VALUES (1, 4.5))");
+    EXPECT_EQ(connection->scalar("select sum(ppl.saldo) from "
+                                 "TABLE(KORVA_PCP.PKG_CONSULTA_ESTOQUE.PPL_CONSULTA_SALDO_ESTOQUE) ppl")
+                  .toDouble(),
+              4.5);
+}
+
+} // namespace

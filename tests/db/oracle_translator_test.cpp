@@ -1,0 +1,107 @@
+#include "db/DbError.h"
+#include "db/dialect/OracleTranslator.h"
+
+#include <gtest/gtest.h>
+
+using db::dialect::translateToSqlite;
+
+namespace {
+
+struct TranslationCase {
+    const char *what;
+    const char *oracle;
+    const char *sqlite;
+};
+
+bool isHostFunction(const QString &name)
+{
+    return name == QLatin1String("korva.pkg_korva.get_empresa") || name == QLatin1String("korva.permissao_empresa");
+}
+
+QString translated(const char *oracle) { return translateToSqlite(QString::fromUtf8(oracle), isHostFunction); }
+
+const TranslationCase kTranslations[] = {
+    {"schema table", "select * from KORVA_PCP.INVENTARIO i where i.id = :id",
+     R"(select * from "korva_pcp.inventario" i where i.id = :id)"},
+    {"strings, quoted names and comments untouched",
+     "select 'KORVA.X || SYSDATE / 2', \"KORVA.Y\" /* KORVA.Z rownum */ from dual -- user",
+     "select 'KORVA.X || SYSDATE / 2', \"KORVA.Y\" /* KORVA.Z rownum */ from dual -- user"},
+    {"table.column through the schema", "select KORVA_FIS.EMPRESA.RAZAO_SOCIAL from KORVA_FIS.EMPRESA",
+     R"(select "korva_fis.empresa".RAZAO_SOCIAL from "korva_fis.empresa")"},
+    {"sequence with alias", "SELECT KORVA_PCP.SQ_INVENTARIO.NEXTVAL SEQUENCIAL FROM DUAL",
+     "SELECT oracle_nextval('korva_pcp.sq_inventario') SEQUENCIAL FROM DUAL"},
+    {"sequence alone keeps Oracle's column name", "select sq_x.currval from dual",
+     R"(select oracle_currval('sq_x') AS "CURRVAL" from dual)"},
+    {"host function without parentheses", "select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual",
+     R"(select "korva.pkg_korva.get_empresa"() EMPRESA from dual)"},
+    {"host function with arguments", "where KORVA.PERMISSAO_EMPRESA (e.codigo) = 1",
+     R"(where "korva.permissao_empresa" (e.codigo) = 1)"},
+    {"pseudo-columns", R"(SELECT SYSDATE "Data", USER, nvl(USER, 'x') FROM DUAL)",
+     R"(SELECT oracle_sysdate() "Data", oracle_user() AS "USER", oracle_nvl(oracle_user(), 'x') FROM DUAL)"},
+    {"built-ins", "select NVL(a,0), Decode(b,1,'x'), greatest(a, b), substr(c, 1), count(*) from t",
+     "select oracle_nvl(a,0), oracle_decode(b,1,'x'), max(a, b), oracle_substr(c, 1), count(*) from t"},
+    {"empty text literal is NULL", "update t set a = '' where b = 'it''s'",
+     "update t set a = NULL where b = 'it''s'"},
+    {"table function", "select * from TABLE(KORVA_PCP.PKG_CONSULTA_ESTOQUE.PPL_CONSULTA_SALDO_ESTOQUE()) ppl",
+     R"(select * from "korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque" ppl)"},
+    {"MINUS", "select a from t minus select a from u", "select a from t EXCEPT select a from u"},
+    {"DELETE without FROM", "DELETE KORVA.CLAUSULA_IN WHERE CHAVE = :Chave",
+     R"(DELETE FROM "korva.clausula_in" WHERE CHAVE = :Chave)"},
+    {"DELETE with alias", " DELETE FROM    korva_pcp.inventario_ocorrencias io  WHERE io.id = :ID",
+     R"( DELETE FROM    "korva_pcp.inventario_ocorrencias" AS io  WHERE io.id = :ID)"},
+    {"UPDATE with alias and qualified SET list",
+     "update korva_pcp.inventario i set i.situacao = 2, i.data = (select max(x.d) from t x) where i.id = 1",
+     R"(update "korva_pcp.inventario" AS i set situacao = 2, data = (select max(x.d) from t x) where i.id = 1)"},
+    {"concatenation chain", "select '(' || to_char(codigo, '09') || ') ' || a.nome texto from t a",
+     "select oracle_concat('(', oracle_to_char(codigo, '09'), ') ', a.nome) texto from t a"},
+    {"concatenation inside an operand", "select nvl(a||b, 'x') || (c) from t",
+     "select oracle_concat(oracle_nvl(oracle_concat(a, b), 'x'), (c)) from t"},
+    {"concatenation in CASE", "case when x = 1 then a || 'b' else 'c' end || d",
+     "oracle_concat(case when x = 1 then oracle_concat(a, 'b') else 'c' end, d)"},
+    {"ROWNUM joined by AND", "select 1 from t where a = 1 AND ROWNUM            = 1",
+     "select 1 from t where a = 1 AND 1 = 1 LIMIT 1"},
+    {"ROWNUM before ORDER BY", "select x from t where rownum <= 5 order by x;",
+     "select x from t where 1 = 1 order by x LIMIT 5;"},
+    {"ROWNUM in a subquery", "select * from (select a from t where rownum < 3) x",
+     "select * from (select a from t where 1 = 1 LIMIT 2) x"},
+    {"ROWNUM in a UNION member", "select a from t where rownum = 1 union all select b from u order by 1",
+     "SELECT * FROM (select a from t where 1 = 1 LIMIT 1) union all select b from u order by 1"},
+    {"ROWNUM in the last UNION member", "select a from t union select b from u where rownum = 1 order by 1",
+     "select a from t union SELECT * FROM (select b from u where 1 = 1 LIMIT 1) order by 1"},
+    {"FETCH FIRST", "select a from t order by a offset 2 rows fetch next 5 rows only",
+     "select a from t order by a LIMIT 5 OFFSET 2"},
+    {"division is not integer division", "select a / b, count(*) / 2 from t",
+     "select 1.0 * a / b, 1.0 * count(*) / 2 from t"},
+    {"date arithmetic", "select trunc(sysdate) - 3 + 1/24 from dual",
+     "select oracle_date_add(oracle_date_sub(oracle_trunc(oracle_sysdate()), 3), 1.0 * 1/24) from dual"},
+    {"window functions pass", "select SUM(p.q)OVER() - SUM(r.q)OVER() d from t",
+     "select SUM(p.q)OVER() - SUM(r.q)OVER() d from t"},
+};
+
+TEST(OracleTranslator, RewritesOracleConstructs)
+{
+    for (const TranslationCase &c : kTranslations)
+        EXPECT_EQ(translated(c.oracle), QString::fromUtf8(c.sqlite)) << c.what;
+}
+
+TEST(OracleTranslator, RefusesWhatItCannotRunFaithfullyNamingTheConstruct)
+{
+    const std::pair<const char *, const char *> refused[] = {
+        {"select 1 from a, b where a.x = b.x(+)", "(+)"},
+        {"select 1 from t where rownum > 1", "ROWNUM"},
+        {"select 1 from t where a = 1 or rownum = 1", "ROWNUM"},
+        {"select 1 from t where rownum <= a", "ROWNUM"},
+        {"select * from table(korva.f(1))", "TABLE()"},
+        {"select id from t connect by prior id = pai", "CONNECT BY"},
+    };
+    for (const auto &[sql, construct] : refused) {
+        try {
+            translated(sql);
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const db::DbError &error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String(construct))) << error.message().toStdString();
+        }
+    }
+}
+
+} // namespace
