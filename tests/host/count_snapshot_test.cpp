@@ -1,0 +1,77 @@
+#include "StandinFixture.h"
+
+namespace standin_tests {
+namespace {
+
+class CountSnapshotTest : public StandinFixture {
+protected:
+    void SetUp() override
+    {
+        StandinFixture::SetUp();
+        createInventory(9, 3);
+        db->executeNative(QStringLiteral(
+            "INSERT INTO \"korva_pcp.inventario_endereco\" (ID_INVENTARIO_ENDERECO, ID_INVENTARIO, CODIGO_ALMOXARIFADO,"
+            " ID_ENDERECO_ALMOXARIFADO) VALUES (91, 9, 10, 101), (92, 9, 10, 102);"
+            "INSERT INTO \"korva_pcp.inventario_produto\" VALUES (91, 9, 1, 0);"
+            "INSERT INTO \"korva_pcp.inventario_contagem_pallet\" (ID_INVENTARIO_CONTAGEM_PALLET, NUMERO_CONTAGEM,"
+            " ID_PALLET, ID_INVENTARIO_ENDERECO, SEQUENCIAL_PRODUTO, VOLUME, PESO, DATA_CRIACAO, USUARIO_CRIACAO)"
+            " VALUES (700, 1, 500, 91, 1, 2, 22.5, '2026-01-10 09:00:00', 'OPERADOR')"));
+        countLabel(91, 1001, 1, 101, 500);
+        countLabel(91, 1002, 1, 102, 600); // found at another address and pallet
+        db->executeNative(QStringLiteral("UPDATE \"korva_pcp.inventario_contagem\" SET ID_INVENTARIO_CONTAGEM_PALLET = 700"
+                                         " WHERE ID_LOTE_ENTRADA = 1001"));
+    }
+    void generate(qint64 count)
+    {
+        db->callProcedure(QStringLiteral("korva_pcp.pkg_inventario.gera_temp_contagem_endereco"), {9.0, double(count)});
+    }
+    QStringList snapshot(qint64 count)
+    {
+        QStringList lines;
+        auto rows = db->prepareNative(QStringLiteral(
+            "SELECT ID_LOTE_ENTRADA || ' p' || SEQUENCIAL_PRODUTO || ' ip' || coalesce(ID_INVENTARIO_PRODUTO, '-')"
+            " || ' stock ' || coalesce(ID_END_ALMOXARIFADO_ESTOQUE, '-') || '/' || coalesce(ID_CAMARA_ESTOQUE, '-')"
+            " || '/' || coalesce(ID_PALLET_ESTOQUE, '-') || ' ' || coalesce(VOLUME_ESTOQUE, '-') || 'x'"
+            " || coalesce(PESO_ESTOQUE, '-') || ' count ' || coalesce(ID_END_ALMOXARIFADO_CONTAGEM, '-') || '/'"
+            " || coalesce(ID_CAMARA_CONTAGEM, '-') || '/' || coalesce(ID_PALLET_CONTAGEM, '-') || ' '"
+            " || coalesce(VOLUME_CONTAGEM, '-') || 'x' || coalesce(PESO_CONTAGEM, '-') || ' pallet '"
+            " || coalesce(ID_INVENTARIO_CONTAGEM_PALLET, '-') || ' ' || coalesce(VOLUME_CONTAGEM_PALLET, '-') || 'x'"
+            " || coalesce(PESO_CONTAGEM_PALLET, '-') || ' ' || coalesce(USUARIO_CRIACAO, '-') || ' flags '"
+            " || REALIZAR_CONTAGEM_PALLET || REALIZAR_CONTAGEM_ENDERECO || ' mark ' || ATUALIZAR_CONFORME_CONTAGEM"
+            " FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = 9 AND NUMERO_CONTAGEM = %1"
+            " ORDER BY ID_LOTE_ENTRADA")
+                                          .arg(count));
+        while (rows->step())
+            lines << rows->value(0).toString();
+        return lines;
+    }
+};
+
+TEST_F(CountSnapshotTest, OneLinePerLabelWithStockAndCountedSides)
+{
+    generate(1);
+    // Product 2 counts the units its labels carry (label 1003 holds 4).
+    EXPECT_EQ(snapshot(1).join(QLatin1Char('\n')).toStdString(),
+              "1001 p1 ip91 stock 101/1/500 1x10 count 101/1/500 1x10 pallet 700 2x22.5 OPERADOR flags 11 mark 0\n"
+              "1002 p1 ip91 stock 101/1/500 1x12 count 102/1/600 1x12 pallet - -x- - flags 11 mark 0\n"
+              "1003 p2 ip- stock 102/1/- 4x5 count -/-/- -x- pallet - -x- - flags 11 mark 0");
+}
+
+TEST_F(CountSnapshotTest, RegeneratingReplacesTheCountsRowsAndKeepsTheirMarks)
+{
+    generate(1);
+    db->executeNative(QStringLiteral("UPDATE \"korva_pcp.temp_contagem_endereco_pallet\""
+                                     " SET ATUALIZAR_CONFORME_CONTAGEM = 1 WHERE ID_LOTE_ENTRADA = 1002"));
+    generate(2);
+    generate(1);
+    const QStringList first = snapshot(1);
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_TRUE(first.at(1).endsWith(QStringLiteral("mark 1"))) << first.at(1).toStdString();
+    EXPECT_TRUE(first.at(0).endsWith(QStringLiteral("mark 0")));
+    // Nothing was counted in count 2: only the stock side, and no pallet totals.
+    EXPECT_EQ(snapshot(2).size(), 3);
+    EXPECT_TRUE(snapshot(2).at(0).contains(QStringLiteral("count -/-/- -x- pallet - -x-")));
+}
+
+} // namespace
+} // namespace standin_tests
