@@ -100,6 +100,15 @@ std::optional<Replacement> sequenceCall(const QVector<Token> &tokens, const QVec
                        parts.last()};
 }
 
+// "schema.package.routine" that the connection does not know: called with arguments or inside a package
+// (the host's packages are named PKG_...). Any other three-part name is schema.table.column.
+bool isPackageRoutine(const QVector<Token> &tokens, const QVector<int> &parts)
+{
+    return parts.size() >= 3
+           && (isSymbolAt(tokens, nextSignificant(tokens, parts[2] + 1), QLatin1String("("))
+               || partName(tokens[parts[1]]).startsWith(QLatin1String("pkg_")));
+}
+
 std::optional<Replacement> schemaQualifiedName(const QVector<Token> &tokens, int index,
                                                const FunctionLookup &isFunction)
 {
@@ -118,6 +127,8 @@ std::optional<Replacement> schemaQualifiedName(const QVector<Token> &tokens, int
         const bool hasArguments = isSymbolAt(tokens, nextSignificant(tokens, last + 1), QLatin1String("("));
         return Replacement{quotedName(name) + (hasArguments ? QString() : QStringLiteral("()")), last};
     }
+    if (isPackageRoutine(tokens, parts))
+        throw DbError(QStringLiteral("Unknown function %1").arg(joinedName(tokens, parts, 3).toUpper()));
     return Replacement{quotedName(joinedName(tokens, parts, 2)), parts[1]};
 }
 

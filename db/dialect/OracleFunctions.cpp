@@ -345,7 +345,7 @@ void sysdate(const Call &call)
     resultDate(call, now);
 }
 
-void user(const Call &call) { resultText(call, call.connection.userName()); }
+void user(const Call &call) { resultText(call, call.connection.userName().toUpper()); }
 
 void nextval(const Call &call) { resultNumber(call, call.connection.nextSequenceValue(textOf(call.arg(0)))); }
 

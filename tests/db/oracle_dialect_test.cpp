@@ -81,6 +81,12 @@ const ExpressionCase kExpressions[] = {
     {"rpad('abcdef', 3)", "abc"},
     {"'a' || null || 1.5 || 0.5", "a1.5.5"},
     {"null || ''", nullptr},
+    {"'a' || null || 'b'", "ab"},
+    {"null || null", nullptr},
+    {"upper('ç')", "Ç"},
+    {"substr('abc', 0, 2)", "ab"},
+    {"nvl(null, 5)", "5"},
+    {"'sysdate /* korva_pcp.x */' || \"c\" from (select 'user' \"c\" from dual) --", "sysdate /* korva_pcp.x */user"},
 };
 
 TEST_F(OracleDialectTest, BuiltInsBehaveAsInOracle)
@@ -173,6 +179,55 @@ TEST_F(OracleDialectTest, RowLimitsAndDmlFormsRun)
     EXPECT_EQ(connection->execute("update KORVA_PCP.ITEM i set i.nome = 'Maminha' where i.id = 2"), 1);
     EXPECT_EQ(connection->execute("delete KORVA_PCP.ITEM i where i.id = 1"), 1);
     EXPECT_EQ(connection->scalar("select nome from KORVA_PCP.ITEM").toString(), "Maminha");
+}
+
+TEST_F(OracleDialectTest, ChoiceNullAndClockInOneRow)
+{
+    auto statement = connection->prepare(R"(select decode(null,null,'a','b') x, nvl(null,5) y, sysdate "Data" from dual)");
+    ASSERT_TRUE(statement->step());
+    EXPECT_EQ(statement->value(0).toString(), "a");
+    EXPECT_EQ(statement->value(1).toInt(), 5);
+    EXPECT_EQ(statement->columnName(2), "Data");
+    EXPECT_TRUE(db::looksLikeStoredDateTime(statement->value(2).toString()));
+    EXPECT_LE(qAbs(db::fromStoredDateTime(statement->value(2).toString()).secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST_F(OracleDialectTest, DeleteWithAliasKeepsRowsItsCorrelatedConditionProtects)
+{
+    connection->executeNative(R"(CREATE TABLE "korva_pcp.controle" (id_inventario, numero_contagem_liberada))");
+    connection->executeNative(R"(CREATE TABLE "korva_pcp.contagem" (id_inventario, numero_contagem))");
+    connection->executeNative(R"(INSERT INTO "korva_pcp.controle" VALUES (1, 1), (1, 2), (2, 1))");
+    connection->executeNative(R"(INSERT INTO "korva_pcp.contagem" VALUES (1, 1))");
+    const qint64 deleted = connection->execute(
+        "delete korva_pcp.controle controle where not exists (select 1 from korva_pcp.contagem c "
+        "where c.id_inventario = controle.id_inventario and c.numero_contagem = controle.numero_contagem_liberada) "
+        "and controle.id_inventario = :id_inventario",
+        {{"id_inventario", 1.0}});
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(connection->scalar("select count(*) from korva_pcp.controle").toInt(), 2);
+    EXPECT_EQ(connection->scalar("select max(numero_contagem_liberada) from korva_pcp.controle where id_inventario = 1")
+                  .toInt(),
+              1);
+}
+
+TEST_F(OracleDialectTest, SetRoleCallsTheHostWithRoleAndPassword)
+{
+    QVariantList received;
+    connection->registerFunction("korva.set_role", 2, [&](db::Connection &, const QVariantList &args) {
+        received = args;
+        return QVariant(1);
+    });
+    connection->execute("SET ROLE KORVA_USER IDENTIFIED BY segredo");
+    EXPECT_EQ(received, QVariantList({"KORVA_USER", "segredo"}));
+}
+
+TEST_F(OracleDialectTest, TranslationOfRepeatedTextIsReused)
+{
+    const QString sql = "select KORVA_PCP.SQ_ITEM.NEXTVAL from dual where rownum = 1";
+    const QString first = connection->translate(sql);
+    EXPECT_EQ(connection->translate(sql), first);
+    EXPECT_EQ(connection->scalar(sql).toInt(), 11);
+    EXPECT_EQ(connection->scalar(sql).toInt(), 12);
 }
 
 TEST_F(OracleDialectTest, TableFunctionReadsTheConnectionsOwnRows)

@@ -74,6 +74,16 @@ const TranslationCase kTranslations[] = {
      "select 1.0 * a / b, 1.0 * count(*) / 2 from t"},
     {"date arithmetic", "select trunc(sysdate) - 3 + 1/24 from dual",
      "select oracle_date_add(oracle_date_sub(oracle_trunc(oracle_sysdate()), 3), 1.0 * 1/24) from dual"},
+    {"SET ROLE with password", "SET ROLE KORVA_USER IDENTIFIED BY \"it's\"",
+     R"(SELECT "korva.set_role"('KORVA_USER', 'it''s'))"},
+    {"SET ROLE without password", "set role korva_user;", R"(SELECT "korva.set_role"('korva_user', NULL))"},
+    {"DELETE with alias used in a correlated subquery",
+     "delete korva_pcp.controle_contagem_inventario controle where not exists (select 1 from "
+     "korva_pcp.inventario_contagem c where c.numero_contagem = controle.numero_contagem_liberada) "
+     "and controle.id_inventario = :id_inventario",
+     R"(delete FROM "korva_pcp.controle_contagem_inventario" AS controle where not exists (select 1 from )"
+     R"("korva_pcp.inventario_contagem" c where c.numero_contagem = controle.numero_contagem_liberada) )"
+     "and controle.id_inventario = :id_inventario"},
     {"window functions pass", "select SUM(p.q)OVER() - SUM(r.q)OVER() d from t",
      "select SUM(p.q)OVER() - SUM(r.q)OVER() d from t"},
 };
@@ -93,6 +103,12 @@ TEST(OracleTranslator, RefusesWhatItCannotRunFaithfullyNamingTheConstruct)
         {"select 1 from t where rownum <= a", "ROWNUM"},
         {"select * from table(korva.f(1))", "TABLE()"},
         {"select id from t connect by prior id = pai", "CONNECT BY"},
+        {"select id from t start with pai is null", "START WITH"},
+        {"select prior id from t", "PRIOR"},
+        {"merge into t using u on (t.a = u.a) when matched then update set t.b = u.b", "MERGE"},
+        {"select korva.pkg_x.y from dual", "Unknown function KORVA.PKG_X.Y"},
+        {"select korva_pcp.inventario.calcula(1) from dual", "Unknown function KORVA_PCP.INVENTARIO.CALCULA"},
+        {"set role a identified", "SET ROLE"},
     };
     for (const auto &[sql, construct] : refused) {
         try {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+#include <QVector>
+
+namespace db {
+
+class Field;
+class Query;
+
+// Shows a query in a Qt view: one column per visible field, or per configured column. Display texts
+// follow the fields' display formats; editing a cell puts the record into edit state and writes the
+// field; a check-box column (values 1 and 0) posts at once. The model follows the query's records and
+// current record, and moves the query when the view asks for another current row.
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    struct Column {
+        QString fieldName;
+        // Header text; the field's display label when empty.
+        QString caption;
+        bool checkBox = false;
+    };
+
+    explicit DatasetModel(Query *query, QObject *parent = nullptr);
+
+    Query *query() const { return query_; }
+    // Configured columns; an empty list shows every visible field.
+    void setColumns(const QList<Column> &columns);
+    // Refuses edits of text cells; check-box columns stay editable.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // The field shown in a column, or nullptr when the query has no such field.
+    Field *fieldAt(int column) const;
+
+    int currentRow() const;
+    // Moves the query to the record of the row; a refused move re-announces the query's current row.
+    void setCurrentRow(int row);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+signals:
+    void currentRowChanged(int row);
+    // An edit or a move asked through the model failed with a database error (silent aborts are not
+    // reported); a check-box change that could not be posted is cancelled.
+    void operationFailed(const QString &message);
+
+private:
+    struct Shown {
+        Field *field = nullptr;
+        QString caption;
+        bool checkBox = false;
+    };
+
+    void connectQuery();
+    void resolveColumns();
+    bool writeCell(int row, const Shown &column, const QVariant &value, bool postAtOnce);
+    template<typename Action>
+    bool guarded(Action action);
+
+    QPointer<Query> query_;
+    QList<Column> configured_;
+    QVector<Shown> shown_;
+    bool readOnly_ = false;
+};
+
+} // namespace db

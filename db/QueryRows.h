@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QVariant>
+#include <QVector>
+#include <vector>
+
+namespace db {
+
+// Where a record stands in the cache of changes not yet written to the database.
+enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+
+struct QueryRow {
+    QVector<QVariant> values;
+    // The values as read from the database; empty while the row carries no pending modification.
+    QVector<QVariant> original;
+    UpdateStatus status = UpdateStatus::Unmodified;
+    // Identity of the row for bookmarks; it survives inserts and deletes of other rows.
+    quint64 id = 0;
+    // Identity of the row that followed a deleted row, so that cancelling puts it back in its place.
+    quint64 anchor = 0;
+
+    const QVector<QVariant> &originalValues() const { return original.isEmpty() ? values : original; }
+};
+
+// The records of an open query in their order, plus the deleted records while their deletion is pending.
+class QueryRows {
+public:
+    void clear();
+    void reserve(int count) { rows_.reserve(size_t(count)); }
+
+    int count() const { return int(rows_.size()); }
+    QueryRow &at(int position) { return rows_[size_t(position)]; }
+    const QueryRow &at(int position) const { return rows_[size_t(position)]; }
+    // Position of the row with the identity, or -1.
+    int indexOfId(quint64 id) const;
+
+    // A row read from the database.
+    void appendFetched(QVector<QVariant> values);
+    // A blank row being inserted at the position; it counts as a change only once stored.
+    void insertBlank(int position, int columnCount);
+    // Drops a row without trace (an insert that was cancelled).
+    void discard(int position);
+
+    // Stores the posted values of a new or edited row; cached changes keep their original values and
+    // status until committed or cancelled.
+    void storeInserted(int position, QVector<QVariant> values, bool cached);
+    void storeEdited(int position, QVector<QVariant> values, bool cached);
+    // Removes a row; a cached deletion of a row that exists in the database is kept for applying.
+    void remove(int position, bool cached);
+
+    bool hasPending() const;
+    // The rows to write, in the order of writing: deletions first, then the other changes in row order.
+    std::vector<const QueryRow *> pending() const;
+    // Forgets the pending changes: the written state is now the original state.
+    void commit();
+    // Restores the original values, drops inserted rows and brings back deleted rows.
+    void cancel();
+
+private:
+    quint64 newId() { return nextId_++; }
+    quint64 followingStoredId(int position) const;
+
+    std::vector<QueryRow> rows_;
+    std::vector<QueryRow> deleted_;
+    quint64 nextId_ = 1;
+};
+
+} // namespace db
