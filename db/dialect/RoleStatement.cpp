@@ -1,0 +1,49 @@
+#include "RoleStatement.h"
+
+#include "../DbError.h"
+#include "TokenNavigation.h"
+
+namespace db::dialect {
+
+namespace {
+
+QString unquoted(const Token &token)
+{
+    if (!token.is(TokenKind::QuotedIdentifier))
+        return token.text;
+    return token.text.mid(1, token.text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+}
+
+QString quotedLiteral(QString text)
+{
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+QVector<Token> significantTokens(const QString &sql)
+{
+    QVector<Token> tokens;
+    for (const Token &token : tokenize(sql))
+        if (!token.isTrivia())
+            tokens << token;
+    if (!tokens.isEmpty() && tokens.last().isSymbol(QLatin1String(";")))
+        tokens.removeLast();
+    return tokens;
+}
+
+} // namespace
+
+std::optional<QString> translateSetRole(const QString &sql)
+{
+    const QVector<Token> words = significantTokens(sql);
+    if (words.size() < 2 || !words[0].isWord(QLatin1String("SET")) || !words[1].isWord(QLatin1String("ROLE")))
+        return std::nullopt;
+    const bool withPassword = words.size() == 6 && words[3].isWord(QLatin1String("IDENTIFIED"))
+                              && words[4].isWord(QLatin1String("BY"));
+    if (words.size() != 3 && !withPassword)
+        throw DbError(QStringLiteral("Unsupported Oracle construct: SET ROLE other than \"SET ROLE role "
+                                     "[IDENTIFIED BY password]\""));
+    const QString password = withPassword ? quotedLiteral(unquoted(words[5])) : QStringLiteral("NULL");
+    return QStringLiteral("SELECT \"korva.set_role\"(%1, %2)").arg(quotedLiteral(unquoted(words[2])), password);
+}
+
+} // namespace db::dialect
