@@ -123,15 +123,14 @@ void nvl2(const Call &call)
     sqlite3_result_value(call.context, isNull(call.arg(0)) ? call.arg(2) : call.arg(1));
 }
 
-// DECODE compares as the expression's type: numbers numerically, anything else as text; NULL matches NULL.
-bool decodeMatches(sqlite3_value *expression, sqlite3_value *search)
+// DECODE compares as Oracle does, in the type of the first search value: numerically when it is a number
+// (text that is no number then raises ORA-01722), else as text. NULL matches NULL.
+bool decodeMatches(sqlite3_value *expression, sqlite3_value *search, bool numeric)
 {
     if (isNull(expression) || isNull(search))
         return isNull(expression) && isNull(search);
-    if (isNumeric(expression)) {
-        const std::optional<double> number = numberOf(search);
-        return number && *number == sqlite3_value_double(expression);
-    }
+    if (numeric)
+        return requiredNumber(expression) == requiredNumber(search);
     return textOf(expression) == textOf(search);
 }
 
@@ -139,8 +138,9 @@ void decode(const Call &call)
 {
     if (call.argc < 3)
         throw DbError(QStringLiteral("ORA-00938: not enough arguments for function DECODE"));
+    const bool numeric = isNumeric(call.arg(1));
     for (int i = 1; i + 1 < call.argc; i += 2) {
-        if (decodeMatches(call.arg(0), call.arg(i))) {
+        if (decodeMatches(call.arg(0), call.arg(i), numeric)) {
             sqlite3_result_value(call.context, call.arg(i + 1));
             return;
         }

@@ -44,6 +44,8 @@ const ExpressionCase kExpressions[] = {
     {"decode(3, 1, 'um', 'outro')", "outro"},
     {"decode(3, 1, 'um')", nullptr},
     {"decode('5', 5, 'sim', 'não')", "sim"},
+    {"decode('05', 5, 'sim', 'não')", "sim"},
+    {"decode(5, '05', 'sim', 'não')", "não"},
     {"nvl2(1, 'a', 'b')", "a"},
     // numbers as text
     {"to_char(5, '09')", " 05"},
@@ -110,6 +112,7 @@ TEST_F(OracleDialectTest, ConversionErrorsCarryOracleMessages)
         {"to_number('12a')", "ORA-01722"},
         {"to_char(1, 'X9')", "ORA-01481"},
         {"decode(1, 2)", "ORA-00938"},
+        {"decode('x', 1, 'um')", "ORA-01722"},
     };
     for (const auto &[expression, code] : failing) {
         try {
