@@ -7,6 +7,7 @@ namespace db::dialect {
 // Word-level part of the translation:
 // - "SCHEMA.NAME" of the five host schemas becomes the quoted table "schema.name"; a dotted name the
 //   connection knows as a host function becomes a call of it, with "()" added when Oracle's call had none;
+//   a "schema.package.routine" it does not know raises db::DbError "Unknown function SCHEMA.PACKAGE.ROUTINE";
 // - "[schema.]sequence.NEXTVAL" / ".CURRVAL" become oracle_nextval('schema.sequence') / oracle_currval(...);
 // - TABLE(schema.package.function) reads the table "schema.package.function", which the host object fills
 //   in the connection's private (temp) schema;
