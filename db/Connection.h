@@ -32,6 +32,8 @@ public:
     // The type declared for a column read straight from a table; Unknown for expressions.
     virtual FieldType declaredType(int column) const = 0;
     virtual QVariant value(int column) const = 0;
+    // The value with dates left in their stored text form, for readers that decode dates only when used.
+    virtual QVariant storedValue(int column) const { return value(column); }
     // Rows changed by the last run (for a block: by its last DML statement).
     virtual qint64 rowsAffected() const = 0;
     // Makes the statement ready to run again; bindings are kept.

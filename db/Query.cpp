@@ -105,7 +105,7 @@ QueryRows Query::fetchRows(Statement &statement)
     while (statement.step()) {
         QVector<QVariant> values(columns);
         for (int column = 0; column < columns; ++column)
-            values[column] = statement.value(column);
+            values[column] = statement.storedValue(column);
         rows.appendFetched(std::move(values));
     }
     return rows;
@@ -237,13 +237,23 @@ Field &Query::fieldByName(const QString &name)
     throw DbError(QStringLiteral("Field '%1' not found").arg(name));
 }
 
+QVariant Query::decoded(const QVariant &stored, int column) const
+{
+    const FieldType type = fields_[size_t(column)]->type();
+    if ((type == FieldType::DateTime || type == FieldType::Date) && stored.typeId() == QMetaType::QString)
+        return fromStoredDateTime(stored.toString());
+    return stored;
+}
+
 QVariant Query::valueAt(int row, int column) const
 {
+    if (column < 0 || column >= fieldCount())
+        return {};
     if (isEditing() && row == cursor_)
-        return editBuffer_.value(column);
+        return decoded(editBuffer_[column], column);
     if (row < 0 || row >= rows_.count())
         return {};
-    return rows_.at(row).values.value(column);
+    return decoded(rows_.at(row).values[column], column);
 }
 
 QVariant Query::currentValue(int column) const { return valueAt(cursor_, column); }
@@ -252,7 +262,7 @@ QVariant Query::currentOldValue(int column) const
 {
     if (state_ == DatasetState::Insert || cursor_ < 0)
         return {};
-    return rows_.at(cursor_).originalValues().value(column);
+    return decoded(rows_.at(cursor_).originalValues().value(column), column);
 }
 
 void Query::setCurrentValue(int column, const QVariant &value)
@@ -339,7 +349,8 @@ bool Query::locate(const QString &fieldNames, const QVariantList &values, const 
         const QVector<QVariant> &stored = rows_.at(row).values;
         bool matches = true;
         for (int key = 0; key < keys.size() && matches; ++key)
-            matches = locateMatches(keys[key]->type(), stored[keys[key]->index()], values[key], options);
+            matches = locateMatches(keys[key]->type(), decoded(stored[keys[key]->index()], keys[key]->index()),
+                                    values[key], options);
         if (matches) {
             moveTo(row);
             return true;

@@ -159,6 +159,8 @@ private:
     QVariant currentOldValue(int column) const;
     void setCurrentValue(int column, const QVariant &value);
     bool isColumnModified(int column) const;
+    // Rows keep dates in their stored text form, read cheaply; they become QDateTime when read.
+    QVariant decoded(const QVariant &stored, int column) const;
 
     void run(const DatasetEvent &event);
     void checkActive() const;

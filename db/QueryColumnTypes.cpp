@@ -61,10 +61,8 @@ FieldType settleColumnType(FieldType declared, QueryRows &rows, int column)
         convertColumn(rows, column, [](const QVariant &value) { return QVariant(value.toDouble()); });
         return FieldType::Float;
     }
-    if (kinds.texts && kinds.allTextsAreDates && !kinds.numbers && !kinds.others) {
-        convertColumn(rows, column, [](const QVariant &value) { return QVariant(fromStoredDateTime(value.toString())); });
+    if (kinds.texts && kinds.allTextsAreDates && !kinds.numbers && !kinds.others)
         return FieldType::DateTime;
-    }
     if (kinds.numbers || kinds.others)
         convertColumn(rows, column, [](const QVariant &value) { return QVariant(value.toString()); });
     return FieldType::String;

@@ -136,7 +136,11 @@ QString SqliteStatement::columnName(int column) const
 
 FieldType SqliteStatement::declaredType(int column) const { return declaredTypes_.value(column); }
 
-QVariant SqliteStatement::value(int column) const
+QVariant SqliteStatement::value(int column) const { return columnValue(column, true); }
+
+QVariant SqliteStatement::storedValue(int column) const { return columnValue(column, false); }
+
+QVariant SqliteStatement::columnValue(int column, bool decodeDates) const
 {
     switch (sqlite3_column_type(statement_, column)) {
     case SQLITE_NULL:
@@ -157,7 +161,7 @@ QVariant SqliteStatement::value(int column) const
         if (size == 0)
             return {};
         const QString string = QString::fromUtf8(text, size);
-        if (declaredTypes_[column] == FieldType::DateTime)
+        if (decodeDates && declaredTypes_[column] == FieldType::DateTime)
             return fromStoredDateTime(string);
         return string;
     }

@@ -22,10 +22,13 @@ public:
     QString columnName(int column) const override;
     FieldType declaredType(int column) const override;
     QVariant value(int column) const override;
+    QVariant storedValue(int column) const override;
     qint64 rowsAffected() const override { return rowsAffected_; }
     void reset() override;
 
 private:
+    QVariant columnValue(int column, bool decodeDates) const;
+
     sqlite3 *handle_;
     sqlite3_stmt *statement_ = nullptr;
     QStringList names_;
