@@ -42,6 +42,9 @@ TEST_F(CachedUpdatesTest, PostAndDeleteOnlyChangeTheCacheUntilApplied)
     query.commitUpdates();
 
     EXPECT_EQ(tableRows(), QStringList({"1|Alpha|1.5", "2|Beta|2", "9|Omega|4.25"}));
+    EXPECT_EQ(connection->scalarNative(QStringLiteral("SELECT made || '' FROM items WHERE id = 2")).toString(),
+              QStringLiteral("2024-03-06 10:30:00"))
+        << "an unchanged date is written back as it was read";
     EXPECT_FALSE(query.updatesPending());
 }
 
