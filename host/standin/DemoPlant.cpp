@@ -1,0 +1,21 @@
+#include "DemoPlant.h"
+
+namespace standin::demo {
+
+Plant::Plant(db::SqliteConnection &connection, const DemoFigures &figures, quint32 seed)
+    : connection(connection), figures(figures), random(seed), clock(QDate(2025, 3, 10), QTime(7, 30), Qt::UTC)
+{
+}
+
+qint64 Plant::nextKey(const QString &sequenceName) { return ++lastKeys[sequenceName]; }
+
+DemoTableWriter &Plant::table(const QString &name, const QStringList &columns)
+{
+    const QString key = name + QLatin1Char('|') + columns.join(QLatin1Char(','));
+    auto &writer = tables_[key];
+    if (!writer)
+        writer = std::make_shared<DemoTableWriter>(connection, name, columns);
+    return *writer;
+}
+
+} // namespace standin::demo
