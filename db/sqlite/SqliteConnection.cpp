@@ -217,6 +217,8 @@ void SqliteConnection::executeAutonomous(const QString &sqliteSql) { runOn(auton
 
 void SqliteConnection::installFunction(const QString &name, int argumentCount, const FunctionFn &function)
 {
+    // A cached translation may have read this name as a table or column.
+    translations_.clear();
     auto *context = new FunctionContext{this, function};
     const int result = sqlite3_create_function_v2(
         handle_, name.toUtf8().constData(), argumentCount, SQLITE_UTF8, context, callHostFunction, nullptr, nullptr,

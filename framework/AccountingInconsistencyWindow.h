@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTableView;
+class QToolButton;
+
+namespace db {
+class DatasetModel;
+class Query;
+}
+
+namespace framework {
+
+// Lists the accounting inconsistencies that the host's online accounting recorded during the last failed
+// operation, and prints them. Opened only by the error window.
+class TF_ProcessarContabilizacaoInconsistencia : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TF_ProcessarContabilizacaoInconsistencia(QWidget *parent = nullptr);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
+
+    db::Query &Q_Inconsistencia() { return *query_; }
+    void reopen();
+    void B_ImprimeClick();
+    // The report as printed: header with company and period, one row per inconsistency with the full text.
+    QString reportHtml() const;
+
+    // Creates the window, reopens its list and shows it modally only when the list has rows.
+    static void showWhenNotEmpty();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void FormCreate();
+    void retranslate();
+    void updateFooter();
+
+    db::Query *query_ = nullptr;
+    db::DatasetModel *model_ = nullptr;
+    QTableView *grid_ = nullptr;
+    QLabel *footer_ = nullptr;
+    QToolButton *exitButton_ = nullptr;
+    QToolButton *printButton_ = nullptr;
+    QString sEmpresaContabil;
+    QString sPeriodoContabil;
+};
+
+} // namespace framework

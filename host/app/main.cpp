@@ -1,0 +1,81 @@
+// korva-host: the stand-in ERP. Opens the stand-in database, writes the session rows, loads the
+// physical-inventory plug-in and drives it through its three exports, as the real host does.
+
+#include "HostOptions.h"
+#include "PluginLoader.h"
+#include "SessionRows.h"
+#include "WindowRenderer.h"
+#include "db/DbError.h"
+#include "host/standin/DemoData.h"
+#include "host/standin/StandinDatabase.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstring>
+
+namespace {
+
+bool rendersToPng(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--png") == 0 || std::strncmp(argv[i], "--png=", 6) == 0)
+            return true;
+    return false;
+}
+
+void ensureDatabase(const korvahost::HostOptions &options)
+{
+    if (QFileInfo::exists(options.database))
+        return;
+    QTextStream(stdout) << "Creating the demo plant in " << options.database << " ...\n";
+    standin::createDatabase(options.database);
+    auto connection = standin::open(options.database);
+    standin::generateDemoData(*connection, standin::demoSizeFromName(options.size));
+}
+
+int run(QApplication &app, const korvahost::HostOptions &options)
+{
+    ensureDatabase(options);
+    auto connection = standin::open(options.database);
+    connection->setUserName(options.user.toUpper());
+    korvahost::writeSessionRows(*connection, {{QStringLiteral("SERVER NAME"), options.database},
+                                              {QStringLiteral("USER NAME"), options.user},
+                                              {QStringLiteral("PASSWORD"), options.password},
+                                              {QStringLiteral("DEFAULT COMPANY"), options.company},
+                                              {QStringLiteral("LANGUAGE"), options.language}});
+    korvahost::PluginLoader plugin(options.plugin);
+    plugin.dbSync(*connection);
+    if (!options.pngFolder.isEmpty()) {
+        plugin.openInventoryWindow(false);
+        for (const QString &file : korvahost::renderVisibleWindows(options.pngFolder))
+            QTextStream(stdout) << "Wrote " << file << '\n';
+        QApplication::closeAllWindows();
+    } else if (options.modal) {
+        plugin.openInventoryWindow(true);
+    } else {
+        plugin.openInventoryWindow(false);
+        app.exec();
+    }
+    plugin.libExit();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (rendersToPng(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Korva"));
+    QApplication::setApplicationName(QStringLiteral("korva-host"));
+    try {
+        return run(app, korvahost::parseHostOptions(app));
+    } catch (const db::DbError &error) {
+        QTextStream(stderr) << "korva-host: " << error.message() << '\n';
+    } catch (const std::exception &error) {
+        QTextStream(stderr) << "korva-host: " << error.what() << '\n';
+    }
+    return 1;
+}
