@@ -153,7 +153,8 @@ void writeCatalog(Plant &plant)
                            + QString::fromUtf8(cut.condition == Condition::Feminine ? condition.feminine : condition.masculine);
             product.shelfDays = condition.shelfDays;
         }
-        if (!showcase)
+        // Cuts come in several presentations; ingredients, packaging and liquids have one.
+        if (!showcase && cut.condition != Condition::None)
             description += kSuffixes[random.between(0, int(kSuffixes.size()) - 1)];
         sizeLabel(product, random);
         products.insert({product.sequencial, product.code, description, unitCode(product.unit), int(cut.material),

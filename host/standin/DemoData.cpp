@@ -16,7 +16,14 @@ public:
     {
         connection_.executeNative(QStringLiteral("PRAGMA cache_size = -524288"));
     }
-    ~LargeCache() { connection_.executeNative(QStringLiteral("PRAGMA cache_size = %1").arg(previous_)); }
+    ~LargeCache()
+    {
+        try {
+            connection_.executeNative(QStringLiteral("PRAGMA cache_size = %1").arg(previous_));
+        } catch (const db::DbError &) {
+            // A bigger cache than asked for is harmless; a destructor must not throw.
+        }
+    }
 
 private:
     db::SqliteConnection &connection_;

@@ -34,6 +34,11 @@ DemoFigures figuresFor(DemoSize size);
 // operations of every kind, inventory motives, inventories in every state with their items, counts,
 // count releases and barcode reads, and the integration console.
 //
+// Users: KORVA (every right, both companies), CONSULTA (no insert, update or delete), FILIAL (company 2 only).
+// The active warehouses hold, in order, one open inventory each: a started product inventory (every product
+// in the large plant), a started address inventory (5 000 addresses in the large plant), a pending return,
+// a started barcode inventory and a started pallet inventory; all other inventories are finalized before them.
+//
 // The same size and seed always give the same rows: dates hang on a fixed plant clock, not on today.
 // The labels in stock are the opening stock of the stand-in's stock model, so no stock postings are written.
 // The console holds the API "VeltranaWebhooks" at http://127.0.0.1:8089 with the resource "Inventario"

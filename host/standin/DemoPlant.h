@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <memory>
 #include <vector>
 
 namespace standin::demo {
