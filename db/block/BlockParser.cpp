@@ -1,7 +1,7 @@
 #include "BlockParser.h"
 
-#include "../DbError.h"
 #include "../dialect/SqlTokenizer.h"
+#include "BlockErrors.h"
 #include "BlockScopes.h"
 #include "FragmentCompiler.h"
 
@@ -23,11 +23,6 @@ const QStringList kUnsupportedStatements = {
 const QStringList kUnsupportedDeclarations = {QStringLiteral("CURSOR"),    QStringLiteral("TYPE"),
                                               QStringLiteral("SUBTYPE"),   QStringLiteral("PROCEDURE"),
                                               QStringLiteral("FUNCTION"),  QStringLiteral("PRAGMA")};
-
-[[noreturn]] void unsupported(const QString &construct)
-{
-    throw DbError(QStringLiteral("Unsupported PL/SQL construct: %1").arg(construct));
-}
 
 [[noreturn]] void undeclared(const QString &name)
 {

@@ -1,7 +1,7 @@
 #include "FragmentCompiler.h"
 
-#include "../DbError.h"
 #include "../dialect/SqlTokenizer.h"
+#include "BlockErrors.h"
 
 #include <algorithm>
 #include <optional>
@@ -57,8 +57,7 @@ Match rowCountAt(const QVector<Token> &tokens, int percent)
 {
     const int attribute = nextSignificant(tokens, percent);
     if (attribute < 0 || !tokens[attribute].isWord(QLatin1String("ROWCOUNT")))
-        throw DbError(QStringLiteral("Unsupported PL/SQL construct: SQL%%1")
-                          .arg(attribute < 0 ? QString() : tokens[attribute].text.toUpper()));
+        unsupported(QStringLiteral("SQL%") + (attribute < 0 ? QString() : tokens[attribute].text.toUpper()));
     return Match{Reference{Reference::Kind::RowCount}, attribute + 1};
 }
 
