@@ -43,6 +43,10 @@ public:
     session::TF_Erro *errorWindow() const { return errorWindow_.get(); }
     QWidget *newestInventoryWindow() const { return newestInventoryWindow_; }
 
+    // Destroys the inventory windows opened without waiting; runs when the library is unloaded, which
+    // must happen while the host's QApplication still exists.
+    void destroyNonModalWindows();
+
     // The local clock compared with the server's before a modal window opens; replaceable for tests.
     void setLocalClock(std::function<QDateTime()> clock) { localClock_ = std::move(clock); }
 
@@ -50,7 +54,6 @@ private:
     LibraryApplication() = default;
     ~LibraryApplication();
     bool clockAgreesWithServer() const;
-    void destroyNonModalWindows();
 
     bool loaded_ = false;
     std::unique_ptr<framework::TF_PesquisaGlobal> pesquisaGlobal_;

@@ -47,7 +47,8 @@ HostOptions parseHostOptions(const QCoreApplication &app)
          setting("company", QStringLiteral("1"))},
         {QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("number"),
          setting("language", QStringLiteral("1"))},
-        {QStringLiteral("plugin"), QStringLiteral("Path of the plug-in shared object."), QStringLiteral("file"),
+        // Not "--plugin": QApplication takes that option for its own plug-ins.
+        {QStringLiteral("library"), QStringLiteral("Path of the inventory plug-in (shared object)."), QStringLiteral("file"),
          PluginLoader::defaultPath()},
         {QStringLiteral("non-modal"), QStringLiteral("Open the inventory window without waiting for it.")},
         {QStringLiteral("png"), QStringLiteral("Render the plug-in's windows to PNG files in this folder and exit."),
@@ -62,7 +63,7 @@ HostOptions parseHostOptions(const QCoreApplication &app)
     options.password = parser.value(QStringLiteral("password"));
     options.company = parser.value(QStringLiteral("company"));
     options.language = parser.value(QStringLiteral("language"));
-    options.plugin = parser.value(QStringLiteral("plugin"));
+    options.plugin = parser.value(QStringLiteral("library"));
     options.pngFolder = parser.value(QStringLiteral("png"));
     options.modal = !parser.isSet(QStringLiteral("non-modal")) && options.pngFolder.isEmpty();
     return options;

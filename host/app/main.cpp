@@ -8,6 +8,7 @@
 #include "db/DbError.h"
 #include "host/standin/DemoData.h"
 #include "host/standin/StandinDatabase.h"
+#include "host/standin/StandinOpener.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -37,6 +38,7 @@ void ensureDatabase(const korvahost::HostOptions &options)
 int run(QApplication &app, const korvahost::HostOptions &options)
 {
     ensureDatabase(options);
+    standin::installConnectionOpener();
     auto connection = standin::open(options.database);
     connection->setUserName(options.user.toUpper());
     korvahost::writeSessionRows(*connection, {{QStringLiteral("SERVER NAME"), options.database},

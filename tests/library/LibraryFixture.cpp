@@ -1,0 +1,22 @@
+#include "LibraryFixture.h"
+
+void LibraryFixture::SetUp()
+{
+    app().load();
+    connection = plant.open();
+}
+
+void LibraryFixture::TearDown()
+{
+    app().setLocalClock([] { return QDateTime::currentDateTime(); });
+    app().destroyNonModalWindows();
+    app().release();
+}
+
+void LibraryFixture::writeSessionRows(const QList<QPair<QString, QString>> &rows)
+{
+    int order = 0;
+    for (const auto &[name, value] : rows)
+        connection->execute(QStringLiteral("insert into korva.korva_session (name, n_value, c_value) values (:n, :o, :v)"),
+                            {{QStringLiteral("n"), name}, {QStringLiteral("o"), ++order}, {QStringLiteral("v"), value}});
+}

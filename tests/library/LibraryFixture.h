@@ -1,0 +1,25 @@
+#pragma once
+
+#include "library/LibraryApplication.h"
+#include "support/PlantDatabase.h"
+#include "support/ScriptedMessageService.h"
+
+#include <QPair>
+#include <gtest/gtest.h>
+
+// The library loaded as the host loads it, on a fresh small plant, with scripted message boxes.
+class LibraryFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static library::LibraryApplication &app() { return library::LibraryApplication::instance(); }
+    // Writes session rows as the host does: name, value, in the given order.
+    void writeSessionRows(const QList<QPair<QString, QString>> &rows);
+    void synchronise() { app().synchronise(connection.get()); }
+    QVariant scalar(const QString &sql) { return connection->scalar(sql); }
+
+    testing_support::ScriptedMessageService messages;
+    testing_support::PlantDatabase plant;
+    std::unique_ptr<db::SqliteConnection> connection;
+};

@@ -1,0 +1,169 @@
+#include "LibraryFixture.h"
+#include "db/DbError.h"
+#include "host/standin/StandinDatabase.h"
+#include "host/standin/StandinOpener.h"
+#include "dbservices/DatabaseRoutines.h"
+#include "session/DataModuleLibrary.h"
+
+#include <QWidget>
+
+namespace {
+
+QStringList parameters() { return library::LibraryApplication::instance().dataModule()->Database1().params(); }
+
+int activeLanguage()
+{
+    return library::LibraryApplication::instance().dataModule()->siLangDispatcher_Main().activeLanguage();
+}
+
+using Synchronisation = LibraryFixture;
+
+TEST_F(Synchronisation, SessionRowsBecomeParameterLinesInRowOrderAndAreConsumed)
+{
+    writeSessionRows({{"*BDE*USER NAME", "abc"}, {"*BDE*LANGUAGE", "2"}, {"*BDE*SERVER*BDE* NAME", "x=y=z"}});
+    synchronise();
+    EXPECT_EQ(parameters(), QStringList({"USER NAME=abc", "LANGUAGE=2", "SERVER NAME=x=y=z"}));
+    EXPECT_EQ(app().dataModule()->Database1().paramValue("SERVER NAME"), "x=y=z");
+    EXPECT_EQ(activeLanguage(), 2);
+    EXPECT_EQ(scalar("select count(*) from korva.korva_session").toInt(), 0);
+}
+
+TEST_F(Synchronisation, SecondSyncReplacesTheParametersEntirely)
+{
+    writeSessionRows({{"*BDE*USER NAME", "abc"}, {"*BDE*LANGUAGE", "3"}});
+    synchronise();
+    writeSessionRows({{"*BDE*DEFAULT COMPANY", "7"}});
+    synchronise();
+    EXPECT_EQ(parameters(), QStringList({"DEFAULT COMPANY=7"}));
+    EXPECT_EQ(activeLanguage(), 1);
+}
+
+TEST_F(Synchronisation, LanguageFallsBackToPortuguese)
+{
+    const QList<QPair<QString, int>> cases = {{"3", 3}, {"abc", 1}, {"", 1}, {"9", 1}};
+    for (const auto &[value, expected] : cases) {
+        writeSessionRows({{"*BDE*LANGUAGE", value}});
+        synchronise();
+        EXPECT_EQ(activeLanguage(), expected) << value.toStdString();
+    }
+    synchronise(); // no rows at all
+    EXPECT_TRUE(parameters().isEmpty());
+    EXPECT_EQ(activeLanguage(), 1);
+}
+
+TEST_F(Synchronisation, ConnectionStillWorksWithoutSessionRows)
+{
+    synchronise();
+    EXPECT_EQ(scalar("select 1 from dual").toInt(), 1);
+}
+
+TEST_F(Synchronisation, HandleOfAnotherSessionIsRefused)
+{
+    db::Session other(QStringLiteral("Other"));
+    auto foreign = standin::open(plant.path(), other);
+    try {
+        app().synchronise(foreign.get());
+        FAIL() << "the foreign handle was adopted";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.message(), "Database handle owned by a different session");
+    }
+}
+
+TEST(ClockTolerance, ThreeHoursEitherWayIsTheClosedLimit)
+{
+    const QDateTime server(QDate(2026, 12, 15), QTime(12, 0));
+    const QList<QPair<qint64, bool>> offsets = {
+        {0, true}, {3 * 3600, true}, {-3 * 3600, true}, {3 * 3600 + 1, false}, {-3 * 3600 - 1, false}};
+    for (const auto &[seconds, accepted] : offsets)
+        EXPECT_EQ(library::clockWithinTolerance(server.addSecs(seconds), server), accepted) << seconds;
+}
+
+using InventoryWindow = LibraryFixture;
+
+TEST_F(InventoryWindow, ModalWindowOpensWithinToleranceAndIsFreedAfterwards)
+{
+    synchronise();
+    const QDateTime server = connection->scalar("select sysdate from dual").toDateTime();
+    app().setLocalClock([server] { return server.addSecs(3 * 3600 - 5); });
+    QString shown;
+    messages.onModal([&](QDialog &dialog) {
+        shown = dialog.objectName();
+        EXPECT_EQ(app().newestInventoryWindow(), &dialog);
+        return 0;
+    });
+    app().openInventoryWindow(true);
+    EXPECT_EQ(shown, "F_Inventario");
+    EXPECT_EQ(app().newestInventoryWindow(), nullptr);
+}
+
+TEST_F(InventoryWindow, ModalWindowIsRefusedWhenTheClockIsTooFar)
+{
+    synchronise();
+    const QDateTime server = connection->scalar("select sysdate from dual").toDateTime();
+    app().setLocalClock([server] { return server.addSecs(-(3 * 3600 + 60)); });
+    app().openInventoryWindow(true);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, "Data/hora do servidor é muito diferente do computador local.");
+    EXPECT_EQ(messages.shown()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(app().newestInventoryWindow(), nullptr);
+}
+
+TEST_F(InventoryWindow, NonModalWindowsSkipTheClockCheckAndTheNewestIsKept)
+{
+    synchronise();
+    app().setLocalClock([] { return QDateTime(QDate(1990, 1, 1), QTime(0, 0)); });
+    app().openInventoryWindow(false);
+    QWidget *first = app().newestInventoryWindow();
+    app().openInventoryWindow(false);
+    QWidget *second = app().newestInventoryWindow();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Before the host hands over its connection, "Data_Base" connects with its own parameters.
+class OwnConnection : public LibraryFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryFixture::SetUp();
+        standin::installConnectionOpener();
+        qputenv("KORVA_ROLE_PASSWORD", "korva");
+    }
+    void TearDown() override
+    {
+        qunsetenv("KORVA_ROLE_PASSWORD");
+        LibraryFixture::TearDown();
+    }
+    db::Database &database() { return app().dataModule()->Database1(); }
+    void useParameters(const QString &company)
+    {
+        database().close();
+        database().setParams({"SERVER NAME=" + plant.path(), "USER NAME=korva", "DEFAULT COMPANY=" + company});
+    }
+};
+
+TEST_F(OwnConnection, ConnectingSetsRoleNlsAndTheDefaultCompany)
+{
+    const QList<QPair<QString, int>> cases = {{"2", 2}, {"", 1}, {"abc", 1}};
+    for (const auto &[company, expected] : cases) {
+        useParameters(company);
+        EXPECT_EQ(korva::RetornaEmpresa(), expected) << company.toStdString();
+        EXPECT_EQ(korva::RetornaUsuario(), "KORVA");
+    }
+}
+
+TEST_F(OwnConnection, WrongRolePasswordFailsTheConnectingQuery)
+{
+    qputenv("KORVA_ROLE_PASSWORD", "wrong");
+    useParameters("1");
+    EXPECT_THROW(korva::RetornaEmpresa(), db::DbError);
+}
+
+} // namespace
