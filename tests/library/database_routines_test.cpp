@@ -1,4 +1,4 @@
-#include "LibraryFixture.h"
+#include "support/LibraryFixture.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "dbservices/ClausulaIn.h"

@@ -1,4 +1,4 @@
-#include "LibraryFixture.h"
+#include "support/LibraryFixture.h"
 #include "db/DbError.h"
 #include "framework/ErrorGuard.h"
 #include "session/DataModuleLibrary.h"

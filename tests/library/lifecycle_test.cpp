@@ -1,4 +1,4 @@
-#include "LibraryFixture.h"
+#include "support/LibraryFixture.h"
 #include "db/DbError.h"
 #include "host/standin/StandinDatabase.h"
 #include "host/standin/StandinOpener.h"
