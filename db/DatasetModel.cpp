@@ -50,16 +50,24 @@ void DatasetModel::resolveColumns()
     if (configured_.isEmpty()) {
         for (int index = 0; index < query_->fieldCount(); ++index)
             if (query_->field(index).isVisible())
-                shown_.append(Shown{&query_->field(index), QString(), false});
+                shown_.append(Shown{&query_->field(index), QString(), false, QVariant()});
         return;
     }
     for (const Column &column : configured_)
-        shown_.append(Shown{query_->findField(column.fieldName), column.caption, column.checkBox});
+        shown_.append(Shown{query_->findField(column.fieldName), column.caption, column.checkBox, column.background});
 }
 
 Field *DatasetModel::fieldAt(int column) const
 {
     return column >= 0 && column < shown_.size() ? shown_[column].field : nullptr;
+}
+
+int DatasetModel::columnOfField(const QString &fieldName) const
+{
+    for (int column = 0; column < shown_.size(); ++column)
+        if (shown_[column].field && shown_[column].field->name().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return column;
+    return -1;
 }
 
 int DatasetModel::currentRow() const { return query_ ? query_->recNo() - 1 : -1; }
@@ -114,6 +122,8 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         if (!column.checkBox)
             return {};
         return value.toDouble() != 0 ? Qt::Checked : Qt::Unchecked;
+    case Qt::BackgroundRole:
+        return column.background;
     case Qt::TextAlignmentRole:
         if (field->isNumeric())
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));

@@ -23,6 +23,8 @@ public:
         // Header text; the field's display label when empty.
         QString caption;
         bool checkBox = false;
+        // Background of the column's cells (a colour or a brush); invalid for the view's own.
+        QVariant background;
     };
 
     explicit DatasetModel(Query *query, QObject *parent = nullptr);
@@ -32,8 +34,11 @@ public:
     void setColumns(const QList<Column> &columns);
     // Refuses edits of text cells; check-box columns stay editable.
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
     // The field shown in a column, or nullptr when the query has no such field.
     Field *fieldAt(int column) const;
+    // The first column showing the field (name compared without regard to case), or -1.
+    int columnOfField(const QString &fieldName) const;
 
     int currentRow() const;
     // Moves the query to the record of the row; a refused move re-announces the query's current row.
@@ -57,6 +62,7 @@ private:
         Field *field = nullptr;
         QString caption;
         bool checkBox = false;
+        QVariant background;
     };
 
     void connectQuery();

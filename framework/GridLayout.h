@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+namespace framework {
+
+// A column of a data grid: the field it shows and how.
+struct GridColumn {
+    QString fieldName;
+    // Header text; the field's display label when empty.
+    QString caption;
+    // Values 1 and 0 shown as a check box that posts at once.
+    bool checkBox = false;
+    // Name of the band the column sits under; empty when the grid has no bands.
+    QString band;
+    bool visible = true;
+    // Preferred width in pixels; 0 lets the grid choose.
+    int width = 0;
+};
+
+// A band: a caption spanning the header of its columns.
+struct GridBand {
+    // How the band is addressed; the caption when empty.
+    QString name;
+    QString caption;
+    // Background of the band's header cell; invalid for the plain header look.
+    QColor headerColor;
+    // Background of the cells of the band's columns; invalid for the plain look.
+    QColor contentColor;
+
+    QString key() const { return name.isEmpty() ? caption : name; }
+};
+
+// A summary shown in a footer under a column.
+struct GridSummary {
+    enum class Kind { Sum, Count };
+
+    // The column the summary is shown under.
+    QString columnField;
+    Kind kind = Kind::Sum;
+    // Number pattern such as ",0.000", ",0" or "Total:,0".
+    QString displayFormat;
+    // The field summed; the column's field when empty. Count counts rows.
+    QString fieldName;
+
+    QString summedField() const { return fieldName.isEmpty() ? columnField : fieldName; }
+};
+
+// A colour written as the classic BGR integer (13434879 is a light yellow).
+inline QColor colorFromBgr(int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace framework
