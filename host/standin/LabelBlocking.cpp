@@ -10,45 +10,43 @@ namespace standin {
 
 namespace {
 
-QList<qint64> labelsAtInventoryAddresses(db::SqliteConnection &connection, const InventoryRecord &inventory)
-{
-    return ids(connection,
-               QStringLiteral("SELECT le.ID_LOTE_ENTRADA FROM \"korva_pcp.lote_entrada\" le"
-                              " WHERE le.CODIGO_ALMOXARIFADO = :almoxarifado AND le.CANCELADO = 0 AND le.EXPEDIDO = 0"
-                              "   AND le.ID_ENDERECO_ALMOXARIFADO IN (SELECT ie.ID_ENDERECO_ALMOXARIFADO"
-                              "     FROM \"korva_pcp.inventario_endereco\" ie WHERE ie.ID_INVENTARIO = :id"
-                              "       AND ie.CODIGO_ALMOXARIFADO = :almoxarifado)"
-                              " ORDER BY le.ID_LOTE_ENTRADA"),
-               {{QStringLiteral("almoxarifado"), inventory.warehouse}, {QStringLiteral("id"), inventory.id}});
-}
+// The labels in stock at the inventory's addresses.
+const QString kLabels = QStringLiteral(
+    "SELECT le.ID_LOTE_ENTRADA FROM \"korva_pcp.lote_entrada\" le"
+    " WHERE le.CODIGO_ALMOXARIFADO = :almoxarifado AND le.CANCELADO = 0 AND le.EXPEDIDO = 0"
+    "   AND le.ID_ENDERECO_ALMOXARIFADO IN (SELECT ie.ID_ENDERECO_ALMOXARIFADO"
+    "     FROM \"korva_pcp.inventario_endereco\" ie WHERE ie.ID_INVENTARIO = :id"
+    "       AND ie.CODIGO_ALMOXARIFADO = :almoxarifado)");
 
-void writeHistory(db::SqliteConnection &connection, const InventoryRecord &inventory, const QList<qint64> &labels,
-                  int operation)
+void writeHistory(db::SqliteConnection &connection, const InventoryRecord &inventory, int operation)
 {
-    SequenceBlock keys(connection, QStringLiteral("korva_pcp.sq_hist_bloqueio_lote_entrada"), labels.size());
-    auto insert = connection.prepareNative(QStringLiteral(
-        "INSERT INTO \"korva_pcp.hist_bloqueio_lote_entrada\" (ID_HIST_BLOQUEIO_LOTE_ENTRADA, ID_LOTE_ENTRADA,"
-        " ID_SETOR_INDUSTRIA, ID_MOTIVO_BLOQUEIO, BLOQUEADO, DATA_OPERACAO, USUARIO)"
-        " SELECT :chave, :lote, o.ID_SETOR_INDUSTRIA,"
-        "  CASE :operacao WHEN 1 THEN o.ID_MOTIVO_BLOQUEIO ELSE o.ID_MOTIVO_DESBLOQUEIO END, :operacao, :data, :usuario"
-        " FROM \"korva_pcp.inventario\" i JOIN \"korva_pcp.operacao_inventario\" o ON o.CODIGO_OPERACAO = i.CODIGO_OPERACAO"
-        " WHERE i.ID_INVENTARIO = :id"));
-    auto flag = connection.prepareNative(
-        QStringLiteral("UPDATE \"korva_pcp.lote_entrada\" SET BLOQUEADO = :operacao WHERE ID_LOTE_ENTRADA = :lote"));
-    insert->bind(QStringLiteral("operacao"), operation);
-    insert->bind(QStringLiteral("data"), now());
-    insert->bind(QStringLiteral("usuario"), connection.userName().toUpper());
-    insert->bind(QStringLiteral("id"), inventory.id);
-    flag->bind(QStringLiteral("operacao"), operation);
-    for (qint64 label : labels) {
-        insert->reset();
-        insert->bind(QStringLiteral("chave"), keys.next());
-        insert->bind(QStringLiteral("lote"), label);
-        insert->step();
-        flag->reset();
-        flag->bind(QStringLiteral("lote"), label);
-        flag->step();
-    }
+    QVariantMap parameters = {{QStringLiteral("almoxarifado"), inventory.warehouse},
+                              {QStringLiteral("id"), inventory.id},
+                              {QStringLiteral("operacao"), operation},
+                              {QStringLiteral("data"), now()},
+                              {QStringLiteral("usuario"), connection.userName().toUpper()}};
+    const qint64 count = scalar(connection, QStringLiteral("SELECT count(*) FROM (") + kLabels + QLatin1Char(')'),
+                                parameters)
+                             .toLongLong();
+    const SequenceBlock keys(connection, QStringLiteral("korva_pcp.sq_hist_bloqueio_lote_entrada"), count);
+    parameters.insert(QStringLiteral("primeira_chave"), keys.first());
+    parameters.insert(QStringLiteral("passo"), keys.increment());
+    execute(connection,
+            QStringLiteral("INSERT INTO \"korva_pcp.hist_bloqueio_lote_entrada\" (ID_HIST_BLOQUEIO_LOTE_ENTRADA,"
+                           " ID_LOTE_ENTRADA, ID_SETOR_INDUSTRIA, ID_MOTIVO_BLOQUEIO, BLOQUEADO, DATA_OPERACAO, USUARIO)"
+                           " SELECT :primeira_chave + label.position * :passo, label.ID_LOTE_ENTRADA, o.ID_SETOR_INDUSTRIA,"
+                           "  CASE :operacao WHEN 1 THEN o.ID_MOTIVO_BLOQUEIO ELSE o.ID_MOTIVO_DESBLOQUEIO END,"
+                           "  :operacao, :data, :usuario"
+                           " FROM (SELECT ID_LOTE_ENTRADA, row_number() OVER (ORDER BY ID_LOTE_ENTRADA) - 1 position"
+                           "  FROM (") + kLabels + QStringLiteral(")) label"
+                           " CROSS JOIN \"korva_pcp.inventario\" i"
+                           " JOIN \"korva_pcp.operacao_inventario\" o ON o.CODIGO_OPERACAO = i.CODIGO_OPERACAO"
+                           " WHERE i.ID_INVENTARIO = :id"),
+            parameters);
+    execute(connection,
+            QStringLiteral("UPDATE \"korva_pcp.lote_entrada\" SET BLOQUEADO = :operacao WHERE ID_LOTE_ENTRADA IN"
+                           " (") + kLabels + QLatin1Char(')'),
+            parameters);
 }
 
 // Like the per-address block, nothing happens when the operation lacks its sector or block motives.
@@ -63,7 +61,7 @@ void blockOrRelease(db::SqliteConnection &connection, const QVariantList &argume
     if (!inventory.hasBlockMotives)
         return;
     db::TransactionGuard transaction(connection);
-    writeHistory(connection, inventory, labelsAtInventoryAddresses(connection, inventory), int(operation));
+    writeHistory(connection, inventory, int(operation));
     transaction.commit();
 }
 

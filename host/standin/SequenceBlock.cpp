@@ -55,7 +55,8 @@ SequenceBlock::SequenceBlock(db::SqliteConnection &connection, const QString &se
     const auto [last, increment] =
         advance(db::SqliteConnection::autonomousPathFor(connection.mainPath()), sequenceName, count);
     increment_ = increment;
-    next_ = last - increment * (count - 1);
+    first_ = last - increment * (count - 1);
+    next_ = first_;
 }
 
 qint64 SequenceBlock::next()

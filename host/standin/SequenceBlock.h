@@ -11,8 +11,12 @@ public:
     SequenceBlock(db::SqliteConnection &connection, const QString &sequenceName, qint64 count);
     // The next value of the block; the block must not be used beyond the count it was drawn for.
     qint64 next();
+    // First value and step, for set-based inserts that number their rows themselves.
+    qint64 first() const { return first_; }
+    qint64 increment() const { return increment_; }
 
 private:
+    qint64 first_ = 0;
     qint64 next_ = 0;
     qint64 increment_ = 1;
 };

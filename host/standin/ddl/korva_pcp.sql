@@ -191,6 +191,8 @@ CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_contagem"
     ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, NUMERO_CONTAGEM, SEQUENCIAL_PRODUTO);
 CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_produto"
     ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, SEQUENCIAL_PRODUTO);
+CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_lote"
+    ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, ID_LOTE_ENTRADA);
 
 -- Labels: boxes or lots in stock. In stock while CANCELADO = 0 and EXPEDIDO = 0.
 CREATE TABLE IF NOT EXISTS "korva_pcp.lote_entrada" (
