@@ -1,6 +1,6 @@
 #include "FilterExpression.h"
 
-#include "SqlSections.h"
+#include "OrderByClause.h"
 #include "db/FieldFormat.h"
 #include "dbservices/DatabaseRoutines.h"
 
@@ -152,7 +152,7 @@ std::optional<QString> filterConditionLine(const FilterCriterion &criterion, Fil
     const auto value = valueExpression(trimmed, kind);
     if (!value)
         return std::nullopt;
-    return connectorWord(criterion.connector, first) + QStringLiteral("  ") + quotedIdentifier(criterion.field.trimmed())
+    return connectorWord(criterion.connector, first) + QStringLiteral("  ") + quotedFieldName(criterion.field.trimmed())
            + QLatin1Char(' ') + *comparison + QLatin1Char(' ') + *value;
 }
 

@@ -1,22 +1,19 @@
 #include "FiltroGlobal2.h"
 
 #include "CriterionDelegate.h"
-#include "DialogStrip.h"
 #include "FilterExpression.h"
 #include "MessageService.h"
 #include "ErrorGuard.h"
-#include "SqlSections.h"
+#include "OrderByClause.h"
 #include "db/DatasetModel.h"
 #include "db/DbError.h"
 #include "dbservices/DatabaseRoutines.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTableView>
-#include <QToolBar>
 #include <QToolButton>
 
 namespace framework {
@@ -42,7 +39,7 @@ FilterValueKind kindOfColumn(db::Query &table, const QString &name)
 }
 } // namespace
 
-TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : QDialog(parent), criteria_(this)
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : TF_Global_Form5(parent), criteria_(this)
 {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
     criteria_.setObjectName(QStringLiteral("Q_Criterio"));
@@ -52,7 +49,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : QDialog(parent), criteria_
         criteria.fieldByName(QStringLiteral("CAMPO")).setValue(CampoDefault);
     };
     buildWindow();
-    retranslate();
+    TF_FiltroGlobal2::retranslate();
     criteria_.open();
 }
 
@@ -62,15 +59,14 @@ void TF_FiltroGlobal2::buildWindow()
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(602, 309);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(0, 0, 0, 0);
-    QToolBar *toolbar = addToolbarStrip(this, layout);
-    okButton_ = addStripButton(toolbar, QStringLiteral("B_OK"), 76);
-    cancelButton_ = addStripButton(toolbar, QStringLiteral("B_Cancela"), 76);
+    okButton_ = strip().addButton(QStringLiteral("B_OK"), 76);
+    cancelButton_ = strip().addButton(QStringLiteral("B_Cancela"), 76);
     connect(okButton_, &QToolButton::clicked, this, [this] { ui::guarded([this] { accept(); }); });
     connect(cancelButton_, &QToolButton::clicked, this, [this] { ui::guarded([this] { reject(); }); });
 
-    auto *header = new QWidget(this);
+    auto *header = new QWidget(clientArea());
     header->setObjectName(QStringLiteral("Panel2"));
     auto *headerLayout = new QHBoxLayout(header);
     title_ = new QLabel(header);
@@ -98,7 +94,7 @@ void TF_FiltroGlobal2::buildWindow()
 
     criteriaModel_ = new db::DatasetModel(&criteria_, this);
     delegate_ = new CriterionDelegate(this);
-    auto *grid = new QTableView(this);
+    auto *grid = new QTableView(clientArea());
     grid->setObjectName(QStringLiteral("DBCtrlGrid1"));
     grid->setModel(criteriaModel_);
     grid->setItemDelegate(delegate_);
@@ -111,6 +107,7 @@ void TF_FiltroGlobal2::buildWindow()
 
 void TF_FiltroGlobal2::retranslate()
 {
+    TF_Global_Form5::retranslate();
     setWindowTitle(tr("Filtro"));
     okButton_->setText(tr("&OK"));
     cancelButton_->setText(tr("&Cancela"));
@@ -118,13 +115,6 @@ void TF_FiltroGlobal2::retranslate()
     fieldCaption_->setText(tr("Campo"));
     operatorCaption_->setText(tr("Operador"));
     valueCaption_->setText(tr("Valor"));
-}
-
-void TF_FiltroGlobal2::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void TF_FiltroGlobal2::offerColumns(const db::Query &table)
@@ -169,8 +159,8 @@ std::optional<QStringList> TF_FiltroGlobal2::filteredStatement(db::Query &table,
 {
     QStringList working = table.sql().lines();
     // A marker on the first line counts as absent.
-    const int where = lastLineContaining(working, kWhereMarker);
-    const int orderBy = lastLineContaining(working, kOrderByMarker);
+    const int where = lastMarkerLine(working, kWhereMarker);
+    const int orderBy = lastMarkerLine(working, kOrderByMarker);
     if (orderBy > 0) {
         orderingSection = working.mid(orderBy);
         working.erase(working.begin() + orderBy, working.end());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CriteriaTable.h"
+#include "GlobalForm5.h"
 
-#include <QDialog>
 #include <QVariantList>
 #include <optional>
 
@@ -27,7 +27,7 @@ class CriterionDelegate;
 //     dialog.Filtro(MainTable);
 //     if (dialog.OK())
 //         CopiaCriterios(dialog.Q_Criterio(), Q_Criterio_Filtro2);
-class TF_FiltroGlobal2 : public QDialog {
+class TF_FiltroGlobal2 : public TF_Global_Form5 {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal2(QWidget *parent = nullptr);
@@ -45,11 +45,10 @@ public:
     bool OK() const { return ok_; }
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     void buildWindow();
-    void retranslate();
     void offerColumns(const db::Query &table);
     // The statement without its previous condition section and with the criteria's; none when a
     // criterion has an invalid value. The ordering section is moved into orderingSection.
