@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace webhook_tests {
+
+// What the server answers to one request.
+struct Answer {
+    int status = 201;
+    std::string body = R"({"status":"OK","message":"Documento recebido"})";
+    int delayMs = 0;
+};
+
+struct ReceivedRequest {
+    std::string method;
+    std::string path;
+    std::string body;
+    std::string authorization;
+    std::string contentType;
+    std::string contentEncoding;
+    std::string accept;
+    std::string userAgent;
+};
+
+// A real HTTP (or HTTPS) server on 127.0.0.1, on a free port, serving on its own thread. It answers the
+// queued answers in turn, the last one for every later request, and records what it received.
+class WebhookServer {
+public:
+    WebhookServer();
+    // HTTPS with the PEM certificate and key.
+    WebhookServer(const QString &certificateFile, const QString &keyFile);
+    ~WebhookServer();
+
+    QString url() const;
+    void answer(std::vector<Answer> answers);
+    std::vector<ReceivedRequest> received() const;
+
+private:
+    void start();
+    Answer nextAnswer();
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    QString scheme_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::deque<Answer> answers_{Answer{}};
+    std::vector<ReceivedRequest> received_;
+};
+
+// A port on 127.0.0.1 where nothing listens.
+int closedPort();
+
+// A self-signed certificate for 127.0.0.1 with its key, made by the openssl program in a folder that
+// lives as long as the object.
+class SelfSignedCertificate {
+public:
+    SelfSignedCertificate();
+    ~SelfSignedCertificate();
+    QString certificateFile() const;
+    QString keyFile() const;
+
+private:
+    struct Folder;
+    std::unique_ptr<Folder> folder_;
+};
+
+} // namespace webhook_tests

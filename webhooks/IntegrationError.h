@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+namespace webhooks {
+
+// A failure of the webhook exchange; its message is what the caller reports.
+class IntegrationError : public std::runtime_error {
+public:
+    explicit IntegrationError(const QString &message)
+        : std::runtime_error(message.toStdString()), message_(message)
+    {
+    }
+    const QString &message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// The service answered with a status outside 200-299; the body is what it sent.
+class HttpStatusError : public IntegrationError {
+public:
+    HttpStatusError(int status, QByteArray body)
+        : IntegrationError(QStringLiteral("HTTP %1").arg(status)), status_(status), body_(std::move(body))
+    {
+    }
+    int status() const { return status_; }
+    const QByteArray &body() const { return body_; }
+
+private:
+    int status_;
+    QByteArray body_;
+};
+
+// The message of any failure, as the user should read it.
+QString failureMessage(const std::exception &failure);
+
+} // namespace webhooks
