@@ -32,6 +32,7 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
     view_->setObjectName(QStringLiteral("GridView"));
     header_ = new BandedHeaderView(view_);
     view_->setHeader(header_);
+    header_->setSectionsClickable(true);
     view_->setUniformRowHeights(true);
     view_->setRootIsDecorated(false);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
