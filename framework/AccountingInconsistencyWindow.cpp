@@ -6,7 +6,6 @@
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -14,7 +13,6 @@
 #include <QPrinter>
 #include <QTableView>
 #include <QTextDocument>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,7 +31,7 @@ QString escaped(const QString &text) { return text.toHtmlEscaped(); }
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *parent)
-    : QDialog(parent)
+    : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -41,33 +39,25 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     query_ = new db::Query(korva::kDataBase, kSelect, this);
     query_->setObjectName(QStringLiteral("Q_Inconsistencia"));
 
-    auto *toolbar = new QToolBar(this);
-    exitButton_ = new QToolButton(toolbar);
-    exitButton_->setObjectName(QStringLiteral("B_Sair"));
-    connect(exitButton_, &QToolButton::clicked, this, &QDialog::reject);
-    printButton_ = new QToolButton(toolbar);
-    printButton_->setObjectName(QStringLiteral("B_Imprime"));
+    strip().addDivider(QStringLiteral("ToolButton1"));
+    printButton_ = strip().addButton(QStringLiteral("B_Imprime"));
     connect(printButton_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_ImprimeClick(); }); });
-    toolbar->addWidget(exitButton_);
-    toolbar->addSeparator();
-    toolbar->addWidget(printButton_);
 
     model_ = new db::DatasetModel(query_, this);
     model_->setReadOnly(true);
-    grid_ = new QTableView(this);
+    grid_ = new QTableView(clientArea());
     grid_->setObjectName(QStringLiteral("cxGrid1"));
     grid_->setModel(model_);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    footer_ = new QLabel(this);
+    footer_ = new QLabel(clientArea());
     footer_->setObjectName(QStringLiteral("Footer"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolbar);
+    auto *layout = new QVBoxLayout(clientArea());
     layout->addWidget(grid_);
     layout->addWidget(footer_);
     connect(query_, &db::Query::wasReset, this, &TF_ProcessarContabilizacaoInconsistencia::updateFooter);
-    retranslate();
+    TF_ProcessarContabilizacaoInconsistencia::retranslate();
     FormCreate();
 }
 
@@ -91,8 +81,8 @@ void TF_ProcessarContabilizacaoInconsistencia::reopen()
 
 void TF_ProcessarContabilizacaoInconsistencia::retranslate()
 {
+    TF_Single_Form5::retranslate();
     setWindowTitle(tr("Inconsistências Contábeis"));
-    exitButton_->setText(tr("&Sair"));
     printButton_->setText(tr("&Imprime"));
     printButton_->setToolTip(tr("Imprimir o relatório"));
     model_->setColumns({{QStringLiteral("CODIGO_EMPRESA"), tr("Empresa")},
@@ -102,13 +92,6 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslate()
                         {QStringLiteral("DOCUMENTO"), tr("Documento")},
                         {QStringLiteral("DESCRICAO"), tr("Descrição")}});
     updateFooter();
-}
-
-void TF_ProcessarContabilizacaoInconsistencia::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::updateFooter()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "SingleForm5.h"
 
 class QLabel;
 class QTableView;
@@ -15,7 +15,7 @@ namespace framework {
 
 // Lists the accounting inconsistencies that the host's online accounting recorded during the last failed
 // operation, and prints them. Opened only by the error window.
-class TF_ProcessarContabilizacaoInconsistencia : public QDialog {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 
 public:
@@ -32,18 +32,16 @@ public:
     static void showWhenNotEmpty();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     void FormCreate();
-    void retranslate();
     void updateFooter();
 
     db::Query *query_ = nullptr;
     db::DatasetModel *model_ = nullptr;
     QTableView *grid_ = nullptr;
     QLabel *footer_ = nullptr;
-    QToolButton *exitButton_ = nullptr;
     QToolButton *printButton_ = nullptr;
     QString sEmpresaContabil;
     QString sPeriodoContabil;

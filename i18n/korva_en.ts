@@ -12,4 +12,31 @@
     <name>inventory::TF_Inventario</name>
     <message><source>Inventário</source><translation>Inventory</translation></message>
 </context>
+<context>
+    <name>framework::TF_DetailGrid5</name>
+    <message><source>Deseja excluir registro?</source><translation>Do you delete record?</translation></message>
+    <message><source>Dados alterados. Deseja gravar o registro?</source><translation>Do you save record?</translation></message>
+    <message><source>&amp;Novo</source><translation>&amp;New</translation></message>
+    <message><source>&amp;Grava</source><translation>&amp;Save</translation></message>
+    <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
+    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
+    <message><source>Gravar e fechar a tela</source><translation>Save and close the window</translation></message>
+    <message><source>Gravar e inserir um registro</source><translation>Save and insert a record</translation></message>
+</context>
+<context>
+    <name>framework::TF_EntryGrid5</name>
+    <message><source>Listagem </source><translation>Report</translation></message>
+    <message><source>&amp;Novo</source><translation>&amp;New</translation></message>
+    <message><source>&amp;Altera</source><translation>&amp;Change</translation></message>
+    <message><source>&amp;Exclui</source><translation>&amp;Delete</translation></message>
+    <message><source>&amp;Localiza</source><translation>&amp;Locate</translation></message>
+    <message><source>&amp;Filtro</source><translation>&amp;Filter</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
+    <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
+</context>
+<context>
+    <name>framework::TF_Single_Form5</name>
+    <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
+    <message><source>Fechar a tela</source><translation>Close the window</translation></message>
+</context>
 </TS>

@@ -12,4 +12,31 @@
     <name>inventory::TF_Inventario</name>
     <message><source>Inventário</source><translation>Inventario</translation></message>
 </context>
+<context>
+    <name>framework::TF_DetailGrid5</name>
+    <message><source>Deseja excluir registro?</source><translation>Desea borrar el registro?</translation></message>
+    <message><source>Dados alterados. Deseja gravar o registro?</source><translation>Desea gravar el registro?</translation></message>
+    <message><source>&amp;Novo</source><translation>&amp;Nuevo</translation></message>
+    <message><source>&amp;Grava</source><translation>&amp;Graba</translation></message>
+    <message><source>&amp;Sair</source><translation>&amp;Salir</translation></message>
+    <message><source>Fechar a janela</source><translation>Cerrar la ventana</translation></message>
+    <message><source>Gravar e fechar a tela</source><translation>Grabar y cerrar la pantalla</translation></message>
+    <message><source>Gravar e inserir um registro</source><translation>Grabar e insertar un registro</translation></message>
+</context>
+<context>
+    <name>framework::TF_EntryGrid5</name>
+    <message><source>Listagem </source><translation>Listado</translation></message>
+    <message><source>&amp;Novo</source><translation>&amp;Nuevo</translation></message>
+    <message><source>&amp;Altera</source><translation>&amp;Modifica</translation></message>
+    <message><source>&amp;Exclui</source><translation>&amp;Borra</translation></message>
+    <message><source>&amp;Localiza</source><translation>&amp;Localiza</translation></message>
+    <message><source>&amp;Filtro</source><translation>&amp;Filtro</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Imprime</translation></message>
+    <message><source>&amp;Sair</source><translation>&amp;Salir</translation></message>
+</context>
+<context>
+    <name>framework::TF_Single_Form5</name>
+    <message><source>&amp;Sair</source><translation>&amp;Salir</translation></message>
+    <message><source>Fechar a tela</source><translation>Cerrar la pantalla</translation></message>
+</context>
 </TS>

@@ -1,0 +1,53 @@
+#pragma once
+
+// A list and a detail window over the warehouses, built only from the framework, for the tests.
+
+#include "framework/DetailGrid5.h"
+#include "framework/EntryGrid5.h"
+
+#include <QLineEdit>
+
+namespace framework {
+class DataGrid;
+}
+
+namespace demo {
+
+// A line edit showing one field of the current record and writing what the user types into it.
+class FieldEdit : public QLineEdit {
+public:
+    FieldEdit(const QString &fieldName, QWidget *parent);
+    void showFieldOf(db::Query *query);
+
+private:
+    QString fieldName_;
+    db::Query *query_ = nullptr;
+};
+
+class WarehouseDetail : public framework::TF_DetailGrid5 {
+public:
+    explicit WarehouseDetail(QWidget *parent = nullptr);
+
+    FieldEdit *E_Nome;
+    int showCount = 0;
+
+protected:
+    void FormShow() override;
+};
+
+class WarehouseList : public framework::TF_EntryGrid5 {
+public:
+    explicit WarehouseList(QWidget *parent = nullptr);
+
+    framework::DataGrid *Grid1;
+    WarehouseDetail *detail;
+
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+
+private:
+    void B_NovoClick();
+    static bool usable(const QToolButton *button);
+};
+
+} // namespace demo
