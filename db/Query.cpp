@@ -97,21 +97,24 @@ std::unique_ptr<Statement> Query::prepareStatement(Connection &target)
     return statement;
 }
 
-QueryRows Query::fetchRows(Statement &statement)
+FetchedCells Query::fetchRows(Statement &statement)
 {
-    QueryRows rows;
     const int columns = statement.columnCount();
-    rows.reserve(256);
+    FetchedCells cells(columns);
+    const auto *source = dynamic_cast<const CellSource *>(&statement);
     while (statement.step()) {
-        QVector<QVariant> values(columns);
+        if (source) {
+            source->appendStoredRow(cells);
+            continue;
+        }
+        const int row = cells.appendRow();
         for (int column = 0; column < columns; ++column)
-            values[column] = statement.storedValue(column);
-        rows.appendFetched(std::move(values));
+            cells.setValue(row, column, statement.storedValue(column));
     }
-    return rows;
+    return cells;
 }
 
-void Query::adoptFields(Statement &statement, QueryRows &rows)
+void Query::adoptFields(Statement &statement, FetchedCells &rows)
 {
     // Fields of columns that come back keep their settings; the others go.
     std::map<QString, std::unique_ptr<Field>> previous;
@@ -146,10 +149,10 @@ void Query::open()
     auto statement = prepareStatement(target);
     if (statement->columnCount() == 0)
         throw DbError(QStringLiteral("The statement of query '%1' returns no rows").arg(objectName()));
-    QueryRows rows = fetchRows(*statement);
+    FetchedCells rows = fetchRows(*statement);
     notifyResetStart();
     adoptFields(*statement, rows);
-    rows_ = std::move(rows);
+    rows_ = QueryRows(std::move(rows));
     cursor_ = rows_.count() > 0 ? 0 : -1;
     bof_ = true;
     eof_ = rows_.count() == 0;
@@ -209,10 +212,10 @@ void Query::refresh()
     if (updatesPending())
         throw DbError(QStringLiteral("Cannot refresh query '%1' while updates are pending").arg(objectName()));
     auto statement = prepareStatement(connection());
-    QueryRows rows = fetchRows(*statement);
+    FetchedCells rows = fetchRows(*statement);
     notifyResetStart();
     adoptFields(*statement, rows);
-    rows_ = std::move(rows);
+    rows_ = QueryRows(std::move(rows));
     cursor_ = qMin(cursor_, rows_.count() - 1);
     if (cursor_ < 0 && rows_.count() > 0)
         cursor_ = 0;
@@ -253,7 +256,7 @@ QVariant Query::valueAt(int row, int column) const
         return decoded(editBuffer_[column], column);
     if (row < 0 || row >= rows_.count())
         return {};
-    return decoded(rows_.at(row).values[column], column);
+    return decoded(rows_.value(row, column), column);
 }
 
 QVariant Query::currentValue(int column) const { return valueAt(cursor_, column); }
@@ -262,7 +265,7 @@ QVariant Query::currentOldValue(int column) const
 {
     if (state_ == DatasetState::Insert || cursor_ < 0)
         return {};
-    return decoded(rows_.at(cursor_).originalValues().value(column), column);
+    return decoded(rows_.originalValue(cursor_, column), column);
 }
 
 void Query::setCurrentValue(int column, const QVariant &value)
@@ -346,11 +349,11 @@ bool Query::locate(const QString &fieldNames, const QVariantList &values, const 
     if (keys.size() != values.size())
         throw DbError(QStringLiteral("Locate needs one value per field"));
     for (int row = 0; row < recordCount(); ++row) {
-        const QVector<QVariant> &stored = rows_.at(row).values;
         bool matches = true;
-        for (int key = 0; key < keys.size() && matches; ++key)
-            matches = locateMatches(keys[key]->type(), decoded(stored[keys[key]->index()], keys[key]->index()),
-                                    values[key], options);
+        for (int key = 0; key < keys.size() && matches; ++key) {
+            const int column = keys[key]->index();
+            matches = locateMatches(keys[key]->type(), decoded(rows_.value(row, column), column), values[key], options);
+        }
         if (matches) {
             moveTo(row);
             return true;
@@ -387,7 +390,7 @@ void Query::edit()
         return;
     }
     run(events_.beforeEdit);
-    editBuffer_ = rows_.at(cursor_).values;
+    editBuffer_ = rows_.values(cursor_);
     modifiedColumns_ = QBitArray(fieldCount());
     setState(DatasetState::Edit);
     run(events_.afterEdit);
@@ -456,7 +459,7 @@ RecordValues Query::recordValues(const QueryRow &row, const QVector<QVariant> &n
 {
     // Inserted records have no original values: their ":OLD_" parameters are NULL.
     const bool inserted = row.status == UpdateStatus::Inserted;
-    return RecordValues{fieldIndexByName_, row.values, inserted ? nulls : row.originalValues()};
+    return RecordValues{fieldIndexByName_, row.values, inserted ? nulls : row.original};
 }
 
 void Query::writeThrough(UpdateKind kind, const QVector<QVariant> &current, const QVector<QVariant> &original)
@@ -476,7 +479,7 @@ void Query::post()
     if (!cachedUpdates_) {
         const QVector<QVariant> nulls(fieldCount());
         writeThrough(inserting ? UpdateKind::Insert : UpdateKind::Modify, editBuffer_,
-                     inserting ? nulls : rows_.at(cursor_).originalValues());
+                     inserting ? nulls : rows_.originalValues(cursor_));
     }
     if (inserting)
         rows_.storeInserted(cursor_, std::move(editBuffer_), cachedUpdates_);
@@ -524,9 +527,8 @@ void Query::deleteRecord()
         throw DbError(QStringLiteral("Cannot perform this operation on an empty dataset"));
     run(events_.beforeDelete);
     run(events_.beforeScroll);
-    const QueryRow &row = rows_.at(cursor_);
     if (!cachedUpdates_)
-        writeThrough(UpdateKind::Delete, row.values, row.originalValues());
+        writeThrough(UpdateKind::Delete, rows_.values(cursor_), rows_.originalValues(cursor_));
     const int position = cursor_;
     if (controlsDisabled())
         notifyResetStart();

@@ -166,8 +166,8 @@ private:
     void checkActive() const;
     void sqlChanged();
     std::unique_ptr<Statement> prepareStatement(Connection &target);
-    QueryRows fetchRows(Statement &statement);
-    void adoptFields(Statement &statement, QueryRows &rows);
+    FetchedCells fetchRows(Statement &statement);
+    void adoptFields(Statement &statement, FetchedCells &rows);
     void attachTo(Connection &connection);
     void detach();
     void moveTo(int position);

@@ -1,6 +1,6 @@
 #include "QueryColumnTypes.h"
 
-#include "QueryRows.h"
+#include "QueryFetchedCells.h"
 
 namespace db {
 
@@ -13,14 +13,13 @@ struct ValueKinds {
     bool allTextsAreDates = true;
 };
 
-ValueKinds surveyColumn(const QueryRows &rows, int column)
+ValueKinds surveyColumn(const FetchedCells &rows, int column)
 {
     ValueKinds kinds;
-    for (int row = 0; row < rows.count(); ++row) {
-        const QVariant &value = rows.at(row).values[column];
-        if (isNull(value))
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (rows.isNull(row, column))
             continue;
-        switch (value.typeId()) {
+        switch (rows.typeId(row, column)) {
         case QMetaType::Double:
         case QMetaType::LongLong:
             kinds.numbers = true;
@@ -28,7 +27,7 @@ ValueKinds surveyColumn(const QueryRows &rows, int column)
         case QMetaType::QString:
             kinds.texts = true;
             // Once one text is not a date the column is text; the costly check stops there.
-            if (kinds.allTextsAreDates && !looksLikeStoredDateTime(value.toString()))
+            if (kinds.allTextsAreDates && !looksLikeStoredDateTime(rows.value(row, column).toString()))
                 kinds.allTextsAreDates = false;
             break;
         default:
@@ -39,18 +38,16 @@ ValueKinds surveyColumn(const QueryRows &rows, int column)
 }
 
 template<typename Convert>
-void convertColumn(QueryRows &rows, int column, Convert convert)
+void convertColumn(FetchedCells &rows, int column, Convert convert)
 {
-    for (int row = 0; row < rows.count(); ++row) {
-        QVariant &value = rows.at(row).values[column];
-        if (!isNull(value))
-            value = convert(value);
-    }
+    for (int row = 0; row < rows.rowCount(); ++row)
+        if (!rows.isNull(row, column))
+            rows.setValue(row, column, convert(rows.value(row, column)));
 }
 
 } // namespace
 
-FieldType settleColumnType(FieldType declared, QueryRows &rows, int column)
+FieldType settleColumnType(FieldType declared, FetchedCells &rows, int column)
 {
     if (declared != FieldType::Unknown)
         return declared;

@@ -4,10 +4,21 @@
 
 namespace db {
 
+QueryRows::QueryRows(FetchedCells fetched) : fetched_(std::move(fetched))
+{
+    const int count = fetched_.rowCount();
+    rows_.resize(size_t(count));
+    for (int row = 0; row < count; ++row) {
+        rows_[size_t(row)].id = newId();
+        rows_[size_t(row)].fetched = row;
+    }
+}
+
 void QueryRows::clear()
 {
     rows_.clear();
     deleted_.clear();
+    fetched_ = FetchedCells();
 }
 
 int QueryRows::indexOfId(quint64 id) const
@@ -16,35 +27,54 @@ int QueryRows::indexOfId(quint64 id) const
     return found == rows_.end() ? -1 : int(found - rows_.begin());
 }
 
-void QueryRows::appendFetched(QVector<QVariant> values)
+QVariant QueryRows::value(int position, int column) const
 {
-    rows_.push_back(QueryRow{std::move(values), {}, UpdateStatus::Unmodified, newId(), 0});
+    const QueryRow &row = at(position);
+    return row.values.isEmpty() ? fetched_.value(row.fetched, column) : row.values[column];
+}
+
+QVector<QVariant> QueryRows::values(int position) const
+{
+    const QueryRow &row = at(position);
+    return row.values.isEmpty() ? fetched_.rowValues(row.fetched) : row.values;
+}
+
+QVariant QueryRows::originalValue(int position, int column) const
+{
+    const QueryRow &row = at(position);
+    return row.original.isEmpty() ? value(position, column) : row.original.value(column);
+}
+
+QVector<QVariant> QueryRows::originalValues(int position) const
+{
+    const QueryRow &row = at(position);
+    return row.original.isEmpty() ? values(position) : row.original;
 }
 
 void QueryRows::insertBlank(int position, int columnCount)
 {
     rows_.insert(rows_.begin() + position,
-                 QueryRow{QVector<QVariant>(columnCount), {}, UpdateStatus::Unmodified, newId(), 0});
+                 QueryRow{QVector<QVariant>(columnCount), {}, UpdateStatus::Unmodified, newId(), 0, -1});
 }
 
 void QueryRows::discard(int position) { rows_.erase(rows_.begin() + position); }
 
-void QueryRows::storeInserted(int position, QVector<QVariant> values, bool cached)
+void QueryRows::storeInserted(int position, QVector<QVariant> posted, bool cached)
 {
-    QueryRow &row = at(position);
-    row.values = std::move(values);
+    QueryRow &row = rows_[size_t(position)];
+    row.values = std::move(posted);
     if (cached)
         row.status = UpdateStatus::Inserted;
 }
 
-void QueryRows::storeEdited(int position, QVector<QVariant> values, bool cached)
+void QueryRows::storeEdited(int position, QVector<QVariant> posted, bool cached)
 {
-    QueryRow &row = at(position);
+    QueryRow &row = rows_[size_t(position)];
     if (cached && row.status == UpdateStatus::Unmodified) {
-        row.original = row.values;
+        row.original = values(position);
         row.status = UpdateStatus::Modified;
     }
-    row.values = std::move(values);
+    row.values = std::move(posted);
 }
 
 quint64 QueryRows::followingStoredId(int position) const
@@ -57,10 +87,10 @@ quint64 QueryRows::followingStoredId(int position) const
 
 void QueryRows::remove(int position, bool cached)
 {
-    QueryRow &row = at(position);
-    if (cached && row.status != UpdateStatus::Inserted) {
-        QueryRow deleted = std::move(row);
-        deleted.original = deleted.originalValues();
+    if (cached && at(position).status != UpdateStatus::Inserted) {
+        QueryRow deleted = at(position);
+        deleted.values = values(position);
+        deleted.original = originalValues(position);
         deleted.status = UpdateStatus::Deleted;
         deleted.anchor = followingStoredId(position);
         deleted_.push_back(std::move(deleted));

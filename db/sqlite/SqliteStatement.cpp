@@ -168,6 +168,35 @@ QVariant SqliteStatement::columnValue(int column, bool decodeDates) const
     }
 }
 
+void SqliteStatement::appendStoredRow(FetchedCells &cells) const
+{
+    const int row = cells.appendRow();
+    for (int column = 0; column < declaredTypes_.size(); ++column) {
+        switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER:
+            if (declaredTypes_[column] == FieldType::Float)
+                cells.setFloat(row, column, double(sqlite3_column_int64(statement_, column)));
+            else
+                cells.setInteger(row, column, sqlite3_column_int64(statement_, column));
+            break;
+        case SQLITE_FLOAT:
+            cells.setFloat(row, column, sqlite3_column_double(statement_, column));
+            break;
+        case SQLITE_BLOB: {
+            const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement_, column));
+            cells.setBlob(row, column, bytes, sqlite3_column_bytes(statement_, column));
+            break;
+        }
+        default: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement_, column));
+            cells.setText(row, column, text, sqlite3_column_bytes(statement_, column));
+        }
+        }
+    }
+}
+
 void SqliteStatement::reset()
 {
     sqlite3_reset(statement_);

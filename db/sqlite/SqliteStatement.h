@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../Connection.h"
+#include "../QueryFetchedCells.h"
 
 #include <QVector>
 
@@ -10,7 +11,7 @@ struct sqlite3_stmt;
 namespace db {
 
 // A prepared SQLite statement speaking the runtime's value conventions.
-class SqliteStatement : public Statement {
+class SqliteStatement : public Statement, public CellSource {
 public:
     SqliteStatement(sqlite3 *handle, const QString &sqliteSql);
     ~SqliteStatement() override;
@@ -23,6 +24,7 @@ public:
     FieldType declaredType(int column) const override;
     QVariant value(int column) const override;
     QVariant storedValue(int column) const override;
+    void appendStoredRow(FetchedCells &cells) const override;
     qint64 rowsAffected() const override { return rowsAffected_; }
     void reset() override;
 

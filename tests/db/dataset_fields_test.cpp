@@ -47,6 +47,27 @@ TEST_F(DatasetTest, NullReadsAsEmptyZeroAndInvalidDate)
     EXPECT_FALSE(query.fieldByName(QStringLiteral("MADE")).asDateTime().isValid());
 }
 
+// Later rows matter: their texts and blobs sit further into the buffer the query keeps its rows in.
+TEST_F(DatasetTest, StoredValuesOfEveryKindReadBackWithTheirTypes)
+{
+    connection->executeNative(QStringLiteral("CREATE TABLE kinds (k INTEGER, n INTEGER, t VARCHAR2(20), b BLOB, e VARCHAR2(5));"
+                                             "INSERT INTO kinds VALUES (1, 7, 'ação', x'00ff', '');"
+                                             "INSERT INTO kinds VALUES (2, NULL, 'Ω2', x'', 'z');"));
+    query.sql().setLines({QStringLiteral("SELECT n, t, b, e FROM kinds ORDER BY k")});
+    query.open();
+    const QVariantList expected[] = {
+        {qlonglong(7), QStringLiteral("ação"), QByteArray("\0\xff", 2), QVariant()},
+        {QVariant(), QStringLiteral("Ω2"), QByteArray(), QStringLiteral("z")},
+    };
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QVariant value = query.valueAt(row, column);
+            EXPECT_EQ(value.typeId(), expected[row][column].typeId()) << "row " << row << ", column " << column;
+            EXPECT_EQ(value, expected[row][column]) << "row " << row << ", column " << column;
+        }
+    }
+}
+
 TEST_F(DatasetTest, ConversionsBetweenTextNumbersAndDates)
 {
     query.open();
