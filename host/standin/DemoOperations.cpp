@@ -81,15 +81,15 @@ void writeInventoryOperations(Plant &plant)
          QStringLiteral("REALIZAR_CONTAGEM_ENDERECO"), QStringLiteral("ATIVO"), QStringLiteral("ID_SETOR_INDUSTRIA"),
          QStringLiteral("ID_MOTIVO_BLOQUEIO"), QStringLiteral("ID_MOTIVO_DESBLOQUEIO"),
          QStringLiteral("ID_ENDERECO_ALMOXARIFADO")});
-    for (const OperationSpec &spec : kOperations) {
-        Operation operation{qint64(plant.operations.size()) + 1, QLatin1Char(spec.kind), spec.counts, spec.byPallet,
-                            spec.byAddress, spec.active, ownAddressOf(plant, spec.role)};
+    for (const OperationSpec &definition : kOperations) {
+        Operation operation{qint64(plant.operations.size()) + 1, QLatin1Char(definition.kind), definition.counts, definition.byPallet,
+                            definition.byAddress, definition.active, ownAddressOf(plant, definition.role)};
         const QVariant none;
-        table.insert({operation.code, QString::fromUtf8(spec.description), QString(operation.kind), operation.counts,
+        table.insert({operation.code, QString::fromUtf8(definition.description), QString(operation.kind), operation.counts,
                       operation.byPallet ? 1 : 0, operation.byAddress ? 1 : 0, operation.active ? 1 : 0,
-                      spec.blockConfigured ? QVariant(plant.sector) : none,
-                      spec.blockConfigured ? QVariant(plant.blockMotive) : none,
-                      spec.blockConfigured ? QVariant(plant.unblockMotive) : none,
+                      definition.blockConfigured ? QVariant(plant.sector) : none,
+                      definition.blockConfigured ? QVariant(plant.blockMotive) : none,
+                      definition.blockConfigured ? QVariant(plant.unblockMotive) : none,
                       operation.ownAddressId ? QVariant(operation.ownAddressId) : none});
         plant.operations.push_back(operation);
     }
@@ -100,9 +100,9 @@ void writeInventoryMotives(Plant &plant)
     auto &table = plant.table(QStringLiteral("korva_pcp.motivo_inventario"),
                               {QStringLiteral("ID_MOTIVO_INVENTARIO"), QStringLiteral("DESCRICAO"), QStringLiteral("ATIVO"),
                                QStringLiteral("TIPO_OPERACAO")});
-    for (const MotiveSpec &spec : kMotives) {
-        Motive motive{qint64(plant.motives.size()) + 1, QLatin1Char(spec.kind), spec.active};
-        table.insert({motive.id, QString::fromUtf8(spec.description), motive.active ? 1 : 0, QString(motive.kind)});
+    for (const MotiveSpec &definition : kMotives) {
+        Motive motive{qint64(plant.motives.size()) + 1, QLatin1Char(definition.kind), definition.active};
+        table.insert({motive.id, QString::fromUtf8(definition.description), motive.active ? 1 : 0, QString(motive.kind)});
         plant.motives.push_back(motive);
     }
 }
