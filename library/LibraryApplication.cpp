@@ -1,5 +1,6 @@
 #include "LibraryApplication.h"
 
+#include "db/FieldFormat.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "dbservices/SessionParameters.h"
 #include "framework/AccountingInconsistencyWindow.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr qint64 kClockToleranceSeconds = 3 * 60 * 60;
 }
 
-QString shortDateFormat() { return QStringLiteral("dd/MM/yyyy"); }
+QString shortDateFormat() { return QStringLiteral("dd/mm/yyyy"); }
 
 bool clockWithinTolerance(const QDateTime &local, const QDateTime &server)
 {
@@ -51,6 +52,7 @@ void LibraryApplication::load()
     errorWindow_ = std::make_unique<session::TF_Erro>();
     errorWindow_->setInconsistencyList(&framework::TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty);
     dataModule_ = std::make_unique<session::TDataModule_Library>();
+    db::formatSettings().shortDateFormat = shortDateFormat();
     loaded_ = true;
 }
 

@@ -24,7 +24,8 @@ class Connection;
 
 namespace library {
 
-// Short date format of the library's own windows (not the host's).
+// Short date format of the library's own windows (not the host's), in the dataset layer's pattern
+// letters: day/month/four-digit year.
 QString shortDateFormat();
 
 // The objects that live from load to LibExit, and the inventory windows opened without waiting.

@@ -179,3 +179,19 @@ TEST_F(ProtheusIntegration, WebhookResourceTestComparesWithoutCase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Routines, LogoOfTheCurrentCompanyOrNone)
+{
+    connection->execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;", {{"e", 1.0}});
+    const bool companyOneHasLogo =
+        !db::isNull(scalar("select logotipo from korva_fis.empresa where codigo_empresa = 1"));
+    EXPECT_EQ(!korva::RetornaLogotipoEmpresa().isNull(), companyOneHasLogo);
+    connection->execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;", {{"e", 2.0}});
+    connection->execute("update korva_fis.empresa set logotipo = :l where codigo_empresa = 2",
+                        {{"l", QByteArray("not an image")}});
+    EXPECT_TRUE(korva::RetornaLogotipoEmpresa().isNull());
+}
+
+} // namespace

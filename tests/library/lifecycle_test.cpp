@@ -4,7 +4,11 @@
 #include "host/standin/StandinOpener.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "session/DataModuleLibrary.h"
+#include "session/ErrorWindow.h"
+#include "session/GridLocalizer.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QWidget>
 
 namespace {
@@ -164,6 +168,44 @@ TEST_F(OwnConnection, WrongRolePasswordFailsTheConnectingQuery)
     qputenv("KORVA_ROLE_PASSWORD", "wrong");
     useParameters("1");
     EXPECT_THROW(korva::RetornaEmpresa(), db::DbError);
+}
+
+} // namespace
+
+namespace {
+
+using Languages = LibraryFixture;
+
+TEST_F(Languages, EnglishRetranslatesTheLibraryWindowsAndPortugueseRestoresThem)
+{
+    writeSessionRows({{"*BDE*LANGUAGE", "3"}});
+    synchronise();
+    app().openInventoryWindow(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app().errorWindow()->windowTitle(), "Message");
+    EXPECT_EQ(app().newestInventoryWindow()->windowTitle(), "Inventory");
+    writeSessionRows({{"*BDE*LANGUAGE", "2"}});
+    synchronise();
+    QCoreApplication::processEvents(); // Qt posts LanguageChange to top-level windows
+    EXPECT_EQ(app().newestInventoryWindow()->windowTitle(), "Inventario");
+    synchronise();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app().errorWindow()->windowTitle(), "Mensagem");
+    EXPECT_EQ(app().newestInventoryWindow()->windowTitle(), "Inventário");
+}
+
+TEST_F(Languages, GridTextsComeFromTheTranslationFileBesideTheHost)
+{
+    testing_support::TempDir folder;
+    QFile file(folder.file("traducaodevexpress.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Portuguese]\nGridNoDataInfo=<Nenhum registro>\n[Spanish]\nGridNoDataInfo=<Sin registros>\n");
+    file.close();
+    app().release();
+    session::TDataModule_Library::setTranslationFolder(folder.file(""));
+    app().load();
+    session::TDataModule_Library::setTranslationFolder({});
+    EXPECT_EQ(session::GridLocalizer::instance().text("GridNoDataInfo", "none"), "<Sin registros>");
 }
 
 } // namespace
