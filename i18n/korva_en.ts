@@ -39,4 +39,17 @@
     <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
     <message><source>Fechar a tela</source><translation>Close the window</translation></message>
 </context>
+<context>
+    <name>inventory::TF_InventarioDetalheIncluirEndereco</name>
+    <message><source>Incluir Endereços no Inventário</source><translation>Add Addresses to the Inventory</translation></message>
+    <message><source>&amp;Confirmar</source><translation>&amp;Confirm</translation></message>
+    <message><source>Confirmar e fechar a tela</source><translation>Confirm and close the window</translation></message>
+    <message><source>Câmara</source><translation>Chamber</translation></message>
+    <message><source>Rua</source><translation>Street</translation></message>
+    <message><source>Coluna</source><translation>Column</translation></message>
+    <message><source>Nível</source><translation>Level</translation></message>
+    <message><source>Apto</source><translation>Slot</translation></message>
+    <message><source>Câmara inválida ou não cadastrada.</source><translation>Invalid or unregistered chamber.</translation></message>
+    <message><source>Atenção! Para confirmar a operação é necessário pelo menos a Câmara ser informada!</source><translation>Attention! To confirm the operation at least the Chamber must be given!</translation></message>
+</context>
 </TS>

@@ -39,4 +39,17 @@
     <message><source>&amp;Sair</source><translation>&amp;Salir</translation></message>
     <message><source>Fechar a tela</source><translation>Cerrar la pantalla</translation></message>
 </context>
+<context>
+    <name>inventory::TF_InventarioDetalheIncluirEndereco</name>
+    <message><source>Incluir Endereços no Inventário</source><translation>Incluir Direcciones en el Inventario</translation></message>
+    <message><source>&amp;Confirmar</source><translation>&amp;Confirmar</translation></message>
+    <message><source>Confirmar e fechar a tela</source><translation>Confirmar y cerrar la pantalla</translation></message>
+    <message><source>Câmara</source><translation>Cámara</translation></message>
+    <message><source>Rua</source><translation>Calle</translation></message>
+    <message><source>Coluna</source><translation>Columna</translation></message>
+    <message><source>Nível</source><translation>Nivel</translation></message>
+    <message><source>Apto</source><translation>Apto</translation></message>
+    <message><source>Câmara inválida ou não cadastrada.</source><translation>Cámara inválida o no registrada.</translation></message>
+    <message><source>Atenção! Para confirmar a operação é necessário pelo menos a Câmara ser informada!</source><translation>¡Atención! ¡Para confirmar la operación es necesario informar por lo menos la Cámara!</translation></message>
+</context>
 </TS>
