@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/standin/CountSimulation.h"
+
 #include <QString>
 
 class QCoreApplication;
@@ -16,6 +18,9 @@ struct HostOptions {
     QString plugin;
     QString pngFolder; // render the plug-in's windows to PNG files instead of showing them
     bool modal = true;
+    // "list" or an inventory id: list the started inventories or simulate counts, instead of opening the plug-in
+    QString simulateCounts;
+    standin::CountSimulationSettings simulation;
 };
 
 HostOptions parseHostOptions(const QCoreApplication &app);

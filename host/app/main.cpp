@@ -1,6 +1,7 @@
 // korva-host: the stand-in ERP. Opens the stand-in database, writes the session rows, loads the
 // physical-inventory plug-in and drives it through its three exports, as the real host does.
 
+#include "CountSimulationCommand.h"
 #include "HostOptions.h"
 #include "PluginLoader.h"
 #include "SessionRows.h"
@@ -17,12 +18,19 @@
 
 namespace {
 
-bool rendersToPng(int argc, char *argv[])
+bool hasOption(int argc, char *argv[], const char *option)
 {
+    const std::size_t length = std::strlen(option);
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--png") == 0 || std::strncmp(argv[i], "--png=", 6) == 0)
+        if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
             return true;
     return false;
+}
+
+// Rendering to files and simulating counts show no window, so they must run without a display.
+bool runsWithoutDisplay(int argc, char *argv[])
+{
+    return hasOption(argc, argv, "--png") || hasOption(argc, argv, "--simulate-counts");
 }
 
 void ensureDatabase(const korvahost::HostOptions &options)
@@ -41,6 +49,11 @@ int run(QApplication &app, const korvahost::HostOptions &options)
     standin::installConnectionOpener();
     auto connection = standin::open(options.database);
     connection->setUserName(options.user.toUpper());
+    if (!options.simulateCounts.isEmpty()) {
+        QTextStream out(stdout);
+        korvahost::runCountSimulation(*connection, options, out);
+        return 0;
+    }
     korvahost::writeSessionRows(*connection, {{QStringLiteral("SERVER NAME"), options.database},
                                               {QStringLiteral("USER NAME"), options.user},
                                               {QStringLiteral("PASSWORD"), options.password},
@@ -67,7 +80,7 @@ int run(QApplication &app, const korvahost::HostOptions &options)
 
 int main(int argc, char *argv[])
 {
-    if (rendersToPng(argc, argv))
+    if (runsWithoutDisplay(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Korva"));

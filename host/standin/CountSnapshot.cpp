@@ -8,21 +8,6 @@ namespace standin {
 
 namespace {
 
-// Stock side: the labels in stock at the inventory's addresses (address counting) or of its products.
-QString stockLabels(const InventoryRecord &inventory)
-{
-    const QString scope =
-        inventory.countsByAddress
-            ? QStringLiteral("le.ID_ENDERECO_ALMOXARIFADO IN (SELECT ie.ID_ENDERECO_ALMOXARIFADO"
-                             " FROM \"korva_pcp.inventario_endereco\" ie WHERE ie.ID_INVENTARIO = :id"
-                             " AND ie.CODIGO_ALMOXARIFADO = :almoxarifado)")
-            : QStringLiteral("le.SEQUENCIAL_PRODUTO IN (SELECT ip.SEQUENCIAL_PRODUTO"
-                             " FROM \"korva_pcp.inventario_produto\" ip WHERE ip.ID_INVENTARIO = :id)");
-    return QStringLiteral("SELECT le.ID_LOTE_ENTRADA FROM \"korva_pcp.lote_entrada\" le"
-                          " WHERE le.CODIGO_ALMOXARIFADO = :almoxarifado AND le.CANCELADO = 0 AND le.EXPEDIDO = 0 AND ")
-        + scope;
-}
-
 // The snapshot rows written before this run keep their marks: they are read from the rows being replaced.
 const QString kSnapshotInsert = QStringLiteral(
     "WITH etiqueta AS (SELECT ID_LOTE_ENTRADA, max(em_estoque) em_estoque, max(id_contagem) id_contagem FROM ("
@@ -86,7 +71,7 @@ void generateSnapshot(db::SqliteConnection &connection, const QVariantList &argu
                                     {QStringLiteral("por_pallet"), inventory.countsByPallet ? 1 : 0},
                                     {QStringLiteral("por_endereco"), inventory.countsByAddress ? 1 : 0},
                                     {QStringLiteral("ultima_linha"), lastRow}};
-    execute(connection, kSnapshotInsert.arg(stockLabels(inventory), kLabelUnits), parameters);
+    execute(connection, kSnapshotInsert.arg(inventoryStockLabels(inventory), kLabelUnits), parameters);
     execute(connection,
             QStringLiteral("DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = :id"
                            " AND coalesce(NUMERO_CONTAGEM, 1) = :contagem AND ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha"),

@@ -20,12 +20,10 @@ struct Read {
     double quantity = 1;
 };
 
-// A code no product has: a prefix that neither the companies' EANs nor the weighed packages use.
 Read unknownRead(DemoRandom &random)
 {
     Read read;
-    read.code = withCheckDigit(QStringLiteral("780%1%2").arg(random.between(0, 99999), 5, 10, QLatin1Char('0'))
-                                   .arg(random.between(0, 9999), 4, 10, QLatin1Char('0')));
+    read.code = unknownEan(random);
     return read;
 }
 

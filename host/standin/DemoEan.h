@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DemoRandom.h"
+
 #include <QString>
 
 namespace standin::demo {
@@ -25,6 +27,14 @@ inline QString weightEan(qint64 productCode, double kilograms)
     return withCheckDigit(QStringLiteral("2%1%2")
                               .arg(productCode % 1000000, 6, 10, QLatin1Char('0'))
                               .arg(qRound(kilograms * 1000) % 100000, 5, 10, QLatin1Char('0')));
+}
+
+// A code no product has: a prefix that neither the companies' EANs nor the weighed packages use.
+inline QString unknownEan(DemoRandom &random)
+{
+    return withCheckDigit(QStringLiteral("780%1%2")
+                              .arg(random.between(0, 99999), 5, 10, QLatin1Char('0'))
+                              .arg(random.between(0, 9999), 4, 10, QLatin1Char('0')));
 }
 
 } // namespace standin::demo

@@ -9,6 +9,7 @@ struct InventoryRecord {
     qint64 id = 0;
     qint64 warehouse = 0;
     qint64 company = 0;
+    int state = 0; // SITUACAO: 0 pending, 1 started, 2 finalized
     // The date the inventory's stock is taken at: the stock base date when set, else the inventory date.
     QString stockDate;
     bool countsByPallet = false;
@@ -18,5 +19,9 @@ struct InventoryRecord {
 
 // Reads the inventory; raises ORA-20001 when it does not exist.
 InventoryRecord readInventory(db::SqliteConnection &connection, qint64 inventoryId);
+
+// A native query of the ids of the labels in stock of the inventory's items: at its addresses when it counts
+// by address, of its products otherwise. Binds :id (the inventory) and :almoxarifado (its warehouse).
+QString inventoryStockLabels(const InventoryRecord &inventory);
 
 } // namespace standin

@@ -1,0 +1,58 @@
+#include "CountSimulationCommand.h"
+
+#include "host/standin/StartedInventories.h"
+
+#include <QTextStream>
+
+namespace korvahost {
+
+namespace {
+
+void listStartedInventories(db::SqliteConnection &connection, QTextStream &out)
+{
+    const auto inventories = standin::startedInventories(connection);
+    if (inventories.empty()) {
+        out << "No started inventory.\n";
+        return;
+    }
+    out << QStringLiteral("%1  %2  %3  %4  %5\n")
+               .arg(QStringLiteral("Inventory"), -9)
+               .arg(QStringLiteral("Warehouse"), -36)
+               .arg(QStringLiteral("Operation kind"), -18)
+               .arg(QStringLiteral("Counts"), -19)
+               .arg(QStringLiteral("Items"));
+    for (const standin::StartedInventory &inventory : inventories)
+        out << QStringLiteral("%1  %2  %3  %4  %5\n")
+                   .arg(inventory.id, 9)
+                   .arg(inventory.warehouse, -36)
+                   .arg(inventory.operationKind, -18)
+                   .arg(inventory.countedBy, -19)
+                   .arg(inventory.items);
+}
+
+void printSummary(const standin::CountSimulationSettings &settings, const standin::CountSimulationSummary &summary,
+                  QTextStream &out)
+{
+    out << "Inventory " << settings.inventoryId << ", count " << summary.countNumber << ":\n"
+        << "  labels counted   " << summary.labelsCounted << '\n'
+        << "  missing          " << summary.missing << '\n'
+        << "  misplaced        " << summary.misplaced << '\n'
+        << "  surplus          " << summary.surplus << '\n'
+        << "  products added   " << summary.productsAdded << '\n'
+        << "  pallets          " << summary.pallets << '\n'
+        << "  barcode reads    " << summary.barcodeReads << '\n'
+        << "  unknown codes    " << summary.unknownCodes << '\n';
+}
+
+} // namespace
+
+void runCountSimulation(db::SqliteConnection &connection, const HostOptions &options, QTextStream &out)
+{
+    if (options.simulateCounts == QLatin1String("list")) {
+        listStartedInventories(connection, out);
+        return;
+    }
+    printSummary(options.simulation, standin::simulateCounts(connection, options.simulation), out);
+}
+
+} // namespace korvahost
