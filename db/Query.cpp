@@ -449,9 +449,11 @@ void Query::discardInsertedRecord()
     rows_.discard(position);
     cursor_ = qMin(position, recordCount() - 1);
     editBuffer_.clear();
+    // Views read the remaining rows while the removal is announced: none of them is being edited any more.
+    state_ = DatasetState::Browse;
     if (!controlsDisabled())
         emit rowRemoved(position);
-    setState(DatasetState::Browse);
+    emit stateChanged();
     notifyCurrentRow();
 }
 

@@ -52,7 +52,12 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     TF_DetailGrid5::retranslate();
 }
 
-TF_DetailGrid5::~TF_DetailGrid5() = default;
+TF_DetailGrid5::~TF_DetailGrid5()
+{
+    // The edits outlive the handler table while the window's children are deleted.
+    for (QLineEdit *edit : exitHandlers_.keys())
+        disconnect(edit, nullptr, this, nullptr);
+}
 
 void TF_DetailGrid5::createToolbar()
 {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace db {
+class Query;
+}
+
+namespace inventory {
+
+// What the header rules need from the windows around the header.
+struct HeaderContext {
+    bool usesBaseDate = false;
+    // Item index of the detail window's cost combo, copied into CUSTO_MEDIO on every save.
+    int costIndex = 0;
+    // Puts the focus on the detail window's operation field when it can take it.
+    std::function<void()> focusOperation;
+};
+
+// Fills a header row the list has just inserted.
+void fillNewHeader(db::Query &header, bool usesBaseDate);
+
+// The checks run before every post of a header row, in their fixed order. A failed check has shown its
+// message and throws db::Abort, which abandons the post.
+void checkHeaderBeforePost(db::Query &header, const HeaderContext &context);
+
+// Caption stored in DESCRICAO_TIPO_OPERACAO for a header operation letter.
+QString operationKindDescription(const QString &letter);
+
+// Deletes the count releases of an inventory that have no label count yet, and commits.
+void deleteUncountedReleases(double inventoryId);
+
+} // namespace inventory

@@ -1,0 +1,92 @@
+// The item commands of the inventory detail window: add, modify, delete and include many.
+#include "AddressInclusionDialog.h"
+#include "AddressItems.h"
+#include "InventoryDetailWindow.h"
+#include "InventoryListWindow.h"
+#include "ProductItems.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "framework/DataGridWidget.h"
+#include "framework/MessageService.h"
+
+namespace inventory {
+
+void TF_InventarioDetalhe::saveHeaderAndEditAgain()
+{
+    if (!MainTable->isEditing())
+        return;
+    Grava();
+    MainTable->edit();
+}
+
+void TF_InventarioDetalhe::B_IncluirItemClick()
+{
+    saveHeaderAndEditAgain();
+    try {
+        items().startEditing(true);
+    } catch (const std::exception &) {
+        // A row that cannot be opened for typing leaves the list as it was; nothing to report.
+    }
+    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+}
+
+void TF_InventarioDetalhe::B_AlterarItemClick()
+{
+    saveHeaderAndEditAgain();
+    try {
+        if (items().hasRows())
+            items().startEditing(false);
+    } catch (const std::exception &) {
+        // As for a new row: a row that cannot be edited stays as it is.
+    }
+}
+
+void TF_InventarioDetalhe::B_ExcluirItemClick()
+{
+    ItemList &list = items();
+    if (!list.hasRows()) {
+        ui::showWarning(tr("Não existe nenhum registro para ser excluído!"), ui::kCaptionWarning);
+        return;
+    }
+    list.query().deleteRecord();
+    if (!list.hasRows()) {
+        if (!MainTable->isEditing())
+            MainTable->edit();
+        MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(0);
+        MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(QStringLiteral("Pendente"));
+    }
+    if (addressMode())
+        addresses().AtualizaEnderecos();
+    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+}
+
+void TF_InventarioDetalhe::B_IncluirVariosClick()
+{
+    saveHeaderAndEditAgain();
+    db::Connection &connection = MainTable->connection();
+    if (!connection.inTransaction())
+        connection.startTransaction();
+    if (!addressMode()) {
+        products().includeAllOfWarehouse();
+        AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+        return;
+    }
+    addresses().postPending();
+    const auto refresh = [this, &connection] {
+        // Leaving the dialog without confirming keeps nothing of the transaction opened for it.
+        if (connection.inTransaction())
+            connection.rollback();
+        addresses().AtualizaEnderecos();
+        AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+    };
+    try {
+        TF_InventarioDetalheIncluirEndereco dialog(list().MainTable(), this);
+        ui::MessageService::instance().runModal(dialog);
+    } catch (...) {
+        refresh();
+        throw;
+    }
+    refresh();
+}
+
+} // namespace inventory

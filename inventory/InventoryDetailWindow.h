@@ -1,0 +1,123 @@
+#pragma once
+
+#include "HeaderRules.h"
+#include "framework/DetailGrid5.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
+namespace framework {
+class DBEdit;
+class DBText;
+}
+
+namespace inventory {
+
+class AddressItems;
+class ItemList;
+class ProductItems;
+class TF_Inventario;
+
+// The window in which one inventory is prepared, started, finalized and reverted: the header of the
+// list's current row on top, its products or addresses below, and the commands on the right.
+class TF_InventarioDetalhe : public framework::TF_DetailGrid5 {
+    Q_OBJECT
+
+public:
+    explicit TF_InventarioDetalhe(TF_Inventario &list);
+    ~TF_InventarioDetalhe() override;
+
+    // The operation letter sent with the inventory document: "I" when finalizing, "D" when reverting.
+    QString Tipo_Operacao;
+
+    HeaderContext headerContext();
+    TF_Inventario &list() const { return list_; }
+    ProductItems &products() const { return *products_; }
+    AddressItems &addresses() const { return *addresses_; }
+    // True when the header's operation counts by address.
+    bool addressMode() const;
+    // The item list of the current mode.
+    ItemList &items() const;
+
+    void AtualizaControles(int situacao);
+    void HabilitaCabecalho();
+    void MostraPainelItens(bool addressMode);
+    void GravaItemPendente();
+
+    // Item commands.
+    void B_IncluirItemClick();
+    void B_AlterarItemClick();
+    void B_ExcluirItemClick();
+    void B_IncluirVariosClick();
+    // Start or deactivate counting.
+    void B_IniciarContagemClick();
+
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+
+    framework::DBEdit *E_Almoxarifado() const { return E_Almoxarifado_; }
+    framework::DBEdit *E_Operacao() const { return E_Operacao_; }
+    framework::DBEdit *E_Motivo() const { return E_Motivo_; }
+    framework::DBEdit *E_DataBaseEstoque() const { return E_DataBaseEstoque_; }
+    QComboBox *CB_CustoMedio() const { return CB_CustoMedio_; }
+    QWidget *Panel1() const { return Panel1_; }
+    QToolButton *button(const QString &name) const;
+    QAction *popupItem(const char *name) const;
+
+protected:
+    void FormShow() override;
+    bool FormClose() override;
+    void retranslate() override;
+
+private:
+    void createHeaderPanel(QWidget *parent);
+    void createCommandColumn(QWidget *parent);
+    void createItemArea(QWidget *parent);
+    QToolButton *addCommand(QWidget *parent, const QString &name, void (TF_InventarioDetalhe::*handler)());
+    void bindHeader();
+    void searchWarehouse();
+    void searchOperation();
+    void searchMotive();
+    void warehouseExit();
+    void operationExit();
+    void motiveExit();
+    void saveHeaderAndEditAgain();
+    void reopenItemsOfMode();
+    void enableItemCommands(int situacao);
+    void focusOperation();
+    void focusFirstField();
+
+    // Start and deactivate.
+    bool itemsPresent();
+    void reloadHeaderQuietly(double inventoryId);
+    void deactivateCounting();
+    void startCounting();
+    void AtualizaControleContagem(double inventoryId, int situacao);
+
+    TF_Inventario &list_;
+    ProductItems *products_ = nullptr;
+    AddressItems *addresses_ = nullptr;
+
+    QWidget *Panel1_ = nullptr;
+    QWidget *baseDateRow_ = nullptr;
+    framework::DBEdit *E_Almoxarifado_ = nullptr;
+    framework::DBEdit *E_Operacao_ = nullptr;
+    framework::DBEdit *E_Motivo_ = nullptr;
+    framework::DBEdit *E_DataBaseEstoque_ = nullptr;
+    QComboBox *CB_CustoMedio_ = nullptr;
+    QToolButton *B_Almoxarifado_ = nullptr;
+    QToolButton *B_Operacao_ = nullptr;
+    QToolButton *B_Motivo_ = nullptr;
+    QToolButton *B_Imprimir_ = nullptr;
+    QWidget *productPanel_ = nullptr;
+    QWidget *addressPanel_ = nullptr;
+    QGroupBox *situationGroup_ = nullptr;
+    QList<QLabel *> captions_;
+    QList<framework::DBText *> texts_;
+    QList<framework::DBEdit *> edits_;
+};
+
+} // namespace inventory

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ItemList.h"
+
+namespace inventory {
+
+// The products of a product inventory.
+class ProductItems : public ItemList {
+    Q_OBJECT
+
+public:
+    ProductItems(TF_InventarioDetalhe &window, QWidget *gridParent);
+
+    // AbreProdutos: the products of the window's inventory.
+    void reopen() override { ItemList::reopen(); }
+    void search() override;
+    // Writes a code to the row and fills the product it names.
+    void setCode(const QString &code);
+    // Runs the warehouse's whole product list into the inventory in the window's transaction.
+    void includeAllOfWarehouse();
+
+protected:
+    void codeTyped(const QString &code) override { setCode(code); }
+    bool uncounted() override;
+
+private:
+    void defineStatements();
+    void CarregaDadosProduto();
+    void beforePost();
+    void beforeDelete();
+};
+
+} // namespace inventory

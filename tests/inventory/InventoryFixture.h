@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/FormsFixture.h"
+
+#include "db/Query.h"
+#include "inventory/InventoryDetailWindow.h"
+#include "framework/DBEdit.h"
+#include "inventory/InventoryListWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+// The inventory list opened on a fresh small plant, with its detail window at hand. The small plant has
+// an open inventory on every active warehouse; freeWarehouse() finalizes one so a new inventory can be
+// created there.
+class InventoryFixture : public FormsFixture {
+protected:
+    void SetUp() override
+    {
+        FormsFixture::SetUp();
+        list = std::make_unique<inventory::TF_Inventario>();
+        list->show();
+        detail = list->F_InventarioDetalhe();
+    }
+    void TearDown() override
+    {
+        list.reset();
+        FormsFixture::TearDown();
+    }
+
+    db::Query &table() { return list->MainTable(); }
+    QToolButton *command(const char *name) { return detail->button(QLatin1String(name)); }
+
+    void selectCompany(double code)
+    {
+        list->CB_Empresa()->setCurrentIndex(list->CB_Empresa()->findData(code));
+        list->AtualizaLista();
+    }
+    void showStates(bool pending, bool started, bool finalized)
+    {
+        list->CK_Pendente()->setChecked(pending);
+        list->CK_Iniciado()->setChecked(started);
+        list->CK_Finalizado()->setChecked(finalized);
+        list->AtualizaLista();
+    }
+    bool locate(qlonglong inventory) { return table().locate(QStringLiteral("ID_INVENTARIO"), {double(inventory)}); }
+
+    // Finalizes the open inventory of a warehouse so that a new one may be created there.
+    void freeWarehouse(int warehouse)
+    {
+        connection->execute("update korva_pcp.inventario set situacao = 2 where codigo_almoxarifado = :w",
+                            {{"w", warehouse}});
+    }
+    QVariant stored(qlonglong inventory, const QString &column)
+    {
+        return connection->scalar(QStringLiteral("select ") + column
+                                      + QStringLiteral(" from korva_pcp.inventario where id_inventario = :i"),
+                                  {{QStringLiteral("i"), inventory}});
+    }
+    // Opens an inventory in the detail window and runs the action inside it.
+    void editInventory(qlonglong inventory, std::function<void()> action)
+    {
+        showStates(true, true, true);
+        ASSERT_TRUE(locate(inventory));
+        whenModal([action = std::move(action)](QDialog &) { action(); });
+        list->B_Altera()->click();
+    }
+    void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    // Leaves an edit so that its exit handling runs.
+    void leave(QLineEdit *edit)
+    {
+        edit->setFocus();
+        detail->ExecutaOnExit();
+    }
+
+    std::unique_ptr<inventory::TF_Inventario> list;
+    inventory::TF_InventarioDetalhe *detail = nullptr;
+};

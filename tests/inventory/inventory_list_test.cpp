@@ -1,0 +1,101 @@
+#include "InventoryFixture.h"
+
+#include "framework/DataGridWidget.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+using InventoryList = InventoryFixture;
+
+QList<qlonglong> ids(db::Query &query)
+{
+    QList<qlonglong> result;
+    for (int row = 0; row < query.recordCount(); ++row)
+        result << query.valueAt(row, query.fieldByName(QStringLiteral("ID_INVENTARIO")).index()).toLongLong();
+    return result;
+}
+
+TEST_F(InventoryList, OpensOnTheCurrentCompanyWithPendingAndStartedInventories)
+{
+    EXPECT_EQ(list->CB_Empresa()->currentData().toDouble(), 1.0);
+    EXPECT_EQ(list->CB_Empresa()->itemText(list->CB_Empresa()->findData(0.0)), QStringLiteral("<Todas>"));
+    EXPECT_EQ(list->CB_Empresa()->currentText().left(5), QStringLiteral("( 01)"));
+    EXPECT_EQ(ids(table()), (QList<qlonglong>{9, 8}));
+    EXPECT_EQ(table().fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString(), QStringLiteral("Iniciado"));
+    EXPECT_EQ(table().fieldByName(QStringLiteral("ALMOXARIFADO")).asString(),
+              QStringLiteral("2 - ESTOQUE DE CONGELADOS"));
+    EXPECT_EQ(table().fieldByName(QStringLiteral("TIPOOPERACAO")).asString(), QStringLiteral("CONTAGEM"));
+}
+
+TEST_F(InventoryList, StateBoxesAndCompanyFilterTheList)
+{
+    const struct {
+        double company;
+        bool pending, started, finalized;
+        int expected;
+    } cases[] = {
+        {1, false, false, false, 0},
+        {0, true, true, false, 5},
+        {0, true, false, false, 1},
+        {2, false, true, false, 2},
+        {0, true, true, true, int(scalar("select count(*) from korva_pcp.inventario").toInt())},
+    };
+    for (const auto &c : cases) {
+        selectCompany(c.company);
+        showStates(c.pending, c.started, c.finalized);
+        EXPECT_EQ(table().recordCount(), c.expected) << c.company << c.pending << c.started << c.finalized;
+    }
+}
+
+TEST_F(InventoryList, BaseDateColumnFollowsTheCompanyParameter)
+{
+    EXPECT_TRUE(list->utiliza_data_base);
+    EXPECT_TRUE(list->Grid1()->isColumnVisible(QStringLiteral("DATA_BASE_ESTOQUE")));
+    selectCompany(2);
+    EXPECT_FALSE(list->utiliza_data_base);
+    EXPECT_FALSE(list->Grid1()->isColumnVisible(QStringLiteral("DATA_BASE_ESTOQUE")));
+}
+
+TEST_F(InventoryList, DeleteIsOfferedForPendingInventoriesOnly)
+{
+    selectCompany(0);
+    ASSERT_TRUE(locate(8));
+    EXPECT_FALSE(list->B_Exclui()->isEnabled());
+    ASSERT_TRUE(locate(10));
+    EXPECT_TRUE(list->B_Exclui()->isEnabled());
+}
+
+TEST_F(InventoryList, DeletingAPendingInventoryRemovesItsUncountedReleases)
+{
+    connection->execute("insert into korva_pcp.controle_contagem_inventario (id_controle_contagem_inventari,"
+                        " id_inventario, numero_contagem_liberada) values (900, 10, 1)");
+    selectCompany(0);
+    ASSERT_TRUE(locate(10));
+    messages.answer(QMessageBox::Yes);
+    list->B_Exclui()->click();
+    EXPECT_EQ(scalar("select count(*) from korva_pcp.inventario where id_inventario = 10").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from korva_pcp.controle_contagem_inventario where id_inventario = 10").toInt(), 0);
+    EXPECT_FALSE(locate(10));
+}
+
+TEST_F(InventoryList, FilterCriteriaApplyToTheDerivedColumnsAndKeepTheOrder)
+{
+    selectCompany(0);
+    list->Q_Criterio_Filtro2().append();
+    list->Q_Criterio_Filtro2().fieldByName(QStringLiteral("CAMPO")).setAsString(QStringLiteral("DESCRICAO_SITUACAO"));
+    list->Q_Criterio_Filtro2().fieldByName(QStringLiteral("OPERADOR")).setAsString(QStringLiteral("IGUAL"));
+    list->Q_Criterio_Filtro2().fieldByName(QStringLiteral("VALOR1")).setAsString(QStringLiteral("Pendente"));
+    list->Q_Criterio_Filtro2().post();
+    whenModal([](QDialog &dialog) {
+        auto *ok = dialog.findChild<QToolButton *>(QStringLiteral("B_OK"));
+        ASSERT_NE(ok, nullptr);
+        ok->click();
+    });
+    list->B_Filtro()->click();
+    EXPECT_EQ(ids(table()), (QList<qlonglong>{10}));
+    EXPECT_TRUE(table().sql().text().contains(QStringLiteral("order by i.data desc ,i.id_inventario desc")));
+}
+
+} // namespace
