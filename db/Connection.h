@@ -70,6 +70,10 @@ public:
     virtual double nextSequenceValue(const QString &sequenceName) = 0;
     virtual double currentSequenceValue(const QString &sequenceName) = 0;
 
+    // Called now and then while a long statement runs (empty: nothing), so that a window can keep
+    // repainting; the callback must not use this connection.
+    virtual void setProgressCallback(std::function<void()> callback) { Q_UNUSED(callback); }
+
     // Name of the database user of this session.
     QString userName() const { return userName_; }
     void setUserName(const QString &name) { userName_ = name; }

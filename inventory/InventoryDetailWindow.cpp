@@ -95,6 +95,9 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowTitleHint);
     B_Imprimir_ = strip().addButton(QStringLiteral("B_Imprimir"));
     B_Imprimir_->hide();
+    connect(B_Imprimir_, &QToolButton::clicked, this, [] {
+        ui::showInformation(tr("O relatório da contagem não está disponível nesta versão."), ui::kCaptionInformation);
+    });
     auto *body = new QGridLayout(clientArea());
     body->setContentsMargins(4, 4, 4, 4);
     createHeaderPanel(clientArea());
@@ -273,8 +276,7 @@ QToolButton *TF_InventarioDetalhe::addCommand(QWidget *parent, const QString &na
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setMinimumWidth(150);
-    if (handler)
-        connect(button, &QToolButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
+    connect(button, &QToolButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
     parent->layout()->addWidget(button);
     return button;
 }
@@ -290,9 +292,9 @@ void TF_InventarioDetalhe::createCommandColumn(QWidget *parent)
     addCommand(column, QStringLiteral("B_ExcluirItem"), &TF_InventarioDetalhe::B_ExcluirItemClick);
     addCommand(column, QStringLiteral("B_IncluirVarios"), &TF_InventarioDetalhe::B_IncluirVariosClick);
     addCommand(column, QStringLiteral("B_IniciarContagem"), &TF_InventarioDetalhe::B_IniciarContagemClick);
-    addCommand(column, QStringLiteral("B_FinalizarContagem"), nullptr);
-    addCommand(column, QStringLiteral("B_DesfazFinalizacao"), nullptr);
-    addCommand(column, QStringLiteral("B_VisualizarFechamento"), nullptr);
+    addCommand(column, QStringLiteral("B_FinalizarContagem"), &TF_InventarioDetalhe::B_FinalizarContagemClick);
+    addCommand(column, QStringLiteral("B_DesfazFinalizacao"), &TF_InventarioDetalhe::B_DesfazFinalizacaoClick);
+    addCommand(column, QStringLiteral("B_VisualizarFechamento"), &TF_InventarioDetalhe::B_VisualizarFechamentoClick);
     layout->addStretch();
     static_cast<QGridLayout *>(parent->layout())->addWidget(column, 0, 1, 3, 1);
 

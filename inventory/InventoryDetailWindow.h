@@ -11,6 +11,7 @@ class QToolButton;
 
 namespace framework {
 class DBEdit;
+class WorkInProgress;
 class DBText;
 }
 
@@ -54,6 +55,14 @@ public:
     void B_IncluirVariosClick();
     // Start or deactivate counting.
     void B_IniciarContagemClick();
+    // Finalize, revert and view the closing.
+    void B_FinalizarContagemClick();
+    void B_DesfazFinalizacaoClick();
+    void B_VisualizarFechamentoClick();
+    // The closing path of an inventory without barcode reads.
+    void FechaContagemProduto();
+    // Finalizes the inventory of the list's current row with the count number of that row.
+    void P_FinalizaInventario();
 
     void B_NovoClick() override;
     void B_GravaClick() override;
@@ -97,7 +106,29 @@ private:
     void startCounting();
     void AtualizaControleContagem(double inventoryId, int situacao);
 
+    // Finalize and revert.
+    struct HeaderState {
+        QVariant situacao;
+        QVariant descricao;
+        QVariant dataFim;
+    };
+    HeaderState rememberHeaderState();
+    void restoreHeaderState(const HeaderState &state);
+    void saveWithHook(const CommitHook &hook);
+    void CommitFinalizacao();
+    void CommitDesfazFinalizacao();
+    void runPackage(const QString &routine, const QString &secondParameter, double secondValue);
+    void postDocument();
+    bool externalErpRefused(int operation);
+    int barcodeReadCount();
+    bool laterInventoryExists();
+    void closingWindowUnavailable(const QString &text);
+    void revertWithoutBarcodeReads();
+    void step(const QString &text);
+    void editHeader();
+
     TF_Inventario &list_;
+    framework::WorkInProgress *work_ = nullptr;
     ProductItems *products_ = nullptr;
     AddressItems *addresses_ = nullptr;
 

@@ -164,6 +164,24 @@ void SqliteConnection::rollback()
 
 bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
 
+void SqliteConnection::setProgressCallback(std::function<void()> callback)
+{
+    // About every hundred thousand virtual-machine steps: often enough to repaint, rare enough to cost nothing.
+    constexpr int kStepsBetweenCalls = 100000;
+    progress_ = std::move(callback);
+    if (!progress_) {
+        sqlite3_progress_handler(handle_, 0, nullptr, nullptr);
+        return;
+    }
+    sqlite3_progress_handler(
+        handle_, kStepsBetweenCalls,
+        [](void *self) {
+            static_cast<SqliteConnection *>(self)->progress_();
+            return 0;
+        },
+        this);
+}
+
 double SqliteConnection::nextSequenceValue(const QString &sequenceName)
 {
     const QByteArray name = sequenceName.trimmed().toLower().toUtf8();

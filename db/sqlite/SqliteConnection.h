@@ -28,6 +28,7 @@ public:
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;
+    void setProgressCallback(std::function<void()> callback) override;
 
     double nextSequenceValue(const QString &sequenceName) override;
     double currentSequenceValue(const QString &sequenceName) override;
@@ -53,6 +54,7 @@ private:
 
     QString mainPath_;
     sqlite3 *handle_ = nullptr;
+    std::function<void()> progress_;
     sqlite3 *autonomous_ = nullptr;
     QCache<QString, QString> translations_{2000};
     QHash<QString, double> currentValues_;
