@@ -60,6 +60,17 @@ const Caption kCommandHints[] = {
      QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Desfaz a finalização da Contagem de Produtos do Inventário.")},
     {"B_VisualizarFechamento", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Visualizar Fechamento")}};
 
+// The captions under the command buttons; the hints above say the rest.
+const Caption kCommandCaptions[] = {
+    {"B_IncluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir")},
+    {"B_AlterarItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Alterar")},
+    {"B_ExcluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Excluir")},
+    {"B_IncluirVarios", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir Vários")},
+    {"B_IniciarContagem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Iniciar/Desativar")},
+    {"B_FinalizarContagem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Finalizar")},
+    {"B_DesfazFinalizacao", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Desfazer")},
+    {"B_VisualizarFechamento", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Fechamento")}};
+
 const char *const kIncludeAllProductsHint =
     QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir todos os produtos do Almoxarifado neste inventário");
 const char *const kIncludeAddressesHint = QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir vários Endereços");
@@ -103,11 +114,13 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     createHeaderPanel(clientArea());
     createCommandColumn(clientArea());
     createItemArea(clientArea());
+    auto *itemArea = new QVBoxLayout;
+    itemArea->addWidget(productPanel_);
+    itemArea->addWidget(addressPanel_);
     body->addWidget(Panel1_, 0, 0);
-    body->addWidget(productPanel_, 1, 0);
-    body->addWidget(addressPanel_, 2, 0);
+    body->addLayout(itemArea, 1, 0);
     body->setRowStretch(1, 1);
-    body->setRowStretch(2, 1);
+    body->setColumnStretch(0, 1);
     FirstTabField = E_Almoxarifado_;
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         // Leaving an item grid posts the row being typed.
@@ -186,6 +199,7 @@ void TF_InventarioDetalhe::createHeaderPanel(QWidget *parent)
     auto *date = edit(QStringLiteral("E_Data"), QStringLiteral("DATA"));
     date->setReadOnly(true);
     date->setFocusPolicy(Qt::ClickFocus);
+    date->setMaximumWidth(160);
     grid->addWidget(caption("L_Data"), 2, 0);
     grid->addWidget(date, 2, 1);
 
@@ -211,6 +225,7 @@ void TF_InventarioDetalhe::createHeaderPanel(QWidget *parent)
     E_DataBaseEstoque_ = new framework::DBEdit(QStringLiteral("DATA_BASE_ESTOQUE"), baseDateRow_);
     E_DataBaseEstoque_->setObjectName(QStringLiteral("E_DataBaseEstoque"));
     E_DataBaseEstoque_->setInputMask(QStringLiteral("99/99/9999 99:99:99;_"));
+    E_DataBaseEstoque_->setMinimumWidth(160);
     edits_ << E_DataBaseEstoque_;
     auto *baseDateCaption = new QLabel(baseDateRow_);
     baseDateCaption->setObjectName(QStringLiteral("L_DataBaseEstoque"));
@@ -275,7 +290,7 @@ QToolButton *TF_InventarioDetalhe::addCommand(QWidget *parent, const QString &na
     button->setObjectName(name);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setMinimumWidth(150);
+    button->setMinimumWidth(120);
     connect(button, &QToolButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
     parent->layout()->addWidget(button);
     return button;
@@ -296,7 +311,7 @@ void TF_InventarioDetalhe::createCommandColumn(QWidget *parent)
     addCommand(column, QStringLiteral("B_DesfazFinalizacao"), &TF_InventarioDetalhe::B_DesfazFinalizacaoClick);
     addCommand(column, QStringLiteral("B_VisualizarFechamento"), &TF_InventarioDetalhe::B_VisualizarFechamentoClick);
     layout->addStretch();
-    static_cast<QGridLayout *>(parent->layout())->addWidget(column, 0, 1, 3, 1);
+    static_cast<QGridLayout *>(parent->layout())->addWidget(column, 0, 1, 2, 1);
 
     for (const auto &[item, command] : kItemMenu)
         connect(popupItem(item), &QAction::triggered, button(QLatin1String(command)), &QToolButton::click);
@@ -623,11 +638,10 @@ void TF_InventarioDetalhe::retranslate()
         for (const Caption &caption : kCaptions)
             if (label->objectName() == QLatin1String(caption.name))
                 label->setText(tr(caption.text));
-    for (const Caption &hint : kCommandHints) {
-        QToolButton *command = button(QLatin1String(hint.name));
-        command->setToolTip(tr(hint.text));
-        command->setText(tr(hint.text));
-    }
+    for (const Caption &hint : kCommandHints)
+        button(QLatin1String(hint.name))->setToolTip(tr(hint.text));
+    for (const Caption &caption : kCommandCaptions)
+        button(QLatin1String(caption.name))->setText(tr(caption.text));
     situationGroup_->setTitle(tr("Situação Contagem"));
     CB_CustoMedio_->setItemText(0, tr("Tabela Custo"));
     CB_CustoMedio_->setItemText(1, tr("Custo Medio Anterior"));

@@ -1,6 +1,8 @@
 #include "WindowRenderer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
@@ -22,6 +24,25 @@ QStringList renderVisibleWindows(const QString &folder)
         if (window->grab().save(path))
             written << path;
     }
+    return written;
+}
+
+QStringList renderModalOpenedBy(const QString &buttonName, const QString &folder)
+{
+    QAbstractButton *button = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !button)
+            if (auto *found = window->findChild<QAbstractButton *>(buttonName); found && found->isEnabled())
+                button = found;
+    if (!button)
+        return {};
+    QStringList written;
+    QTimer::singleShot(0, button, [&] {
+        written = renderVisibleWindows(folder);
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    button->click();
     return written;
 }
 

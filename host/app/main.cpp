@@ -63,7 +63,10 @@ int run(QApplication &app, const korvahost::HostOptions &options)
     plugin.dbSync(*connection);
     if (!options.pngFolder.isEmpty()) {
         plugin.openInventoryWindow(false);
-        for (const QString &file : korvahost::renderVisibleWindows(options.pngFolder))
+        QStringList files = korvahost::renderVisibleWindows(options.pngFolder);
+        // The detail window of the list's current inventory, as "&Altera" opens it.
+        files << korvahost::renderModalOpenedBy(QStringLiteral("B_Altera"), options.pngFolder);
+        for (const QString &file : files)
             QTextStream(stdout) << "Wrote " << file << '\n';
         QApplication::closeAllWindows();
     } else if (options.modal) {
