@@ -11,6 +11,17 @@
 <context>
     <name>inventory::TF_Inventario</name>
     <message><source>Inventário</source><translation>Inventory</translation></message>
+    <message><source>Empresa</source><translation>Company</translation></message>
+    <message><source>Situação</source><translation>Status</translation></message>
+    <message><source>Pendente</source><translation>Pending</translation></message>
+    <message><source>Iniciado</source><translation>Started</translation></message>
+    <message><source>Finalizado</source><translation>Finalized</translation></message>
+    <message><source>Código</source><translation>Code</translation></message>
+    <message><source>Data</source><translation>Date</translation></message>
+    <message><source>Almoxarifado</source><translation>Warehouse</translation></message>
+    <message><source>Tipo</source><translation>Type</translation></message>
+    <message><source>Operação</source><translation>Operation</translation></message>
+    <message><source>Data Base</source><translation>Base Date</translation></message>
 </context>
 <context>
     <name>framework::TF_DetailGrid5</name>
@@ -51,5 +62,117 @@
     <message><source>Apto</source><translation>Slot</translation></message>
     <message><source>Câmara inválida ou não cadastrada.</source><translation>Invalid or unregistered chamber.</translation></message>
     <message><source>Atenção! Para confirmar a operação é necessário pelo menos a Câmara ser informada!</source><translation>Attention! To confirm the operation at least the Chamber must be given!</translation></message>
+</context>
+<context>
+    <name>inventory::TF_InventarioDetalhe</name>
+    <message><source>Detalhes do Inventário</source><translation>Inventory Details</translation></message>
+    <message><source>&amp;Imprimir</source><translation>&amp;Print</translation></message>
+    <message><source>Imprimir a Contagem</source><translation>Print the Count</translation></message>
+    <message><source>O relatório da contagem não está disponível nesta versão.</source><translation>The count report is not available in this version.</translation></message>
+    <message><source>Código</source><translation>Code</translation></message>
+    <message><source>Almoxarifado</source><translation>Warehouse</translation></message>
+    <message><source>Data</source><translation>Date</translation></message>
+    <message><source>Início</source><translation>Start</translation></message>
+    <message><source>Fim</source><translation>End</translation></message>
+    <message><source>Data Base Estoque</source><translation>Stock Base Date</translation></message>
+    <message><source>Custo Medio</source><translation>Average Cost</translation></message>
+    <message><source>Operação</source><translation>Operation</translation></message>
+    <message><source>Motivo</source><translation>Reason</translation></message>
+    <message><source>Situação Contagem</source><translation>Count Status</translation></message>
+    <message><source>Tabela Custo</source><translation>Cost Table</translation></message>
+    <message><source>Custo Medio Anterior</source><translation>Previous Average Cost</translation></message>
+    <message><source>Incluir Item</source><translation>Add Item</translation></message>
+    <message><source>Alterar Item</source><translation>Edit Item</translation></message>
+    <message><source>Excluir Item</source><translation>Delete Item</translation></message>
+    <message><source>Iniciar/Desativa Contagem de Produtos do Inventário</source><translation>Start/Deactivate the Inventory Product Count</translation></message>
+    <message><source>Finalizar Contagem de Produtos do Inventário</source><translation>Finalize the Inventory Product Count</translation></message>
+    <message><source>Desfaz a finalização da Contagem de Produtos do Inventário.</source><translation>Undo the finalization of the Inventory Product Count.</translation></message>
+    <message><source>Visualizar Fechamento</source><translation>View Closing</translation></message>
+    <message><source>Incluir</source><translation>Add</translation></message>
+    <message><source>Alterar</source><translation>Edit</translation></message>
+    <message><source>Excluir</source><translation>Delete</translation></message>
+    <message><source>Incluir Vários</source><translation>Add Multiple</translation></message>
+    <message><source>Iniciar/Desativar</source><translation>Start/Deactivate</translation></message>
+    <message><source>Finalizar</source><translation>Finalize</translation></message>
+    <message><source>Desfazer</source><translation>Undo</translation></message>
+    <message><source>Fechamento</source><translation>Closing</translation></message>
+    <message><source>Incluir todos os produtos do Almoxarifado neste inventário</source><translation>Add all products of the Warehouse to this inventory</translation></message>
+    <message><source>Incluir vários Endereços</source><translation>Add multiple Addresses</translation></message>
+    <message><source>Almoxarifado não cadastrado ou inativo no Sistema!</source><translation>Warehouse not registered or inactive in the System!</translation></message>
+    <message><source>Operação não cadastrada no Sistema!</source><translation>Operation not registered in the System!</translation></message>
+    <message><source>Motivo Inventário não cadastrado no Sistema!</source><translation>Inventory Reason not registered in the System!</translation></message>
+    <message><source>Não existe nenhum registro para ser excluído!</source><translation>There is no record to delete!</translation></message>
+    <message><source>Não existem endereço lançados para inciar a Contagem!</source><translation>There are no addresses entered to start the Count!</translation></message>
+    <message><source>Não existem produtos lançados para inciar a Contagem!</source><translation>There are no products entered to start the Count!</translation></message>
+    <message><source>Cadastre os itens do inventário primeiro!</source><translation>Enter the inventory items first!</translation></message>
+    <message><source>Endereços</source><translation>Addresses</translation></message>
+    <message><source>Produtos</source><translation>Products</translation></message>
+    <message><source>Deseja desativar a contagem de </source><translation>Do you want to deactivate the count of </translation></message>
+    <message><source>Não é possível desativar inventário. Existem leituras realizadas.</source><translation>The inventory cannot be deactivated. Reads have already been taken.</translation></message>
+    <message><source>Atenção! Não é possível iniciar o inventário antes da Data Base do Estoque </source><translation>Attention! The inventory cannot be started before the Stock Base Date </translation></message>
+    <message><source>Deseja iniciar a contagem de </source><translation>Do you want to start the count of </translation></message>
+    <message><source>Obs: </source><translation>Note: </translation></message>
+    <message><source>Não será possível incluir/alterar/excluir </source><translation>It will not be possible to add/change/delete </translation></message>
+    <message><source>endereços</source><translation>addresses</translation></message>
+    <message><source>produtos</source><translation>products</translation></message>
+    <message><source> listados na grade após iniciar o processo</source><translation> listed in the grid after the process is started</translation></message>
+    <message><source>Processo de inventário ativado!</source><translation>Inventory process activated!</translation></message>
+    <message><source>Este processo poderá demorar alguns minutos ...</source><translation>This process may take a few minutes ...</translation></message>
+    <message><source>Enviando o inventário ao WebHooks ...</source><translation>Sending the inventory to WebHooks ...</translation></message>
+    <message><source>Erro ao comunicar com o WebHooks </source><translation>Error communicating with WebHooks </translation></message>
+    <message><source>Integrando com o ERP ...</source><translation>Integrating with the ERP ...</translation></message>
+    <message><source>O fechamento de inventários com leituras de código de barras não está disponível nesta versão.</source><translation>Closing inventories with barcode reads is not available in this version.</translation></message>
+    <message><source>Não foi executada nenhuma leitura de etiqueta. Deseja prosseguir?</source><translation>No label has been read. Do you want to continue?</translation></message>
+    <message><source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source><translation>Attention! The Inventory cannot be finalized because the Stock Base Date is later than </translation></message>
+    <message><source>O fechamento da contagem por endereço, por pallet ou de um inventário finalizado não está disponível nesta versão.</source><translation>Closing a count by address, by pallet or of a finalized inventory is not available in this version.</translation></message>
+    <message><source>Deseja finalizar a contagem de Produtos?</source><translation>Do you want to finalize the Product count?</translation></message>
+    <message><source>O estoque será ajustado de acordo com as etiquetas lidas</source><translation>The stock will be adjusted according to the labels read</translation></message>
+    <message><source>Gravando o inventário ...</source><translation>Saving the inventory ...</translation></message>
+    <message><source>Ajustando o estoque ...</source><translation>Adjusting the stock ...</translation></message>
+    <message><source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source><translation>The stock Count process for this Inventory was finalized successfully!</translation></message>
+    <message><source>Não é possível desfazer operação. Existem inventários posteriores neste almoxarifado</source><translation>The operation cannot be undone. There are later inventories in this warehouse</translation></message>
+    <message><source>Deseja desfazer a finalização da contagem de Produtos?</source><translation>Do you want to undo the finalization of the Product count?</translation></message>
+    <message><source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source><translation>The stock entries will be deleted and the balance will return to what it was before</translation></message>
+    <message><source>Excluindo os lançamentos de estoque ...</source><translation>Deleting the stock entries ...</translation></message>
+    <message><source>Bloqueando as etiquetas dos endereços ...</source><translation>Blocking the address labels ...</translation></message>
+    <message><source>Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!</source><translation>The stock Count Finalization process for this Inventory was undone successfully!</translation></message>
+</context>
+<context>
+    <name>inventory::HeaderRules</name>
+    <message><source>Não é possível incluir um novo registro. Existem inventários pendentes</source><translation>A new record cannot be added. There are pending inventories</translation></message>
+    <message><source>Atenção! A Data Base do Estoque não pode ser menor que </source><translation>Attention! The Stock Base Date cannot be earlier than </translation></message>
+    <message><source> ou maior que </source><translation> or later than </translation></message>
+    <message><source>. Por favor, verifique.</source><translation>. Please check.</translation></message>
+    <message><source>Atenção! Motivo do Inventário não cadastrado para essa Operação ou não ativo no Sistema! </source><translation>Attention! Inventory Reason not registered for this Operation or not active in the System! </translation></message>
+    <message><source>Atenção! É Necessário informar a Operação para inventário! </source><translation>Attention! The Operation for the inventory must be entered! </translation></message>
+    <message><source>Operação não cadastrada no Sistema!</source><translation>Operation not registered in the System!</translation></message>
+    <message><source>Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!</source><translation>Attention! The Sector and the Block Reason must be configured in this Inventory Operation!</translation></message>
+    <message><source>Atenção! É Necessário informar o motivo de inventário! </source><translation>Attention! The inventory reason must be entered! </translation></message>
+</context>
+<context>
+    <name>inventory::ProductItems</name>
+    <message><source>Código</source><translation>Code</translation></message>
+    <message><source>Descrição</source><translation>Description</translation></message>
+    <message><source>Informe o produto para poder gravar o item !</source><translation>Enter the product to be able to save the item !</translation></message>
+    <message><source>Produto </source><translation>Product </translation></message>
+    <message><source> não cadastrado no Sistema!</source><translation> not registered in the System!</translation></message>
+    <message><source>O produto </source><translation>The product </translation></message>
+    <message><source> já foi incluído no inventário!!!</source><translation> has already been added to the inventory!!!</translation></message>
+    <message><source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source><translation>Attention! The item cannot be deleted because it has already been counted.</translation></message>
+</context>
+<context>
+    <name>inventory::AddressItems</name>
+    <message><source>ID Endereço</source><translation>Address ID</translation></message>
+    <message><source>Descrição</source><translation>Description</translation></message>
+    <message><source>Câmara</source><translation>Chamber</translation></message>
+    <message><source>Rua</source><translation>Street</translation></message>
+    <message><source>Coluna</source><translation>Column</translation></message>
+    <message><source>Nível</source><translation>Level</translation></message>
+    <message><source>Apto</source><translation>Slot</translation></message>
+    <message><source>Endereço inválido ou não cadastrado.</source><translation>Invalid or unregistered address.</translation></message>
+    <message><source>Informe o código do endereço para poder gravar !</source><translation>Enter the address code to be able to save !</translation></message>
+    <message><source>O Endereço </source><translation>The Address </translation></message>
+    <message><source> já foi incluído no inventário!!!</source><translation> has already been added to the inventory!!!</translation></message>
+    <message><source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source><translation>Attention! The item cannot be deleted because it has already been counted.</translation></message>
 </context>
 </TS>

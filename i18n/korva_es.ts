@@ -11,6 +11,17 @@
 <context>
     <name>inventory::TF_Inventario</name>
     <message><source>Inventário</source><translation>Inventario</translation></message>
+    <message><source>Empresa</source><translation>Empresa</translation></message>
+    <message><source>Situação</source><translation>Situación</translation></message>
+    <message><source>Pendente</source><translation>Pendiente</translation></message>
+    <message><source>Iniciado</source><translation>Iniciado</translation></message>
+    <message><source>Finalizado</source><translation>Finalizado</translation></message>
+    <message><source>Código</source><translation>Código</translation></message>
+    <message><source>Data</source><translation>Fecha</translation></message>
+    <message><source>Almoxarifado</source><translation>Almacén</translation></message>
+    <message><source>Tipo</source><translation>Tipo</translation></message>
+    <message><source>Operação</source><translation>Operación</translation></message>
+    <message><source>Data Base</source><translation>Fecha Base</translation></message>
 </context>
 <context>
     <name>framework::TF_DetailGrid5</name>
@@ -51,5 +62,117 @@
     <message><source>Apto</source><translation>Apto</translation></message>
     <message><source>Câmara inválida ou não cadastrada.</source><translation>Cámara inválida o no registrada.</translation></message>
     <message><source>Atenção! Para confirmar a operação é necessário pelo menos a Câmara ser informada!</source><translation>¡Atención! ¡Para confirmar la operación es necesario informar por lo menos la Cámara!</translation></message>
+</context>
+<context>
+    <name>inventory::TF_InventarioDetalhe</name>
+    <message><source>Detalhes do Inventário</source><translation>Detalles del Inventario</translation></message>
+    <message><source>&amp;Imprimir</source><translation>&amp;Imprimir</translation></message>
+    <message><source>Imprimir a Contagem</source><translation>Imprimir el Conteo</translation></message>
+    <message><source>O relatório da contagem não está disponível nesta versão.</source><translation>El informe del conteo no está disponible en esta versión.</translation></message>
+    <message><source>Código</source><translation>Código</translation></message>
+    <message><source>Almoxarifado</source><translation>Almacén</translation></message>
+    <message><source>Data</source><translation>Fecha</translation></message>
+    <message><source>Início</source><translation>Inicio</translation></message>
+    <message><source>Fim</source><translation>Fin</translation></message>
+    <message><source>Data Base Estoque</source><translation>Fecha Base del Stock</translation></message>
+    <message><source>Custo Medio</source><translation>Costo Promedio</translation></message>
+    <message><source>Operação</source><translation>Operación</translation></message>
+    <message><source>Motivo</source><translation>Motivo</translation></message>
+    <message><source>Situação Contagem</source><translation>Estado del Conteo</translation></message>
+    <message><source>Tabela Custo</source><translation>Tabla de Costos</translation></message>
+    <message><source>Custo Medio Anterior</source><translation>Costo Promedio Anterior</translation></message>
+    <message><source>Incluir Item</source><translation>Incluir Ítem</translation></message>
+    <message><source>Alterar Item</source><translation>Modificar Ítem</translation></message>
+    <message><source>Excluir Item</source><translation>Eliminar Ítem</translation></message>
+    <message><source>Iniciar/Desativa Contagem de Produtos do Inventário</source><translation>Iniciar/Desactivar Conteo de Productos del Inventario</translation></message>
+    <message><source>Finalizar Contagem de Produtos do Inventário</source><translation>Finalizar Conteo de Productos del Inventario</translation></message>
+    <message><source>Desfaz a finalização da Contagem de Produtos do Inventário.</source><translation>Deshace la finalización del Conteo de Productos del Inventario.</translation></message>
+    <message><source>Visualizar Fechamento</source><translation>Ver Cierre</translation></message>
+    <message><source>Incluir</source><translation>Incluir</translation></message>
+    <message><source>Alterar</source><translation>Modificar</translation></message>
+    <message><source>Excluir</source><translation>Eliminar</translation></message>
+    <message><source>Incluir Vários</source><translation>Incluir Varios</translation></message>
+    <message><source>Iniciar/Desativar</source><translation>Iniciar/Desactivar</translation></message>
+    <message><source>Finalizar</source><translation>Finalizar</translation></message>
+    <message><source>Desfazer</source><translation>Deshacer</translation></message>
+    <message><source>Fechamento</source><translation>Cierre</translation></message>
+    <message><source>Incluir todos os produtos do Almoxarifado neste inventário</source><translation>Incluir todos los productos del Almacén en este inventario</translation></message>
+    <message><source>Incluir vários Endereços</source><translation>Incluir varias Direcciones</translation></message>
+    <message><source>Almoxarifado não cadastrado ou inativo no Sistema!</source><translation>¡Almacén no registrado o inactivo en el Sistema!</translation></message>
+    <message><source>Operação não cadastrada no Sistema!</source><translation>¡Operación no registrada en el Sistema!</translation></message>
+    <message><source>Motivo Inventário não cadastrado no Sistema!</source><translation>¡Motivo de Inventario no registrado en el Sistema!</translation></message>
+    <message><source>Não existe nenhum registro para ser excluído!</source><translation>¡No existe ningún registro para eliminar!</translation></message>
+    <message><source>Não existem endereço lançados para inciar a Contagem!</source><translation>¡No hay direcciones registradas para iniciar el Conteo!</translation></message>
+    <message><source>Não existem produtos lançados para inciar a Contagem!</source><translation>¡No hay productos registrados para iniciar el Conteo!</translation></message>
+    <message><source>Cadastre os itens do inventário primeiro!</source><translation>¡Registre primero los ítems del inventario!</translation></message>
+    <message><source>Endereços</source><translation>Direcciones</translation></message>
+    <message><source>Produtos</source><translation>Productos</translation></message>
+    <message><source>Deseja desativar a contagem de </source><translation>¿Desea desactivar el conteo de </translation></message>
+    <message><source>Não é possível desativar inventário. Existem leituras realizadas.</source><translation>No es posible desactivar el inventario. Existen lecturas realizadas.</translation></message>
+    <message><source>Atenção! Não é possível iniciar o inventário antes da Data Base do Estoque </source><translation>¡Atención! No es posible iniciar el inventario antes de la Fecha Base del Stock </translation></message>
+    <message><source>Deseja iniciar a contagem de </source><translation>¿Desea iniciar el conteo de </translation></message>
+    <message><source>Obs: </source><translation>Obs.: </translation></message>
+    <message><source>Não será possível incluir/alterar/excluir </source><translation>No será posible incluir/modificar/eliminar </translation></message>
+    <message><source>endereços</source><translation>direcciones</translation></message>
+    <message><source>produtos</source><translation>productos</translation></message>
+    <message><source> listados na grade após iniciar o processo</source><translation> que figuran en la grilla después de iniciar el proceso</translation></message>
+    <message><source>Processo de inventário ativado!</source><translation>¡Proceso de inventario activado!</translation></message>
+    <message><source>Este processo poderá demorar alguns minutos ...</source><translation>Este proceso podrá demorar algunos minutos ...</translation></message>
+    <message><source>Enviando o inventário ao WebHooks ...</source><translation>Enviando el inventario a WebHooks ...</translation></message>
+    <message><source>Erro ao comunicar com o WebHooks </source><translation>Error al comunicarse con WebHooks </translation></message>
+    <message><source>Integrando com o ERP ...</source><translation>Integrando con el ERP ...</translation></message>
+    <message><source>O fechamento de inventários com leituras de código de barras não está disponível nesta versão.</source><translation>El cierre de inventarios con lecturas de código de barras no está disponible en esta versión.</translation></message>
+    <message><source>Não foi executada nenhuma leitura de etiqueta. Deseja prosseguir?</source><translation>No se realizó ninguna lectura de etiqueta. ¿Desea continuar?</translation></message>
+    <message><source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source><translation>¡Atención! No es posible finalizar el Inventario porque la Fecha Base del Stock es mayor que </translation></message>
+    <message><source>O fechamento da contagem por endereço, por pallet ou de um inventário finalizado não está disponível nesta versão.</source><translation>El cierre del conteo por dirección, por pallet o de un inventario finalizado no está disponible en esta versión.</translation></message>
+    <message><source>Deseja finalizar a contagem de Produtos?</source><translation>¿Desea finalizar el conteo de Productos?</translation></message>
+    <message><source>O estoque será ajustado de acordo com as etiquetas lidas</source><translation>El stock se ajustará de acuerdo con las etiquetas leídas</translation></message>
+    <message><source>Gravando o inventário ...</source><translation>Grabando el inventario ...</translation></message>
+    <message><source>Ajustando o estoque ...</source><translation>Ajustando el stock ...</translation></message>
+    <message><source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source><translation>¡Proceso de Conteo de stock finalizado con éxito para este Inventario!</translation></message>
+    <message><source>Não é possível desfazer operação. Existem inventários posteriores neste almoxarifado</source><translation>No es posible deshacer la operación. Existen inventarios posteriores en este almacén</translation></message>
+    <message><source>Deseja desfazer a finalização da contagem de Produtos?</source><translation>¿Desea deshacer la finalización del conteo de Productos?</translation></message>
+    <message><source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source><translation>Los movimientos de stock serán eliminados y el saldo volverá al valor anterior</translation></message>
+    <message><source>Excluindo os lançamentos de estoque ...</source><translation>Eliminando los movimientos de stock ...</translation></message>
+    <message><source>Bloqueando as etiquetas dos endereços ...</source><translation>Bloqueando las etiquetas de las direcciones ...</translation></message>
+    <message><source>Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!</source><translation>¡Proceso de Finalización del Conteo de stock deshecho con éxito para este Inventario!</translation></message>
+</context>
+<context>
+    <name>inventory::HeaderRules</name>
+    <message><source>Não é possível incluir um novo registro. Existem inventários pendentes</source><translation>No es posible incluir un nuevo registro. Existen inventarios pendientes</translation></message>
+    <message><source>Atenção! A Data Base do Estoque não pode ser menor que </source><translation>¡Atención! La Fecha Base del Stock no puede ser menor que </translation></message>
+    <message><source> ou maior que </source><translation> o mayor que </translation></message>
+    <message><source>. Por favor, verifique.</source><translation>. Por favor, verifique.</translation></message>
+    <message><source>Atenção! Motivo do Inventário não cadastrado para essa Operação ou não ativo no Sistema! </source><translation>¡Atención! ¡Motivo del Inventario no registrado para esta Operación o no activo en el Sistema! </translation></message>
+    <message><source>Atenção! É Necessário informar a Operação para inventário! </source><translation>¡Atención! ¡Es necesario informar la Operación del inventario! </translation></message>
+    <message><source>Operação não cadastrada no Sistema!</source><translation>¡Operación no registrada en el Sistema!</translation></message>
+    <message><source>Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!</source><translation>¡Atención! ¡Es necesario parametrizar el Sector y el Motivo de Bloqueo en esta Operación de Inventario!</translation></message>
+    <message><source>Atenção! É Necessário informar o motivo de inventário! </source><translation>¡Atención! ¡Es necesario informar el motivo del inventario! </translation></message>
+</context>
+<context>
+    <name>inventory::ProductItems</name>
+    <message><source>Código</source><translation>Código</translation></message>
+    <message><source>Descrição</source><translation>Descripción</translation></message>
+    <message><source>Informe o produto para poder gravar o item !</source><translation>¡Informe el producto para poder grabar el ítem !</translation></message>
+    <message><source>Produto </source><translation>¡Producto </translation></message>
+    <message><source> não cadastrado no Sistema!</source><translation> no registrado en el Sistema!</translation></message>
+    <message><source>O produto </source><translation>¡El producto </translation></message>
+    <message><source> já foi incluído no inventário!!!</source><translation> ya fue incluido en el inventario!!!</translation></message>
+    <message><source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source><translation>¡Atención! No es posible eliminar el ítem porque ya existe un conteo realizado del mismo.</translation></message>
+</context>
+<context>
+    <name>inventory::AddressItems</name>
+    <message><source>ID Endereço</source><translation>ID Dirección</translation></message>
+    <message><source>Descrição</source><translation>Descripción</translation></message>
+    <message><source>Câmara</source><translation>Cámara</translation></message>
+    <message><source>Rua</source><translation>Calle</translation></message>
+    <message><source>Coluna</source><translation>Columna</translation></message>
+    <message><source>Nível</source><translation>Nivel</translation></message>
+    <message><source>Apto</source><translation>Apto</translation></message>
+    <message><source>Endereço inválido ou não cadastrado.</source><translation>Dirección inválida o no registrada.</translation></message>
+    <message><source>Informe o código do endereço para poder gravar !</source><translation>¡Informe el código de la dirección para poder grabar !</translation></message>
+    <message><source>O Endereço </source><translation>¡La Dirección </translation></message>
+    <message><source> já foi incluído no inventário!!!</source><translation> ya fue incluida en el inventario!!!</translation></message>
+    <message><source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source><translation>¡Atención! No es posible eliminar el ítem porque ya existe un conteo realizado del mismo.</translation></message>
 </context>
 </TS>
