@@ -36,7 +36,7 @@
 </context>
 <context>
     <name>framework::TF_EntryGrid5</name>
-    <message><source>Listagem </source><translation>Report</translation></message>
+    <message><source>Listagem </source><translation>Listing </translation></message>
     <message><source>&amp;Novo</source><translation>&amp;New</translation></message>
     <message><source>&amp;Altera</source><translation>&amp;Change</translation></message>
     <message><source>&amp;Exclui</source><translation>&amp;Delete</translation></message>

@@ -36,7 +36,7 @@
 </context>
 <context>
     <name>framework::TF_EntryGrid5</name>
-    <message><source>Listagem </source><translation>Listado</translation></message>
+    <message><source>Listagem </source><translation>Listado </translation></message>
     <message><source>&amp;Novo</source><translation>&amp;Nuevo</translation></message>
     <message><source>&amp;Altera</source><translation>&amp;Modifica</translation></message>
     <message><source>&amp;Exclui</source><translation>&amp;Borra</translation></message>
