@@ -170,20 +170,20 @@ void TF_InventarioDetalhe::FechaContagemProduto()
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
 
-void TF_InventarioDetalhe::P_FinalizaInventario()
+void TF_InventarioDetalhe::changeCountingState(const HeaderState &target, const CommitHook &hook, int erpOperation)
 {
     framework::WorkInProgress work(*this, MainTable->connection());
     work_ = &work;
     const auto done = qScopeGuard([this] { work_ = nullptr; });
     editHeader();
     const HeaderState remembered = rememberHeaderState();
-    MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(2);
-    MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(QStringLiteral("Finalizado"));
-    MainTable->fieldByName(QStringLiteral("DATA_FIM_CONTAGEM")).setValue(korva::RetornaDataServidor());
+    MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(target.situacao);
+    MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(target.descricao);
+    MainTable->fieldByName(QStringLiteral("DATA_FIM_CONTAGEM")).setValue(target.dataFim);
     try {
         step(tr("Gravando o inventário ..."));
-        saveWithHook([this](bool) { CommitFinalizacao(); });
-        if (externalErpRefused(kErpInsert))
+        saveWithHook(hook);
+        if (externalErpRefused(erpOperation))
             restoreHeaderState(remembered);
         editHeader();
     } catch (...) {
@@ -191,6 +191,12 @@ void TF_InventarioDetalhe::P_FinalizaInventario()
         editHeader();
         throw;
     }
+}
+
+void TF_InventarioDetalhe::P_FinalizaInventario()
+{
+    changeCountingState({2, QStringLiteral("Finalizado"), korva::RetornaDataServidor()},
+                        [this](bool) { CommitFinalizacao(); }, kErpInsert);
 }
 
 void TF_InventarioDetalhe::CommitFinalizacao()
@@ -242,25 +248,13 @@ void TF_InventarioDetalhe::B_DesfazFinalizacaoClick()
 
 void TF_InventarioDetalhe::revertWithoutBarcodeReads()
 {
-    framework::WorkInProgress work(*this, MainTable->connection());
-    work_ = &work;
-    const auto done = qScopeGuard([this] { work_ = nullptr; });
-    editHeader();
-    const HeaderState remembered = rememberHeaderState();
-    MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(1);
-    MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(QStringLiteral("Iniciado"));
-    MainTable->fieldByName(QStringLiteral("DATA_FIM_CONTAGEM")).clear();
     try {
-        step(tr("Gravando o inventário ..."));
-        saveWithHook([this](bool) { CommitDesfazFinalizacao(); });
-        if (externalErpRefused(kErpDelete))
-            restoreHeaderState(remembered);
-        editHeader();
+        changeCountingState({1, QStringLiteral("Iniciado"), QVariant()}, [this](bool) { CommitDesfazFinalizacao(); },
+                            kErpDelete);
     } catch (const std::exception &error) {
+        // Reverting reports its own failure; the inventory stays finalized.
         ui::MessageService::instance().ask({ui::kCaptionError, QString::fromUtf8(error.what()), QMessageBox::Critical,
                                             QMessageBox::Ok, QMessageBox::NoButton});
-        restoreHeaderState(remembered);
-        editHeader();
     }
 }
 

@@ -376,15 +376,22 @@ void TF_InventarioDetalhe::bindHeader()
         text->setQuery(MainTable);
 }
 
+QVariant TF_InventarioDetalhe::searchHeaderCode(QWidget *edit, const QString &sql, int resultField, int defaultField,
+                                                int defaultOperator)
+{
+    edit->setFocus();
+    framework::TF_PesquisaGlobal5 dialog(this);
+    return dialog.Open(sql, resultField, defaultField, defaultOperator, framework::pgWordSearch, QString());
+}
+
 void TF_InventarioDetalhe::searchWarehouse()
 {
-    E_Almoxarifado_->setFocus();
-    framework::TF_PesquisaGlobal5 dialog(this);
-    const QVariant code = dialog.Open(
+    const QVariant code = searchHeaderCode(
+        E_Almoxarifado_,
         QStringLiteral("SELECT /*PRG #8262*/ NOME \"Almoxarifado\", CODIGO_ALMOXARIFADO \"Código\""
                        "  FROM KORVA_MAT.V_ALMOXARIFADO"
                        " WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
-        2, 1, 1, framework::pgWordSearch, QString());
+        2, 1, 1);
     if (db::isNull(code))
         return;
     MainTable->fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsString(code.toString());
@@ -393,11 +400,10 @@ void TF_InventarioDetalhe::searchWarehouse()
 
 void TF_InventarioDetalhe::searchOperation()
 {
-    E_Operacao_->setFocus();
-    framework::TF_PesquisaGlobal5 dialog(this);
-    const QVariant code = dialog.Open(QStringLiteral("SELECT CODIGO_OPERACAO \"Código\", DESCRICAO \"Descrição\""
-                                                     "  FROM KORVA_PCP.OPERACAO_INVENTARIO WHERE ATIVO = 1"),
-                                      1, 2, 3, framework::pgWordSearch, QString());
+    const QVariant code = searchHeaderCode(E_Operacao_,
+                                           QStringLiteral("SELECT CODIGO_OPERACAO \"Código\", DESCRICAO \"Descrição\""
+                                                          "  FROM KORVA_PCP.OPERACAO_INVENTARIO WHERE ATIVO = 1"),
+                                           1, 2, 3);
     if (db::isNull(code))
         return;
     MainTable->fieldByName(QStringLiteral("CODIGO_OPERACAO")).setValue(code.toDouble());
@@ -406,13 +412,12 @@ void TF_InventarioDetalhe::searchOperation()
 
 void TF_InventarioDetalhe::searchMotive()
 {
-    E_Motivo_->setFocus();
-    framework::TF_PesquisaGlobal5 dialog(this);
-    const QVariant code = dialog.Open(
+    const QVariant code = searchHeaderCode(
+        E_Motivo_,
         QStringLiteral("SELECT ID_MOTIVO_INVENTARIO \"Código\", DESCRICAO \"Descrição\""
                        "  FROM KORVA_PCP.MOTIVO_INVENTARIO WHERE ATIVO = 1 AND TIPO_OPERACAO = ")
             + korva::quotedLiteral(MainTable->fieldByName(QStringLiteral("TIPO_OPERACAO")).asString()),
-        1, 2, 3, framework::pgWordSearch, QString());
+        1, 2, 3);
     if (db::isNull(code))
         return;
     MainTable->fieldByName(QStringLiteral("ID_MOTIVO_INVENTARIO")).setValue(code.toDouble());

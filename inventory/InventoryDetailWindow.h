@@ -87,6 +87,8 @@ private:
     void createItemArea(QWidget *parent);
     QToolButton *addCommand(QWidget *parent, const QString &name, void (TF_InventarioDetalhe::*handler)());
     void bindHeader();
+    // Runs a search of a header field and returns the chosen code, or null.
+    QVariant searchHeaderCode(QWidget *edit, const QString &sql, int resultField, int defaultField, int defaultOperator);
     void searchWarehouse();
     void searchOperation();
     void searchMotive();
@@ -115,6 +117,9 @@ private:
     HeaderState rememberHeaderState();
     void restoreHeaderState(const HeaderState &state);
     void saveWithHook(const CommitHook &hook);
+    // Saves the header in the target state with the hook inside the transaction, then tells the external
+    // ERP; a failure or the ERP's refusal puts the remembered header back (a failure is passed on).
+    void changeCountingState(const HeaderState &target, const CommitHook &hook, int erpOperation);
     void CommitFinalizacao();
     void CommitDesfazFinalizacao();
     void runPackage(const QString &routine, const QString &secondParameter, double secondValue);
