@@ -112,16 +112,18 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
     if (!field || !query_)
         return {};
     const Shown &column = shown_[index.column()];
-    const QVariant value = query_->valueAt(index.row(), field->index());
+    // Read only for the roles that show it: a delegate asks for every role of a cell, and decoding a stored
+    // date is dear.
+    const auto value = [&] { return query_->valueAt(index.row(), field->index()); };
     switch (role) {
     case Qt::DisplayRole:
-        return column.checkBox ? QVariant() : QVariant(field->displayTextOf(value));
+        return column.checkBox ? QVariant() : QVariant(field->displayTextOf(value()));
     case Qt::EditRole:
-        return value;
+        return value();
     case Qt::CheckStateRole:
         if (!column.checkBox)
             return {};
-        return value.toDouble() != 0 ? Qt::Checked : Qt::Unchecked;
+        return value().toDouble() != 0 ? Qt::Checked : Qt::Unchecked;
     case Qt::BackgroundRole:
         return column.background;
     case Qt::TextAlignmentRole:

@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -339,11 +340,17 @@ void DataGrid::fitColumns()
     QVector<int> sections;
     QVector<int> preferred;
     int total = 0;
+    // QTreeView samples up to the header's precision (1000 rows) around the rows in sight; fitting runs on
+    // every reset and resize, so it measures the rows in sight only. The user's double click on a divider
+    // keeps the wider sample.
+    const int precision = header_->resizeContentsPrecision();
+    header_->setResizeContentsPrecision(0);
+    const auto restorePrecision = qScopeGuard([&] { header_->setResizeContentsPrecision(precision); });
     for (int section = 0; section < header_->count(); ++section) {
         if (header_->isSectionHidden(section))
             continue;
         const int configured = section < columns_.size() ? columns_[section].width : 0;
-        // QTreeView hides the content hint that QAbstractItemView publishes; it samples only rows in sight.
+        // QTreeView hides the content hint that QAbstractItemView publishes.
         const QAbstractItemView &view = *view_;
         const int width = configured > 0 ? configured
                                          : qMax(header_->sectionSizeHint(section), view.sizeHintForColumn(section));

@@ -70,13 +70,6 @@ void GroupedDatasetModel::regroup()
     endResetModel();
 }
 
-QVariant GroupedDatasetModel::valueOfSourceRow(int sourceRow) const
-{
-    db::Query *query = source_->query();
-    const db::Field *field = query ? query->findField(groupField_) : nullptr;
-    return field ? query->valueAt(sourceRow, field->index()) : QVariant();
-}
-
 QString GroupedDatasetModel::keyOfSourceRow(int sourceRow) const
 {
     db::Query *query = source_->query();
@@ -90,13 +83,17 @@ void GroupedDatasetModel::rebuildGroups()
     footerTexts_.clear();
     regroupPending_ = false;
     const int rows = source_->rowCount();
+    // The field is looked up once for all rows, not per row as keyOfSourceRow does.
+    db::Query *query = source_->query();
+    const db::Field *field = query ? query->findField(groupField_) : nullptr;
     QHash<QString, int> groupOfKey;
     for (int row = 0; row < rows; ++row) {
-        const QString key = keyOfSourceRow(row);
+        const QVariant value = field ? query->valueAt(row, field->index()) : QVariant();
+        const QString key = field ? field->displayTextOf(value) : QString();
         auto found = groupOfKey.constFind(key);
         if (found == groupOfKey.constEnd()) {
             found = groupOfKey.insert(key, int(groups_.size()));
-            groups_.append(Group{key, valueOfSourceRow(row), {}});
+            groups_.append(Group{key, value, {}});
         }
         groups_[*found].sourceRows.append(row);
     }

@@ -65,7 +65,6 @@ private:
     void regroup();
     void rebuildGroups();
     QString keyOfSourceRow(int sourceRow) const;
-    QVariant valueOfSourceRow(int sourceRow) const;
     void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void regroupWhenPosted();
     QVariant groupRowData(int group, int role) const;
