@@ -1,5 +1,7 @@
 #include "KeyConventions.h"
 
+#include <QCoreApplication>
+
 #include "DataGridWidget.h"
 
 #include <QApplication>
@@ -72,7 +74,12 @@ EnterKeyPreview::EnterKeyPreview(QWidget &window)
     qApp->installEventFilter(this);
 }
 
-EnterKeyPreview::~EnterKeyPreview() { qApp->removeEventFilter(this); }
+EnterKeyPreview::~EnterKeyPreview()
+{
+    // A window kept until the process ends outlives the application object.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
 
 bool EnterKeyPreview::eventFilter(QObject *watched, QEvent *event)
 {

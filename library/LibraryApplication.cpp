@@ -58,6 +58,8 @@ void LibraryApplication::load()
 
 void LibraryApplication::release()
 {
+    // The windows left open use the data module and the application object: they go first.
+    destroyNonModalWindows();
     pesquisaGlobal_.reset();
     pesquisaGlobal2_.reset();
     pesquisaGlobal5_.reset();
