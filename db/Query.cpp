@@ -442,15 +442,15 @@ void Query::placeNewRecord(int position)
 void Query::discardInsertedRecord()
 {
     const int position = cursor_;
+    // Views that react to the removal may move or read the current record: none is being edited any more.
+    editBuffer_.clear();
+    state_ = DatasetState::Browse;
     if (controlsDisabled())
         notifyResetStart();
     else
         emit rowAboutToBeRemoved(position);
     rows_.discard(position);
     cursor_ = qMin(position, recordCount() - 1);
-    editBuffer_.clear();
-    // Views read the remaining rows while the removal is announced: none of them is being edited any more.
-    state_ = DatasetState::Browse;
     if (!controlsDisabled())
         emit rowRemoved(position);
     emit stateChanged();

@@ -60,9 +60,8 @@ TEST_F(DetailWindow, GravaSavesTheNewRowAndCloses)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-// Disabled: with the list grid attached, cancelling the fresh row after "&Novo" drops the row just saved
-// from the list (it stays in the database). The grid's current-row following re-posts the blank row; to fix.
-TEST_F(DetailWindow, DISABLED_NovoSavesInsertsAFreshRowAndRunsTheShowHandlerAgain)
+// With the list grid attached: the grid reacting to the fresh row's removal must not drop the saved row.
+TEST_F(DetailWindow, NovoSavesInsertsAFreshRowAndRunsTheShowHandlerAgain)
 {
     whenModal([&](QDialog &) {
         type(QStringLiteral("PRIMEIRA"));
