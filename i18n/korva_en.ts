@@ -33,6 +33,10 @@
     <message><source>Fechar a janela</source><translation>Close the window</translation></message>
     <message><source>Gravar e fechar a tela</source><translation>Save and close the window</translation></message>
     <message><source>Gravar e inserir um registro</source><translation>Save and insert a record</translation></message>
+    <message><source>F_DetailGrid5</source><translation>F_DetailGrid5</translation></message>
+    <message><source>&amp;Adiciona</source><translation>&amp;Add</translation></message>
+    <message><source>&amp;Modifica</source><translation>&amp;Modify</translation></message>
+    <message><source>&amp;Exclui</source><translation>&amp;Delete</translation></message>
 </context>
 <context>
     <name>framework::TF_EntryGrid5</name>
@@ -44,6 +48,15 @@
     <message><source>&amp;Filtro</source><translation>&amp;Filter</translation></message>
     <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
     <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
+    <message><source>EntryGrid5</source><translation>EntryGrid5</translation></message>
+    <message><source>Cria um novo registro</source><translation>Creates a new record</translation></message>
+    <message><source>Altera o registro corrente</source><translation>Changes the current record</translation></message>
+    <message><source>Exclui o registro corrente</source><translation>Deletes the current record</translation></message>
+    <message><source>Localiza um registro</source><translation>Locates a record</translation></message>
+    <message><source>&amp;Pesquisa</source><translation>&amp;Search</translation></message>
+    <message><source>Filtra os dados</source><translation>Filters the data</translation></message>
+    <message><source>Imprime relatório de conferência</source><translation>Prints the verification report</translation></message>
+    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
 </context>
 <context>
     <name>framework::TF_Single_Form5</name>
@@ -174,5 +187,93 @@
     <message><source>O Endereço </source><translation>The Address </translation></message>
     <message><source> já foi incluído no inventário!!!</source><translation> has already been added to the inventory!!!</translation></message>
     <message><source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source><translation>Attention! The item cannot be deleted because it has already been counted.</translation></message>
+</context>
+<context>
+    <name>framework::TF_Global_Form5</name>
+    <message><source>&lt;Inserir um Título&gt;</source><translation>&lt;Insert a Title&gt;</translation></message>
+</context>
+<context>
+    <name>framework::TF_Consult_Form5</name>
+    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
+    <message><source>&amp;Localizar</source><translation>&amp;Locate</translation></message>
+    <message><source>Localiza um registro</source><translation>Locates a record</translation></message>
+    <message><source>&amp;Detalhes</source><translation>&amp;Details</translation></message>
+    <message><source>Exibir detalhes do item selecionado</source><translation>Show the details of the selected item</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
+    <message><source>Imprimir os dados da consulta</source><translation>Print the inquiry data</translation></message>
+    <message><source>&amp;Gráfico</source><translation>&amp;Chart</translation></message>
+    <message><source>Exibir o gráfico da consulta</source><translation>Show the inquiry chart</translation></message>
+</context>
+<context>
+    <name>framework::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message><source>Inconsistências Contábeis</source><translation>Accounting Inconsistencies</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
+    <message><source>Imprimir o relatório</source><translation>Print the report</translation></message>
+    <message><source>Empresa</source><translation>Company</translation></message>
+    <message><source>Data</source><translation>Date</translation></message>
+    <message><source>Chave</source><translation>Key</translation></message>
+    <message><source>Espécie</source><translation>Type</translation></message>
+    <message><source>Documento</source><translation>Document</translation></message>
+    <message><source>Descrição</source><translation>Description</translation></message>
+    <message><source>Total:</source><translation>Total:</translation></message>
+    <message><source>Relação Inconsistências Contabilização</source><translation>List of Accounting Posting Inconsistencies</translation></message>
+    <message><source>Empresa:</source><translation>Company:</translation></message>
+    <message><source>Período:</source><translation>Period:</translation></message>
+    <message><source>Emissão:</source><translation>Issued:</translation></message>
+</context>
+<context>
+    <name>framework::SearchDialog</name>
+    <message><source>Pesquisa </source><translation>Search </translation></message>
+    <message><source>&amp;OK</source><translation>&amp;OK</translation></message>
+    <message><source>&amp;Cancela</source><translation>&amp;Cancel</translation></message>
+    <message><source>&amp;Tabela</source><translation>&amp;Table</translation></message>
+    <message><source>OK</source><translation>OK</translation></message>
+    <message><source>Cancela</source><translation>Cancel</translation></message>
+</context>
+<context>
+    <name>framework::ComparisonSearchDialog</name>
+    <message><source>&amp;Localizar</source><translation>&amp;Locate</translation></message>
+    <message><source>&amp;Pesquisar</source><translation>&amp;Search</translation></message>
+    <message><source>Localizar</source><translation>Locate</translation></message>
+    <message><source>&amp;Maiúsculas</source><translation>&amp;Uppercase</translation></message>
+    <message><source>Mi&amp;núsculas</source><translation>Lo&amp;wercase</translation></message>
+    <message><source>&amp;Idêntico</source><translation>&amp;Identical</translation></message>
+    <message><source>Localiza um registro</source><translation>Locates a record</translation></message>
+</context>
+<context>
+    <name>framework::TF_PesquisaGlobal</name>
+    <message><source>&amp;Pesquisar</source><translation>&amp;Search</translation></message>
+    <message><source>&amp;Localizar</source><translation>&amp;Locate</translation></message>
+    <message><source>Modo de Pesquisa:</source><translation>Search Mode:</translation></message>
+    <message><source>Conteúdo</source><translation>Contains</translation></message>
+    <message><source>Considera o conteúdo do campo para executar a pesquisa</source><translation>Searches the whole content of the field</translation></message>
+    <message><source>Iniciado por</source><translation>Starts with</translation></message>
+    <message><source>Considera o início do campo para executar a pesquisa</source><translation>Searches the beginning of the field</translation></message>
+    <message><source>Finalizado por</source><translation>Ends with</translation></message>
+    <message><source>Considera o final do campo para executar a pesquisa</source><translation>Searches the end of the field</translation></message>
+    <message><source>Erro no filtro!</source><translation>Filter error!</translation></message>
+</context>
+<context>
+    <name>framework::TF_PesquisaGlobal5Report</name>
+    <message><source>Ativos</source><translation>Active</translation></message>
+    <message><source>Inativos</source><translation>Inactive</translation></message>
+    <message><source>Selecionar Todos</source><translation>Select All</translation></message>
+    <message><source>Desmarcar Todos</source><translation>Deselect All</translation></message>
+    <message><source>Inverter Seleção</source><translation>Invert Selection</translation></message>
+    <message><source>Informe uma das situações, "Ativo" ou "Inativo" !</source><translation>Select one of the statuses, "Active" or "Inactive"!</translation></message>
+</context>
+<context>
+    <name>framework::TF_FiltroGlobal2</name>
+    <message><source>Filtro</source><translation>Filter</translation></message>
+    <message><source>&amp;OK</source><translation>&amp;OK</translation></message>
+    <message><source>&amp;Cancela</source><translation>&amp;Cancel</translation></message>
+    <message><source>Critério de Seleção</source><translation>Selection Criteria</translation></message>
+    <message><source>Campo</source><translation>Field</translation></message>
+    <message><source>Operador</source><translation>Operator</translation></message>
+    <message><source>Valor</source><translation>Value</translation></message>
+    <message><source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source><translation>Invalid Date!
+<byte value="xd"/>Valid format: DD/MM/YYYY</translation></message>
+    <message><source>Erro no Critério de Seleção!</source><translation>Error in the Selection Criteria!</translation></message>
 </context>
 </TS>

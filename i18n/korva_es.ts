@@ -33,6 +33,10 @@
     <message><source>Fechar a janela</source><translation>Cerrar la ventana</translation></message>
     <message><source>Gravar e fechar a tela</source><translation>Grabar y cerrar la pantalla</translation></message>
     <message><source>Gravar e inserir um registro</source><translation>Grabar e insertar un registro</translation></message>
+    <message><source>F_DetailGrid5</source><translation>F_DetailGrid5</translation></message>
+    <message><source>&amp;Adiciona</source><translation>&amp;Agrega</translation></message>
+    <message><source>&amp;Modifica</source><translation>&amp;Modifica</translation></message>
+    <message><source>&amp;Exclui</source><translation>&amp;Borra</translation></message>
 </context>
 <context>
     <name>framework::TF_EntryGrid5</name>
@@ -44,6 +48,15 @@
     <message><source>&amp;Filtro</source><translation>&amp;Filtro</translation></message>
     <message><source>&amp;Imprime</source><translation>&amp;Imprime</translation></message>
     <message><source>&amp;Sair</source><translation>&amp;Salir</translation></message>
+    <message><source>EntryGrid5</source><translation>EntryGrid5</translation></message>
+    <message><source>Cria um novo registro</source><translation>Crea un nuevo registro</translation></message>
+    <message><source>Altera o registro corrente</source><translation>Modifica el registro actual</translation></message>
+    <message><source>Exclui o registro corrente</source><translation>Borra el registro actual</translation></message>
+    <message><source>Localiza um registro</source><translation>Localiza un registro</translation></message>
+    <message><source>&amp;Pesquisa</source><translation>B&amp;usca</translation></message>
+    <message><source>Filtra os dados</source><translation>Filtra los datos</translation></message>
+    <message><source>Imprime relatório de conferência</source><translation>Imprime el informe de verificación</translation></message>
+    <message><source>Fechar a janela</source><translation>Cerrar la ventana</translation></message>
 </context>
 <context>
     <name>framework::TF_Single_Form5</name>
@@ -174,5 +187,93 @@
     <message><source>O Endereço </source><translation>¡La Dirección </translation></message>
     <message><source> já foi incluído no inventário!!!</source><translation> ya fue incluida en el inventario!!!</translation></message>
     <message><source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source><translation>¡Atención! No es posible eliminar el ítem porque ya existe un conteo realizado del mismo.</translation></message>
+</context>
+<context>
+    <name>framework::TF_Global_Form5</name>
+    <message><source>&lt;Inserir um Título&gt;</source><translation>&lt;Insertar un Título&gt;</translation></message>
+</context>
+<context>
+    <name>framework::TF_Consult_Form5</name>
+    <message><source>Fechar a janela</source><translation>Cerrar la ventana</translation></message>
+    <message><source>&amp;Localizar</source><translation>&amp;Localizar</translation></message>
+    <message><source>Localiza um registro</source><translation>Localiza un registro</translation></message>
+    <message><source>&amp;Detalhes</source><translation>&amp;Detalles</translation></message>
+    <message><source>Exibir detalhes do item selecionado</source><translation>Mostrar los detalles del ítem seleccionado</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Imprime</translation></message>
+    <message><source>Imprimir os dados da consulta</source><translation>Imprimir los datos de la consulta</translation></message>
+    <message><source>&amp;Gráfico</source><translation>&amp;Gráfico</translation></message>
+    <message><source>Exibir o gráfico da consulta</source><translation>Mostrar el gráfico de la consulta</translation></message>
+</context>
+<context>
+    <name>framework::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message><source>Inconsistências Contábeis</source><translation>Inconsistencias Contables</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Imprime</translation></message>
+    <message><source>Imprimir o relatório</source><translation>Imprimir el informe</translation></message>
+    <message><source>Empresa</source><translation>Empresa</translation></message>
+    <message><source>Data</source><translation>Fecha</translation></message>
+    <message><source>Chave</source><translation>Clave</translation></message>
+    <message><source>Espécie</source><translation>Tipo</translation></message>
+    <message><source>Documento</source><translation>Documento</translation></message>
+    <message><source>Descrição</source><translation>Descripción</translation></message>
+    <message><source>Total:</source><translation>Total:</translation></message>
+    <message><source>Relação Inconsistências Contabilização</source><translation>Listado de Inconsistencias de Contabilización</translation></message>
+    <message><source>Empresa:</source><translation>Empresa:</translation></message>
+    <message><source>Período:</source><translation>Período:</translation></message>
+    <message><source>Emissão:</source><translation>Emisión:</translation></message>
+</context>
+<context>
+    <name>framework::SearchDialog</name>
+    <message><source>Pesquisa </source><translation>Búsqueda </translation></message>
+    <message><source>&amp;OK</source><translation>&amp;OK</translation></message>
+    <message><source>&amp;Cancela</source><translation>&amp;Cancelar</translation></message>
+    <message><source>&amp;Tabela</source><translation>&amp;Tabla</translation></message>
+    <message><source>OK</source><translation>OK</translation></message>
+    <message><source>Cancela</source><translation>Cancelar</translation></message>
+</context>
+<context>
+    <name>framework::ComparisonSearchDialog</name>
+    <message><source>&amp;Localizar</source><translation>&amp;Localizar</translation></message>
+    <message><source>&amp;Pesquisar</source><translation>&amp;Buscar</translation></message>
+    <message><source>Localizar</source><translation>Localizar</translation></message>
+    <message><source>&amp;Maiúsculas</source><translation>&amp;Mayúsculas</translation></message>
+    <message><source>Mi&amp;núsculas</source><translation>Mi&amp;núsculas</translation></message>
+    <message><source>&amp;Idêntico</source><translation>&amp;Idéntico</translation></message>
+    <message><source>Localiza um registro</source><translation>Localiza un registro</translation></message>
+</context>
+<context>
+    <name>framework::TF_PesquisaGlobal</name>
+    <message><source>&amp;Pesquisar</source><translation>&amp;Buscar</translation></message>
+    <message><source>&amp;Localizar</source><translation>&amp;Localizar</translation></message>
+    <message><source>Modo de Pesquisa:</source><translation>Modo de Búsqueda:</translation></message>
+    <message><source>Conteúdo</source><translation>Contiene</translation></message>
+    <message><source>Considera o conteúdo do campo para executar a pesquisa</source><translation>Considera el contenido del campo para realizar la búsqueda</translation></message>
+    <message><source>Iniciado por</source><translation>Comienza con</translation></message>
+    <message><source>Considera o início do campo para executar a pesquisa</source><translation>Considera el inicio del campo para realizar la búsqueda</translation></message>
+    <message><source>Finalizado por</source><translation>Termina con</translation></message>
+    <message><source>Considera o final do campo para executar a pesquisa</source><translation>Considera el final del campo para realizar la búsqueda</translation></message>
+    <message><source>Erro no filtro!</source><translation>¡Error en el filtro!</translation></message>
+</context>
+<context>
+    <name>framework::TF_PesquisaGlobal5Report</name>
+    <message><source>Ativos</source><translation>Activos</translation></message>
+    <message><source>Inativos</source><translation>Inactivos</translation></message>
+    <message><source>Selecionar Todos</source><translation>Seleccionar Todos</translation></message>
+    <message><source>Desmarcar Todos</source><translation>Desmarcar Todos</translation></message>
+    <message><source>Inverter Seleção</source><translation>Invertir Selección</translation></message>
+    <message><source>Informe uma das situações, "Ativo" ou "Inativo" !</source><translation>¡Seleccione uno de los estados, "Activo" o "Inactivo"!</translation></message>
+</context>
+<context>
+    <name>framework::TF_FiltroGlobal2</name>
+    <message><source>Filtro</source><translation>Filtro</translation></message>
+    <message><source>&amp;OK</source><translation>&amp;OK</translation></message>
+    <message><source>&amp;Cancela</source><translation>&amp;Cancelar</translation></message>
+    <message><source>Critério de Seleção</source><translation>Criterio de Selección</translation></message>
+    <message><source>Campo</source><translation>Campo</translation></message>
+    <message><source>Operador</source><translation>Operador</translation></message>
+    <message><source>Valor</source><translation>Valor</translation></message>
+    <message><source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source><translation>¡Fecha Inválida!
+<byte value="xd"/>Formato válido: DD/MM/AAAA</translation></message>
+    <message><source>Erro no Critério de Seleção!</source><translation>¡Error en el Criterio de Selección!</translation></message>
 </context>
 </TS>
