@@ -105,8 +105,10 @@ CREATE TABLE IF NOT EXISTS "korva_pcp.inventario_contagem" (
     DATA_LEITURA                  DATE,
     USUARIO_LEITURA               VARCHAR2(30)
 );
+-- The label read is part of the product index so that finalizing and the webhook document, which join every
+-- count of an inventory to its label, read the counts from the index alone.
 CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_contagem_produto"
-    ON "korva_pcp.inventario_contagem" (ID_INVENTARIO_PRODUTO, NUMERO_CONTAGEM);
+    ON "korva_pcp.inventario_contagem" (ID_INVENTARIO_PRODUTO, NUMERO_CONTAGEM, ID_LOTE_ENTRADA);
 CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_contagem_lote"
     ON "korva_pcp.inventario_contagem" (ID_LOTE_ENTRADA);
 CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_contagem_pallet_id"
@@ -215,6 +217,10 @@ CREATE INDEX IF NOT EXISTS "korva_pcp.lote_entrada_endereco"
 CREATE INDEX IF NOT EXISTS "korva_pcp.lote_entrada_almoxarifado_produto"
     ON "korva_pcp.lote_entrada" (CODIGO_ALMOXARIFADO, SEQUENCIAL_PRODUTO);
 CREATE INDEX IF NOT EXISTS "korva_pcp.lote_entrada_produto" ON "korva_pcp.lote_entrada" (SEQUENCIAL_PRODUTO);
+-- The columns the webhook document reads from a counted label, so that joining hundreds of thousands of
+-- counts to their labels stays in this index instead of visiting each label's row.
+CREATE INDEX IF NOT EXISTS "korva_pcp.lote_entrada_contagem"
+    ON "korva_pcp.lote_entrada" (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE);
 
 CREATE TABLE IF NOT EXISTS "korva_pcp.hist_bloqueio_lote_entrada" (
     ID_HIST_BLOQUEIO_LOTE_ENTRADA NUMBER NOT NULL PRIMARY KEY,

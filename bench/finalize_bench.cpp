@@ -1,0 +1,469 @@
+// Finalizing and reverting the started product inventory of a large generated plant (every product, a label
+// count for every label in stock of its products, no barcode reads) through the detail window, with the
+// webhook document posted to a real local receiver, against the package calls alone in the same run; and,
+// separately, building and posting the document alone. Prints the medians and the peak memory.
+//
+//     finalize_bench [plant.db] [--runs N] [--only window|package|document]
+//
+// --only measures one operation, for a profiler's reduced run. Each run finalizes and then reverts, so the
+// inventory is back where it started before the next one.
+// The plant comes from the argument or KORVA_BENCH_PLANT; a named file that does not exist yet is
+// generated there (about 15 s) and reused by later runs; without a name it goes into a temporary folder.
+// The receiver is korva-webhook-receiver beside this program (its output is discarded); the console's URL
+// is pointed at it for the run and put back afterwards.
+
+#include "db/Connection.h"
+#include "framework/MessageService.h"
+#include "host/standin/DemoData.h"
+#include "host/standin/SequenceBlock.h"
+#include "host/standin/StandinDatabase.h"
+#include "host/standin/StandinOpener.h"
+#include "inventory/InventoryDetailWindow.h"
+#include "inventory/InventoryListWindow.h"
+#include "library/LibraryApplication.h"
+#include "webhooks/InventoryDocument.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QHostAddress>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kGoalFinalizeMs = 3000.0;
+constexpr double kGoalDocumentShare = 0.5; // of the package's own finalize time
+
+double millisecondsBetween(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Peak or current resident size in MB from /proc/self/status ("VmHWM" or "VmRSS").
+double statusMegabytes(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key)) + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+// Generation fills SQLite's cache far beyond what finalizing uses, so it runs in a child process and the
+// peak memory read at the end belongs to the measured work alone.
+bool generatePlant(const QString &path)
+{
+    std::fprintf(stderr, "Generating the large plant in %s ...\n", qPrintable(path));
+    std::fflush(stderr);
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            standin::createDatabase(path);
+            auto connection = standin::open(path);
+            standin::generateDemoData(*connection, standin::DemoSize::Large);
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "generation failed: %s\n", error.what());
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::fprintf(stderr, "Generated in %.1f s\n", millisecondsBetween(start, Clock::now()) / 1000.0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Answers every box with Yes (or OK) and runs the pending action inside the detail window once it is on
+// screen, noting how long the action took. Error boxes and other windows are reported.
+class ActingMessages : public ui::MessageService {
+public:
+    ActingMessages() { install(this); }
+    ~ActingMessages() override { install(nullptr); }
+
+    std::function<void()> action;
+    double actionMs = 0;
+    int unexpected = 0;
+
+    QMessageBox::StandardButton ask(const ui::MessageRequest &request) override
+    {
+        if (request.icon == QMessageBox::Critical || request.icon == QMessageBox::Warning) {
+            ++unexpected;
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+        }
+        return request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    }
+    QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    int runModal(QDialog &dialog) override
+    {
+        if (dialog.objectName() != QLatin1String("F_InventarioDetalhe")) {
+            ++unexpected;
+            const auto *memo = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+            std::fprintf(stderr, "unexpected window %s: %s\n", qPrintable(dialog.objectName()),
+                         memo ? qPrintable(memo->toPlainText()) : "");
+            return QDialog::Rejected;
+        }
+        dialog.show();
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        try {
+            if (action)
+                action();
+        } catch (const std::exception &error) {
+            ++unexpected;
+            std::fprintf(stderr, "the action failed: %s\n", error.what());
+        }
+        actionMs = millisecondsBetween(start, Clock::now());
+        dialog.hide();
+        return dialog.result();
+    }
+};
+
+// The demo receiver on a free port of the loopback, its output discarded.
+class Receiver {
+public:
+    bool start(const QString &program)
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return false;
+        port_ = probe.serverPort();
+        probe.close();
+        process_.setProgram(program);
+        process_.setArguments({QStringLiteral("--port"), QString::number(port_)});
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.start();
+        if (!process_.waitForStarted(5000))
+            return false;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port_);
+            if (socket.waitForConnected(100))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    ~Receiver()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(3000))
+                process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+private:
+    QProcess process_;
+    quint16 port_ = 0;
+};
+
+struct Subject {
+    qint64 id = 0;
+    qint64 count = 1;
+    int products = 0;
+    int labelCounts = 0;
+};
+
+// The started product inventory with the most items (a run cut short may have left it finalized: it is
+// reverted first), with its released count holding one read of every label in stock of its products and
+// no barcode reads.
+Subject prepareInventory(db::SqliteConnection &connection)
+{
+    Subject subject;
+    subject.id = connection
+                     .scalar(QStringLiteral(
+                         "select i.id_inventario from korva_pcp.inventario i, korva_pcp.operacao_inventario o"
+                         " where o.codigo_operacao = i.codigo_operacao and i.situacao in (1, 2)"
+                         "   and nvl(o.realizar_contagem_pallet, 0) = 0 and nvl(o.realizar_contagem_endereco, 0) = 0"
+                         " order by (select count(*) from korva_pcp.inventario_produto x"
+                         "            where x.id_inventario = i.id_inventario) desc, i.id_inventario"))
+                     .toLongLong();
+    const QVariantMap id{{QStringLiteral("id"), subject.id}};
+    if (connection.scalar(QStringLiteral("select situacao from korva_pcp.inventario where id_inventario = :id"), id)
+            .toInt()
+        == 2) {
+        std::fprintf(stderr, "inventory %lld was left finalized: reverting it\n", subject.id);
+        db::TransactionGuard transaction(connection);
+        connection.execute(QStringLiteral("BEGIN korva_pcp.pkg_inventario.desfaz_finalizar_inventario(:id, 1); END;"), id);
+        connection.execute(QStringLiteral("update korva_pcp.inventario set situacao = 1, data_fim_contagem = null"
+                                          " where id_inventario = :id"),
+                           id);
+        transaction.commit();
+    }
+    subject.count = connection
+                        .scalar(QStringLiteral("select nvl(max(numero_contagem_liberada), 1)"
+                                               " from korva_pcp.controle_contagem_inventario where id_inventario = :id"),
+                                id)
+                        .toLongLong();
+    subject.products =
+        connection.scalar(QStringLiteral("select count(*) from korva_pcp.inventario_produto where id_inventario = :id"), id)
+            .toInt();
+
+    const QString stockLabels = QStringLiteral(
+        " FROM \"korva_pcp.lote_entrada\" le"
+        " JOIN \"korva_pcp.inventario_produto\" ip ON ip.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO AND ip.ID_INVENTARIO = %1"
+        " WHERE le.CANCELADO = 0 AND le.EXPEDIDO = 0")
+                                    .arg(subject.id);
+    const qint64 labels = connection.scalarNative(QStringLiteral("SELECT count(*)") + stockLabels).toLongLong();
+    const QString countRows = QStringLiteral(
+        " FROM \"korva_pcp.inventario_contagem\" WHERE coalesce(NUMERO_CONTAGEM, 1) = %1 AND ID_INVENTARIO_PRODUTO IN"
+        " (SELECT ID_INVENTARIO_PRODUTO FROM \"korva_pcp.inventario_produto\" WHERE ID_INVENTARIO = %2)")
+                                  .arg(subject.count)
+                                  .arg(subject.id);
+    const qint64 present = connection.scalarNative(QStringLiteral("SELECT count(*)") + countRows).toLongLong();
+    const qint64 covered = connection
+                               .scalarNative(QStringLiteral("SELECT count(DISTINCT ID_LOTE_ENTRADA)") + countRows
+                                             + QStringLiteral(" AND ID_LOTE_ENTRADA IN (SELECT le.ID_LOTE_ENTRADA")
+                                             + stockLabels + QLatin1Char(')'))
+                               .toLongLong();
+    if (present != labels || covered != labels) {
+        std::fprintf(stderr, "Recording %lld label counts on inventory %lld ...\n", labels, subject.id);
+        const auto start = Clock::now();
+        standin::SequenceBlock keys(connection, QStringLiteral("korva_pcp.sq_inventario_contagem"), labels);
+        db::TransactionGuard transaction(connection);
+        connection.executeNative(QStringLiteral("DELETE") + countRows);
+        connection.executeNative(
+            QStringLiteral("INSERT INTO \"korva_pcp.inventario_contagem\" (ID_INVENTARIO_CONTAGEM, ID_INVENTARIO_PRODUTO,"
+                           " NUMERO_CONTAGEM, ID_LOTE_ENTRADA, ID_ENDERECO_ALMOXARIFADO, ID_PALLET, DATA_LEITURA,"
+                           " USUARIO_LEITURA)"
+                           " SELECT %1 + (row_number() OVER (ORDER BY le.ID_LOTE_ENTRADA) - 1) * %2, ip.ID_INVENTARIO_PRODUTO,"
+                           " %3, le.ID_LOTE_ENTRADA, le.ID_ENDERECO_ALMOXARIFADO, le.ID_PALLET,"
+                           " (SELECT coalesce(i.DATA_INICIO_CONTAGEM, i.DATA) FROM \"korva_pcp.inventario\" i"
+                           "   WHERE i.ID_INVENTARIO = %4), 'COLETOR'")
+                .arg(keys.first())
+                .arg(keys.increment())
+                .arg(subject.count)
+                .arg(subject.id)
+            + stockLabels);
+        connection.executeNative(
+            QStringLiteral("DELETE FROM \"korva_pcp.inventario_codbar\" WHERE ID_INVENTARIO = %1").arg(subject.id));
+        transaction.commit();
+        std::fprintf(stderr, "Recorded in %.1f s\n", millisecondsBetween(start, Clock::now()) / 1000.0);
+    }
+    connection.executeNative(
+        QStringLiteral("DELETE FROM \"korva_pcp.inventario_codbar\" WHERE ID_INVENTARIO = %1").arg(subject.id));
+    subject.labelCounts = int(connection.scalarNative(QStringLiteral("SELECT count(*)") + countRows).toLongLong());
+    return subject;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QString plantPath = qEnvironmentVariable("KORVA_BENCH_PLANT");
+    int runs = 3;
+    QString only;
+    for (int index = 1; index < argc; ++index) {
+        const QString argument = QString::fromLocal8Bit(argv[index]);
+        if (argument == QLatin1String("--runs") && index + 1 < argc)
+            runs = qMax(1, QString::fromLocal8Bit(argv[++index]).toInt());
+        else if (argument == QLatin1String("--only") && index + 1 < argc)
+            only = QString::fromLocal8Bit(argv[++index]);
+        else
+            plantPath = argument;
+    }
+    QTemporaryDir folder;
+    if (plantPath.isEmpty())
+        plantPath = folder.filePath(QStringLiteral("large.db"));
+    if (!QFile::exists(plantPath) && !generatePlant(plantPath))
+        return 1;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("KORVA_ROLE_PASSWORD", "korva");
+    QApplication application(argc, argv);
+    ActingMessages messages;
+
+    Receiver receiver;
+    const QString receiverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/korva-webhook-receiver");
+    if (!receiver.start(receiverProgram)) {
+        std::fprintf(stderr, "cannot start %s\n", qPrintable(receiverProgram));
+        return 1;
+    }
+
+    // The library set up as the host sets it up: session rows written, then synchronised; the document's
+    // second connection is opened with those session rows.
+    standin::installConnectionOpener();
+    auto connection = standin::open(plantPath);
+    connection->setUserName(QStringLiteral("KORVA"));
+    const QList<QPair<QString, QString>> sessionRows = {{QStringLiteral("SERVER NAME"), plantPath},
+                                                         {QStringLiteral("USER NAME"), QStringLiteral("KORVA")},
+                                                         {QStringLiteral("PASSWORD"), QStringLiteral("korva")},
+                                                         {QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1")},
+                                                         {QStringLiteral("LANGUAGE"), QStringLiteral("1")}};
+    int order = 0;
+    for (const auto &[name, value] : sessionRows)
+        connection->execute(QStringLiteral("insert into korva.korva_session (name, n_value, c_value) values (:n, :o, :v)"),
+                            {{QStringLiteral("n"), QStringLiteral("*BDE*") + name},
+                             {QStringLiteral("o"), ++order},
+                             {QStringLiteral("v"), value}});
+
+    const Subject subject = prepareInventory(*connection);
+    const QVariantMap packageParameters{{QStringLiteral("id"), subject.id}, {QStringLiteral("n"), subject.count}};
+    const QVariantMap id{{QStringLiteral("id"), subject.id}};
+    const auto postings = [&] {
+        return connection->scalar(QStringLiteral("select count(*) from korva_pcp.movimento_estoque where id_inventario = :id"), id)
+            .toInt();
+    };
+    const auto state = [&] {
+        return connection->scalar(QStringLiteral("select situacao from korva_pcp.inventario where id_inventario = :id"), id)
+            .toInt();
+    };
+
+    const QString apiFilter = QStringLiteral(" WHERE NOME = 'VeltranaWebhooks'");
+    const QVariant previousUrl =
+        connection->scalarNative(QStringLiteral("SELECT URL FROM \"korva_mat.integracao_api\"") + apiFilter);
+    connection->executeAutonomous(QStringLiteral("UPDATE \"korva_mat.integracao_api\" SET URL = '%1'").arg(receiver.url())
+                                  + apiFilter);
+    const auto restoreUrl = qScopeGuard([&] {
+        connection->executeAutonomous(
+            QStringLiteral("UPDATE \"korva_mat.integracao_api\" SET URL = %1")
+                .arg(previousUrl.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + previousUrl.toString() + QLatin1Char('\''))
+            + apiFilter);
+    });
+
+    library::LibraryApplication &library = library::LibraryApplication::instance();
+    library.load();
+    library.synchronise(connection.get());
+
+    std::vector<double> windowFinalize, windowRevert, packageFinalize, packageRevert, document;
+    int postedRows = 0;
+    bool consistent = true;
+    {
+        auto list = std::make_unique<inventory::TF_Inventario>();
+        list->show();
+        QApplication::processEvents();
+        list->CK_Pendente()->setChecked(true);
+        list->CK_Iniciado()->setChecked(true);
+        list->CK_Finalizado()->setChecked(true);
+        list->CB_Empresa()->setCurrentIndex(list->CB_Empresa()->findData(0.0));
+        list->AtualizaLista();
+        db::Query &header = list->MainTable();
+        inventory::TF_InventarioDetalhe &detail = *list->F_InventarioDetalhe();
+
+        // Opens the detail window on the inventory and times the command inside it.
+        const auto inWindow = [&](const std::function<void()> &command) {
+            if (!header.locate(QStringLiteral("ID_INVENTARIO"), {double(subject.id)})) {
+                std::fprintf(stderr, "inventory %lld not in the list\n", subject.id);
+                consistent = false;
+                return 0.0;
+            }
+            messages.action = command;
+            messages.actionMs = 0;
+            detail.AlteraRegistro(header);
+            messages.action = nullptr;
+            return messages.actionMs;
+        };
+        const auto expect = [&](const char *after, int expectedState, bool expectPostings) {
+            const int rows = postings();
+            if (state() != expectedState || (rows > 0) != expectPostings) {
+                std::fprintf(stderr, "after %s: state %d, %d postings\n", after, state(), rows);
+                consistent = false;
+            }
+            if (rows > 0)
+                postedRows = rows;
+        };
+        const auto package = [&](const char *routine) {
+            const auto start = Clock::now();
+            db::TransactionGuard transaction(*connection);
+            connection->execute(QStringLiteral("BEGIN korva_pcp.pkg_inventario.%1(:id, :n); END;").arg(QLatin1String(routine)),
+                                packageParameters);
+            transaction.commit();
+            return millisecondsBetween(start, Clock::now());
+        };
+
+        // One warm-up pass of each, unmeasured: page cache, translations, the network stack.
+        for (int run = -1; run < runs; ++run) {
+            const bool measured = run >= 0;
+            if (only.isEmpty() || only == QLatin1String("window")) {
+                const double finalized = inWindow([&] { detail.P_FinalizaInventario(); });
+                expect("finalizing in the window", 2, true);
+                const double reverted = inWindow([&] { detail.B_DesfazFinalizacaoClick(); });
+                expect("reverting in the window", 1, false);
+                if (measured) {
+                    windowFinalize.push_back(finalized);
+                    windowRevert.push_back(reverted);
+                }
+            }
+            if (only.isEmpty() || only == QLatin1String("package")) {
+                const double finalized = package("finalizar_inventario");
+                expect("the package's finalize", 1, true);
+                const double reverted = package("desfaz_finalizar_inventario");
+                expect("the package's revert", 1, false);
+                if (measured) {
+                    packageFinalize.push_back(finalized);
+                    packageRevert.push_back(reverted);
+                }
+            }
+            if (only.isEmpty() || only == QLatin1String("document")) {
+                const auto start = Clock::now();
+                const QString result = webhooks::TInventario().Post_Inventario(QString::number(subject.id),
+                                                                               QStringLiteral("I"), QStringLiteral("N"));
+                const double elapsed = millisecondsBetween(start, Clock::now());
+                if (result != QLatin1String("OK")) {
+                    std::fprintf(stderr, "posting the document answered: %s\n", qPrintable(result.left(300)));
+                    consistent = false;
+                }
+                if (measured)
+                    document.push_back(elapsed);
+            }
+        }
+        list.reset();
+    }
+
+    const double finalizeWindow = median(windowFinalize), revertWindow = median(windowRevert);
+    const double finalizePackage = median(packageFinalize), revertPackage = median(packageRevert);
+    const double documentMs = median(document);
+    const auto ratio = [](double part, double whole) { return whole > 0 ? part / whole : 0.0; };
+
+    std::printf("plant: %s, runs: %d (medians)\n", qPrintable(plantPath), runs);
+    std::printf("inventory %lld: %d products, %d label counts in count %lld, no barcode reads; %d stock postings;"
+                " receiver %s\n",
+                subject.id, subject.products, subject.labelCounts, subject.count, postedRows, qPrintable(receiver.url()));
+    std::printf("%-10s %10s %15s %12s %11s %12s\n", "operation", "window ms", "raw package ms", "document ms",
+                "window/raw", "document/raw");
+    std::printf("%-10s %10.1f %15.1f %12.1f %11.2f %12.2f\n", "finalize", finalizeWindow, finalizePackage, documentMs,
+                ratio(finalizeWindow, finalizePackage), ratio(documentMs, finalizePackage));
+    std::printf("%-10s %10.1f %15.1f %12s %11.2f %12.2f\n", "revert", revertWindow, revertPackage, "(same)",
+                ratio(revertWindow, revertPackage), ratio(documentMs, revertPackage));
+    const double peak = statusMegabytes("VmHWM:");
+    std::printf("peak resident memory (VmHWM): %.0f MB\n", peak);
+    const bool finalizeMet = only.isEmpty() ? finalizeWindow < kGoalFinalizeMs : true;
+    const bool documentMet = only.isEmpty() ? ratio(documentMs, finalizePackage) <= kGoalDocumentShare : true;
+    std::printf("goals: finalize in the window under %.0f ms: %s; the document at most %.1fx the package's finalize: %s%s\n",
+                kGoalFinalizeMs, finalizeMet ? "met" : "MISSED", kGoalDocumentShare, documentMet ? "met" : "MISSED",
+                consistent && messages.unexpected == 0 ? "" : "  (the run was not clean: see above)");
+
+    library.destroyNonModalWindows();
+    library.release();
+    return consistent && messages.unexpected == 0 ? 0 : 1;
+}
