@@ -12,6 +12,9 @@ CREATE TABLE IF NOT EXISTS "korva_ven.produto" (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS "korva_ven.produto_codigo" ON "korva_ven.produto" (CODIGO_PRODUTO);
 CREATE INDEX IF NOT EXISTS "korva_ven.produto_descricao" ON "korva_ven.produto" (DESCRICAO);
+-- The inventory document reads the code and the quantity rule of every counted label's product.
+CREATE INDEX IF NOT EXISTS "korva_ven.produto_documento"
+    ON "korva_ven.produto" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, APURACAO_QUANTIDADE_EXPEDIDA);
 
 CREATE TABLE IF NOT EXISTS "korva_ven.produto_ean" (
     CODIGO_EMPRESA     NUMBER NOT NULL,
