@@ -1,3 +1,4 @@
+#include "db/sqlite/SqliteConnection.h"
 #include "support/PlantDatabase.h"
 
 #include <QDir>
@@ -44,6 +45,36 @@ TEST(KorvaHost, ReportsAMissingPlugin)
     ASSERT_TRUE(host.waitForFinished(60000));
     EXPECT_EQ(host.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(host.readAllStandardError()).contains("Cannot load /nonexistent/lib.so"));
+}
+
+// The command a demo user runs to record a collector round: the list names the started inventories, a
+// simulation writes counts for one of them, and a pending one is refused without writing anything.
+TEST(KorvaHost, SimulatesCountsFromTheCommandLine)
+{
+    testing_support::PlantDatabase plant;
+    const auto run = [&](const QStringList &arguments, QString *output) {
+        QProcess host;
+        host.setProcessChannelMode(QProcess::MergedChannels);
+        host.start(QDir(kBin).filePath("korva-host"), QStringList{"--db", plant.path()} + arguments);
+        EXPECT_TRUE(host.waitForFinished(60000));
+        *output = QString::fromUtf8(host.readAll());
+        return host.exitCode();
+    };
+    const auto counts = [&] {
+        auto connection = db::SqliteConnection::open(plant.path());
+        return connection->scalar("select count(*) from korva_pcp.inventario_contagem ic"
+                                  " join korva_pcp.inventario_produto ip on ip.id_inventario_produto = ic.id_inventario_produto"
+                                  " where ip.id_inventario = 8").toInt();
+    };
+    QString output;
+    EXPECT_EQ(run({"--simulate-counts", "list"}, &output), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("8"))) << output.toStdString();
+    const int before = counts();
+    EXPECT_EQ(run({"--simulate-counts", "8", "--missing-share", "0"}, &output), 0) << output.toStdString();
+    EXPECT_GT(counts(), before) << output.toStdString();
+    const int after = counts();
+    EXPECT_EQ(run({"--simulate-counts", "10"}, &output), 1) << output.toStdString();
+    EXPECT_EQ(counts(), after);
 }
 
 } // namespace
