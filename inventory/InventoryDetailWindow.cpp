@@ -611,6 +611,26 @@ void TF_InventarioDetalhe::FormShow()
     CB_CustoMedio_->setCurrentIndex(MainTable ? int(MainTable->fieldByName(QStringLiteral("CUSTO_MEDIO")).asInteger()) : 0);
     const bool barcodeReads = MainTable && MainTable->fieldByName(QStringLiteral("REALIZADA_LEITURA_CODBAR")).asFloat() > 0;
     B_Imprimir_->setVisible(barcodeReads);
+    if (barcodeReads)
+        Q_PreparaDados();
+}
+
+void TF_InventarioDetalhe::Q_PreparaDados()
+{
+    // The count report of an inventory with barcode reads reads this balance in the same session.
+    db::Query loader(korva::kDataBase,
+                     {QStringLiteral("BEGIN"),
+                      QStringLiteral("  KORVA_PCP.PKG_CONSULTA_ESTOQUE.CARREGA_REGISTROS_EST06(:custo, :data_base,"),
+                      QStringLiteral("    :tabela_preco_estoque, :codigo_almoxarifado, :codigo_empresa, :linha, :grupo_sif,"),
+                      QStringLiteral("    :sequencial_produto);"),
+                      QStringLiteral("END;")});
+    for (const char *zero : {"custo", "tabela_preco_estoque", "linha", "grupo_sif", "sequencial_produto"})
+        loader.param(QLatin1String(zero)).setAsFloat(0);
+    loader.param(QStringLiteral("data_base")).setAsDateTime(MainTable->fieldByName(QStringLiteral("DATA")).asDateTime());
+    loader.param(QStringLiteral("codigo_almoxarifado"))
+        .setAsFloat(MainTable->fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat());
+    loader.param(QStringLiteral("codigo_empresa")).setAsFloat(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    loader.execSQL();
 }
 
 bool TF_InventarioDetalhe::FormClose()

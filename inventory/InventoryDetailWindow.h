@@ -100,6 +100,8 @@ private:
     void enableItemCommands(int situacao);
     void focusOperation();
     void focusFirstField();
+    // Loads the stock balance at the inventory's date for its warehouse and company.
+    void Q_PreparaDados();
 
     // Start and deactivate.
     bool itemsPresent();

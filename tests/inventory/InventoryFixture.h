@@ -62,6 +62,7 @@ protected:
     // Opens an inventory in the detail window and runs the action inside it.
     void editInventory(qlonglong inventory, std::function<void()> action)
     {
+        list->CB_Empresa()->setCurrentIndex(list->CB_Empresa()->findData(0.0));
         showStates(true, true, true);
         ASSERT_TRUE(locate(inventory));
         whenModal([action = std::move(action)](QDialog &) { action(); });

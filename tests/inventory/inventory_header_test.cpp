@@ -146,3 +146,25 @@ TEST_F(InventoryHeader, FinalizedInventoryShowsAReadOnlyHeaderWithOnlyRevert)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InventoryHeader, AnInventoryWithBarcodeReadsShowsImprimirAndLoadsTheStockBalance)
+{
+    int balanceRows = 0;
+    editInventory(11, [&] {
+        EXPECT_FALSE(detail->findChild<QToolButton *>(QStringLiteral("B_Imprimir"))->isHidden());
+        balanceRows = connection
+                          ->scalar("select count(*) from table(korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque)"
+                                   " where codigo_almoxarifado = 5")
+                          .toInt();
+        detail->B_Sair()->click();
+    });
+    EXPECT_GT(balanceRows, 0);
+    editInventory(8, [&] {
+        EXPECT_TRUE(detail->findChild<QToolButton *>(QStringLiteral("B_Imprimir"))->isHidden());
+        detail->B_Sair()->click();
+    });
+}
+
+} // namespace
