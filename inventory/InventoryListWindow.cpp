@@ -181,7 +181,7 @@ void TF_Inventario::defineStatements()
     events.afterOpen = [this](db::Query &query) {
         query.fieldByName(QStringLiteral("ID_INVENTARIO")).setDisplayFormat(QStringLiteral("0"));
         query.fieldByName(QStringLiteral("DATA")).setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-        MainTableAfterOpen();
+        afterScroll(); // the first row decides "Exclui" as a scroll would
     };
     events.onNewRecord = [this](db::Query &query) { fillNewHeader(query, utiliza_data_base); };
     events.beforePost = [this](db::Query &query) { checkHeaderBeforePost(query, F_InventarioDetalhe_->headerContext()); };

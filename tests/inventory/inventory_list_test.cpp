@@ -60,6 +60,7 @@ TEST_F(InventoryList, BaseDateColumnFollowsTheCompanyParameter)
 
 TEST_F(InventoryList, DeleteIsOfferedForPendingInventoriesOnly)
 {
+    EXPECT_FALSE(list->B_Exclui()->isEnabled()); // the list opens on a started inventory
     selectCompany(0);
     ASSERT_TRUE(locate(8));
     EXPECT_FALSE(list->B_Exclui()->isEnabled());
