@@ -12,126 +12,51 @@
 // The receiver is korva-webhook-receiver beside this program (its output is discarded); the console's URL
 // is pointed at it for the run and put back afterwards.
 
+#include "BenchSupport.h"
 #include "db/Connection.h"
-#include "framework/MessageService.h"
-#include "host/standin/DemoData.h"
 #include "host/standin/SequenceBlock.h"
-#include "host/standin/StandinDatabase.h"
 #include "host/standin/StandinOpener.h"
 #include "inventory/InventoryDetailWindow.h"
 #include "inventory/InventoryListWindow.h"
-#include "library/LibraryApplication.h"
 #include "webhooks/InventoryDocument.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QFile>
 #include <QHostAddress>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::millisecondsBetween;
 
 constexpr double kGoalFinalizeMs = 3000.0;
 constexpr double kGoalDocumentShare = 0.5; // of the package's own finalize time
 
-double millisecondsBetween(Clock::time_point start, Clock::time_point end)
-{
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Peak or current resident size in MB from /proc/self/status ("VmHWM" or "VmRSS").
-double statusMegabytes(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key)) + 1).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-
-// Generation fills SQLite's cache far beyond what finalizing uses, so it runs in a child process and the
-// peak memory read at the end belongs to the measured work alone.
-bool generatePlant(const QString &path)
-{
-    std::fprintf(stderr, "Generating the large plant in %s ...\n", qPrintable(path));
-    std::fflush(stderr);
-    const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            standin::createDatabase(path);
-            auto connection = standin::open(path);
-            standin::generateDemoData(*connection, standin::DemoSize::Large);
-        } catch (const std::exception &error) {
-            std::fprintf(stderr, "generation failed: %s\n", error.what());
-            _exit(1);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::fprintf(stderr, "Generated in %.1f s\n", millisecondsBetween(start, Clock::now()) / 1000.0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // Answers every box with Yes (or OK) and runs the pending action inside the detail window once it is on
 // screen, noting how long the action took. Error boxes and other windows are reported.
-class ActingMessages : public ui::MessageService {
+class ActingMessages : public bench::DetailWindowMessages {
 public:
-    ActingMessages() { install(this); }
-    ~ActingMessages() override { install(nullptr); }
-
     std::function<void()> action;
     double actionMs = 0;
-    int unexpected = 0;
 
     QMessageBox::StandardButton ask(const ui::MessageRequest &request) override
     {
-        if (request.icon == QMessageBox::Critical || request.icon == QMessageBox::Warning) {
-            ++unexpected;
-            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
-        }
+        if (request.icon == QMessageBox::Critical || request.icon == QMessageBox::Warning)
+            reportUnexpected(request);
         return request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     }
-    QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    int runModal(QDialog &dialog) override
+
+protected:
+    void whileShown() override
     {
-        if (dialog.objectName() != QLatin1String("F_InventarioDetalhe")) {
-            ++unexpected;
-            const auto *memo = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-            std::fprintf(stderr, "unexpected window %s: %s\n", qPrintable(dialog.objectName()),
-                         memo ? qPrintable(memo->toPlainText()) : "");
-            return QDialog::Rejected;
-        }
-        dialog.show();
-        QApplication::processEvents();
         const auto start = Clock::now();
         try {
             if (action)
@@ -141,8 +66,6 @@ public:
             std::fprintf(stderr, "the action failed: %s\n", error.what());
         }
         actionMs = millisecondsBetween(start, Clock::now());
-        dialog.hide();
-        return dialog.result();
     }
 };
 
@@ -280,22 +203,9 @@ Subject prepareInventory(db::SqliteConnection &connection)
 
 int main(int argc, char **argv)
 {
-    QString plantPath = qEnvironmentVariable("KORVA_BENCH_PLANT");
-    int runs = 3;
-    QString only;
-    for (int index = 1; index < argc; ++index) {
-        const QString argument = QString::fromLocal8Bit(argv[index]);
-        if (argument == QLatin1String("--runs") && index + 1 < argc)
-            runs = qMax(1, QString::fromLocal8Bit(argv[++index]).toInt());
-        else if (argument == QLatin1String("--only") && index + 1 < argc)
-            only = QString::fromLocal8Bit(argv[++index]);
-        else
-            plantPath = argument;
-    }
+    bench::Options options = bench::parseOptions(argc, argv, 3);
     QTemporaryDir folder;
-    if (plantPath.isEmpty())
-        plantPath = folder.filePath(QStringLiteral("large.db"));
-    if (!QFile::exists(plantPath) && !generatePlant(plantPath))
+    if (!bench::ensurePlant(options.plantPath, folder))
         return 1;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -310,22 +220,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The library set up as the host sets it up: session rows written, then synchronised; the document's
-    // second connection is opened with those session rows.
+    // The connection as the host opens it, session rows written (the library is synchronised with it below);
+    // the document's second connection is opened with those session rows.
     standin::installConnectionOpener();
-    auto connection = standin::open(plantPath);
-    connection->setUserName(QStringLiteral("KORVA"));
-    const QList<QPair<QString, QString>> sessionRows = {{QStringLiteral("SERVER NAME"), plantPath},
-                                                         {QStringLiteral("USER NAME"), QStringLiteral("KORVA")},
-                                                         {QStringLiteral("PASSWORD"), QStringLiteral("korva")},
-                                                         {QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1")},
-                                                         {QStringLiteral("LANGUAGE"), QStringLiteral("1")}};
-    int order = 0;
-    for (const auto &[name, value] : sessionRows)
-        connection->execute(QStringLiteral("insert into korva.korva_session (name, n_value, c_value) values (:n, :o, :v)"),
-                            {{QStringLiteral("n"), QStringLiteral("*BDE*") + name},
-                             {QStringLiteral("o"), ++order},
-                             {QStringLiteral("v"), value}});
+    auto connection = bench::openAsHost(options.plantPath);
 
     const Subject subject = prepareInventory(*connection);
     const QVariantMap packageParameters{{QStringLiteral("id"), subject.id}, {QStringLiteral("n"), subject.count}};
@@ -351,22 +249,13 @@ int main(int argc, char **argv)
             + apiFilter);
     });
 
-    library::LibraryApplication &library = library::LibraryApplication::instance();
-    library.load();
-    library.synchronise(connection.get());
+    const bench::HostLibrary library(*connection); // unloaded after the list below, before the URL is put back
 
     std::vector<double> windowFinalize, windowRevert, packageFinalize, packageRevert, document;
     int postedRows = 0;
     bool consistent = true;
     {
-        auto list = std::make_unique<inventory::TF_Inventario>();
-        list->show();
-        QApplication::processEvents();
-        list->CK_Pendente()->setChecked(true);
-        list->CK_Iniciado()->setChecked(true);
-        list->CK_Finalizado()->setChecked(true);
-        list->CB_Empresa()->setCurrentIndex(list->CB_Empresa()->findData(0.0));
-        list->AtualizaLista();
+        auto list = bench::openFullInventoryList();
         db::Query &header = list->MainTable();
         inventory::TF_InventarioDetalhe &detail = *list->F_InventarioDetalhe();
 
@@ -402,9 +291,9 @@ int main(int argc, char **argv)
         };
 
         // One warm-up pass of each, unmeasured: page cache, translations, the network stack.
-        for (int run = -1; run < runs; ++run) {
+        for (int run = -1; run < options.runs; ++run) {
             const bool measured = run >= 0;
-            if (only.isEmpty() || only == QLatin1String("window")) {
+            if (options.only.isEmpty() || options.only == QLatin1String("window")) {
                 const double finalized = inWindow([&] { detail.P_FinalizaInventario(); });
                 expect("finalizing in the window", 2, true);
                 const double reverted = inWindow([&] { detail.B_DesfazFinalizacaoClick(); });
@@ -414,7 +303,7 @@ int main(int argc, char **argv)
                     windowRevert.push_back(reverted);
                 }
             }
-            if (only.isEmpty() || only == QLatin1String("package")) {
+            if (options.only.isEmpty() || options.only == QLatin1String("package")) {
                 const double finalized = package("finalizar_inventario");
                 expect("the package's finalize", 1, true);
                 const double reverted = package("desfaz_finalizar_inventario");
@@ -424,7 +313,7 @@ int main(int argc, char **argv)
                     packageRevert.push_back(reverted);
                 }
             }
-            if (only.isEmpty() || only == QLatin1String("document")) {
+            if (options.only.isEmpty() || options.only == QLatin1String("document")) {
                 const auto start = Clock::now();
                 const QString result = webhooks::TInventario().Post_Inventario(QString::number(subject.id),
                                                                                QStringLiteral("I"), QStringLiteral("N"));
@@ -440,12 +329,12 @@ int main(int argc, char **argv)
         list.reset();
     }
 
-    const double finalizeWindow = median(windowFinalize), revertWindow = median(windowRevert);
-    const double finalizePackage = median(packageFinalize), revertPackage = median(packageRevert);
-    const double documentMs = median(document);
+    const double finalizeWindow = bench::median(windowFinalize), revertWindow = bench::median(windowRevert);
+    const double finalizePackage = bench::median(packageFinalize), revertPackage = bench::median(packageRevert);
+    const double documentMs = bench::median(document);
     const auto ratio = [](double part, double whole) { return whole > 0 ? part / whole : 0.0; };
 
-    std::printf("plant: %s, runs: %d (medians)\n", qPrintable(plantPath), runs);
+    std::printf("plant: %s, runs: %d (medians)\n", qPrintable(options.plantPath), options.runs);
     std::printf("inventory %lld: %d products, %d label counts in count %lld, no barcode reads; %d stock postings;"
                 " receiver %s\n",
                 subject.id, subject.products, subject.labelCounts, subject.count, postedRows, qPrintable(receiver.url()));
@@ -455,15 +344,13 @@ int main(int argc, char **argv)
                 ratio(finalizeWindow, finalizePackage), ratio(documentMs, finalizePackage));
     std::printf("%-10s %10.1f %15.1f %12s %11.2f %12.2f\n", "revert", revertWindow, revertPackage, "(same)",
                 ratio(revertWindow, revertPackage), ratio(documentMs, revertPackage));
-    const double peak = statusMegabytes("VmHWM:");
+    const double peak = bench::statusMegabytes("VmHWM:");
     std::printf("peak resident memory (VmHWM): %.0f MB\n", peak);
-    const bool finalizeMet = only.isEmpty() ? finalizeWindow < kGoalFinalizeMs : true;
-    const bool documentMet = only.isEmpty() ? ratio(documentMs, finalizePackage) <= kGoalDocumentShare : true;
+    const bool finalizeMet = options.only.isEmpty() ? finalizeWindow < kGoalFinalizeMs : true;
+    const bool documentMet = options.only.isEmpty() ? ratio(documentMs, finalizePackage) <= kGoalDocumentShare : true;
     std::printf("goals: finalize in the window under %.0f ms: %s; the document at most %.1fx the package's finalize: %s%s\n",
                 kGoalFinalizeMs, finalizeMet ? "met" : "MISSED", kGoalDocumentShare, documentMet ? "met" : "MISSED",
                 consistent && messages.unexpected == 0 ? "" : "  (the run was not clean: see above)");
 
-    library.destroyNonModalWindows();
-    library.release();
     return consistent && messages.unexpected == 0 ? 0 : 1;
 }

@@ -1,0 +1,175 @@
+#include "BenchSupport.h"
+
+#include "db/Connection.h"
+#include "host/standin/DemoData.h"
+#include "host/standin/StandinDatabase.h"
+#include "inventory/InventoryListWindow.h"
+#include "library/LibraryApplication.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bench {
+
+double millisecondsBetween(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double statusMegabytes(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key)) + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+Options parseOptions(int argc, char **argv, int defaultRuns)
+{
+    Options options{qEnvironmentVariable("KORVA_BENCH_PLANT"), defaultRuns, {}};
+    for (int index = 1; index < argc; ++index) {
+        const QString argument = QString::fromLocal8Bit(argv[index]);
+        if (argument == QLatin1String("--runs") && index + 1 < argc)
+            options.runs = qMax(1, QString::fromLocal8Bit(argv[++index]).toInt());
+        else if (argument == QLatin1String("--only") && index + 1 < argc)
+            options.only = QString::fromLocal8Bit(argv[++index]);
+        else
+            options.plantPath = argument;
+    }
+    return options;
+}
+
+namespace {
+
+// Generation fills SQLite's cache far beyond what the measured work uses, so it runs in a child process
+// and the peak memory read at the end belongs to the measured work alone.
+bool generatePlant(const QString &path)
+{
+    std::fprintf(stderr, "Generating the large plant in %s ...\n", qPrintable(path));
+    std::fflush(stderr);
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            standin::createDatabase(path);
+            auto connection = standin::open(path);
+            standin::generateDemoData(*connection, standin::DemoSize::Large);
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "generation failed: %s\n", error.what());
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::fprintf(stderr, "Generated in %.1f s\n", millisecondsBetween(start, Clock::now()) / 1000.0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+bool ensurePlant(QString &path, const QTemporaryDir &folder)
+{
+    if (path.isEmpty())
+        path = folder.filePath(QStringLiteral("large.db"));
+    return QFile::exists(path) || generatePlant(path);
+}
+
+std::unique_ptr<db::SqliteConnection> openAsHost(const QString &plantPath)
+{
+    auto connection = standin::open(plantPath);
+    connection->setUserName(QStringLiteral("KORVA"));
+    const QList<QPair<QString, QString>> sessionRows = {{QStringLiteral("SERVER NAME"), plantPath},
+                                                         {QStringLiteral("USER NAME"), QStringLiteral("KORVA")},
+                                                         {QStringLiteral("PASSWORD"), QStringLiteral("korva")},
+                                                         {QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1")},
+                                                         {QStringLiteral("LANGUAGE"), QStringLiteral("1")}};
+    int order = 0;
+    for (const auto &[name, value] : sessionRows)
+        connection->execute(QStringLiteral("insert into korva.korva_session (name, n_value, c_value) values (:n, :o, :v)"),
+                            {{QStringLiteral("n"), QStringLiteral("*BDE*") + name},
+                             {QStringLiteral("o"), ++order},
+                             {QStringLiteral("v"), value}});
+    return connection;
+}
+
+HostLibrary::HostLibrary(db::SqliteConnection &connection)
+{
+    library::LibraryApplication &library = library::LibraryApplication::instance();
+    library.load();
+    library.synchronise(&connection);
+}
+
+HostLibrary::~HostLibrary()
+{
+    library::LibraryApplication &library = library::LibraryApplication::instance();
+    library.destroyNonModalWindows();
+    library.release();
+}
+
+std::unique_ptr<inventory::TF_Inventario> openFullInventoryList()
+{
+    auto list = std::make_unique<inventory::TF_Inventario>();
+    list->show();
+    QApplication::processEvents();
+    list->CK_Pendente()->setChecked(true);
+    list->CK_Iniciado()->setChecked(true);
+    list->CK_Finalizado()->setChecked(true);
+    list->CB_Empresa()->setCurrentIndex(list->CB_Empresa()->findData(0.0));
+    list->AtualizaLista();
+    return list;
+}
+
+DetailWindowMessages::DetailWindowMessages()
+{
+    install(this);
+}
+
+DetailWindowMessages::~DetailWindowMessages()
+{
+    install(nullptr);
+}
+
+int DetailWindowMessages::runModal(QDialog &dialog)
+{
+    if (dialog.objectName() != QLatin1String("F_InventarioDetalhe")) {
+        ++unexpected;
+        const auto *memo = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        std::fprintf(stderr, "unexpected window %s: %s\n", qPrintable(dialog.objectName()),
+                     memo ? qPrintable(memo->toPlainText()) : "");
+        return QDialog::Rejected;
+    }
+    dialog.show();
+    QApplication::processEvents();
+    whileShown();
+    dialog.hide();
+    return dialog.result();
+}
+
+void DetailWindowMessages::reportUnexpected(const ui::MessageRequest &request)
+{
+    ++unexpected;
+    std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+}
+
+} // namespace bench

@@ -1,0 +1,75 @@
+#pragma once
+
+// What the inventory benchmarks share: timing, memory readings, the command line, the large plant, the
+// library set up as the host sets it up, and a message service that runs the inventory detail window.
+
+#include "db/sqlite/SqliteConnection.h"
+#include "framework/MessageService.h"
+
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+class QTemporaryDir;
+
+namespace inventory {
+class TF_Inventario;
+}
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsBetween(Clock::time_point start, Clock::time_point end);
+// The middle value (the upper one of an even count); 0 when nothing was measured, as with --only.
+double median(std::vector<double> values);
+// Peak or current resident size in MB from /proc/self/status ("VmHWM:" or "VmRSS:"); -1 when unreadable.
+double statusMegabytes(const char *key);
+
+//     [plant.db] [--runs N] [--only OPERATION]
+struct Options {
+    QString plantPath; // KORVA_BENCH_PLANT unless named
+    int runs = 1;
+    QString only; // empty: every operation
+};
+Options parseOptions(int argc, char **argv, int defaultRuns);
+
+// Makes `path` name an existing plant: an empty path becomes large.db in `folder`, and a missing file is
+// generated there (10 to 15 s). False when the generation failed.
+bool ensurePlant(QString &path, const QTemporaryDir &folder);
+
+// The plant opened as the host opens it: user KORVA, with the session rows the host writes.
+std::unique_ptr<db::SqliteConnection> openAsHost(const QString &plantPath);
+
+// The library loaded and synchronised with the connection, as the host does; unloaded when it goes.
+class HostLibrary {
+public:
+    explicit HostLibrary(db::SqliteConnection &connection);
+    ~HostLibrary();
+    HostLibrary(const HostLibrary &) = delete;
+    HostLibrary &operator=(const HostLibrary &) = delete;
+};
+
+// The inventory list on screen, refreshed with every state and every company.
+std::unique_ptr<inventory::TF_Inventario> openFullInventoryList();
+
+// Installed for its lifetime. Runs the inventory detail window without a user: shows it, lets it paint
+// once, calls whileShown() and hides it again. Any other window is reported as unexpected and rejected.
+class DetailWindowMessages : public ui::MessageService {
+public:
+    DetailWindowMessages();
+    ~DetailWindowMessages() override;
+
+    int unexpected = 0;
+
+    QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    int runModal(QDialog &dialog) override;
+
+protected:
+    virtual void whileShown() = 0;
+    // Counts the box as unexpected and prints its text.
+    void reportUnexpected(const ui::MessageRequest &request);
+};
+
+} // namespace bench
