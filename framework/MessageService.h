@@ -44,9 +44,9 @@ bool confirm(const QString &text, const QString &caption = {},
              QMessageBox::Icon icon = QMessageBox::Question);
 
 // Captions of the inventory windows.
-inline const QString kCaptionInformation = QStringLiteral(".:: Informação ::.");
-inline const QString kCaptionWarning = QStringLiteral(".:: Advertência ::.");
-inline const QString kCaptionConfirmation = QStringLiteral(".:: Confirmação ::.");
-inline const QString kCaptionError = QStringLiteral(".:: Erro ::.");
+QString captionInformation();
+QString captionWarning();
+QString captionConfirmation();
+QString captionError();
 
 } // namespace ui

@@ -276,4 +276,11 @@
 <byte value="xd"/>Valid format: DD/MM/YYYY</translation></message>
     <message><source>Erro no Critério de Seleção!</source><translation>Error in the Selection Criteria!</translation></message>
 </context>
+<context>
+    <name>ui::MessageService</name>
+    <message><source>.:: Informação ::.</source><translation>.:: Information ::.</translation></message>
+    <message><source>.:: Advertência ::.</source><translation>.:: Warning ::.</translation></message>
+    <message><source>.:: Confirmação ::.</source><translation>.:: Confirmation ::.</translation></message>
+    <message><source>.:: Erro ::.</source><translation>.:: Error ::.</translation></message>
+</context>
 </TS>

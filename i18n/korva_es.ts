@@ -276,4 +276,11 @@
 <byte value="xd"/>Formato válido: DD/MM/AAAA</translation></message>
     <message><source>Erro no Critério de Seleção!</source><translation>¡Error en el Criterio de Selección!</translation></message>
 </context>
+<context>
+    <name>ui::MessageService</name>
+    <message><source>.:: Informação ::.</source><translation>.:: Información ::.</translation></message>
+    <message><source>.:: Advertência ::.</source><translation>.:: Advertencia ::.</translation></message>
+    <message><source>.:: Confirmação ::.</source><translation>.:: Confirmación ::.</translation></message>
+    <message><source>.:: Erro ::.</source><translation>.:: Error ::.</translation></message>
+</context>
 </TS>

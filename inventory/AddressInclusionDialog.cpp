@@ -290,7 +290,7 @@ void TF_InventarioDetalheIncluirEndereco::includeAddresses()
     } catch (const std::exception &error) {
         if (connection.inTransaction())
             connection.rollback();
-        ui::showError(errorMessage(error), ui::kCaptionWarning);
+        ui::showError(errorMessage(error), ui::captionWarning());
         return;
     }
     close();

@@ -209,7 +209,7 @@ void AddressItems::beforePost()
 {
     const QString code = query_.fieldByName(QStringLiteral("CODIGO_ENDERECO")).asString();
     if (code.trimmed().isEmpty()) {
-        ui::showWarning(tr("Informe o código do endereço para poder gravar !"), ui::kCaptionWarning);
+        ui::showWarning(tr("Informe o código do endereço para poder gravar !"), ui::captionWarning());
         throw db::Abort();
     }
     db::Query duplicate(korva::kDataBase,

@@ -44,7 +44,7 @@ bool TF_InventarioDetalhe::itemsPresent()
     if (items().hasRows())
         return true;
     ui::MessageService::instance().ask(
-        {ui::kCaptionWarning,
+        {ui::captionWarning(),
          (byAddress ? tr("Não existem endereço lançados para inciar a Contagem!")
                     : tr("Não existem produtos lançados para inciar a Contagem!"))
              + QLatin1Char('\r') + tr("Cadastre os itens do inventário primeiro!"),
@@ -89,7 +89,7 @@ void TF_InventarioDetalhe::reloadHeaderQuietly(double inventoryId)
 void TF_InventarioDetalhe::deactivateCounting()
 {
     const QString what = addressMode() ? tr("Endereços") : tr("Produtos");
-    if (!ui::confirm(tr("Deseja desativar a contagem de ") + what + QStringLiteral("?"), ui::kCaptionConfirmation,
+    if (!ui::confirm(tr("Deseja desativar a contagem de ") + what + QStringLiteral("?"), ui::captionConfirmation(),
                      QMessageBox::Information))
         return;
     db::Query reads(korva::kDataBase,
@@ -133,7 +133,7 @@ void TF_InventarioDetalhe::startCounting()
                              + tr("Não será possível incluir/alterar/excluir ")
                              + (byAddress ? tr("endereços") : tr("produtos"))
                              + tr(" listados na grade após iniciar o processo") + QLatin1Char('"') + QLatin1Char('.');
-    if (!ui::confirm(question, ui::kCaptionConfirmation, QMessageBox::Information))
+    if (!ui::confirm(question, ui::captionConfirmation(), QMessageBox::Information))
         return;
     products().postPending();
     if (!MainTable->isEditing())
@@ -144,7 +144,7 @@ void TF_InventarioDetalhe::startCounting()
     saveHeaderAndEditAgain();
     AtualizaControles(1);
     AtualizaControleContagem(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(), 1);
-    ui::showInformation(tr("Processo de inventário ativado!"), ui::kCaptionWarning);
+    ui::showInformation(tr("Processo de inventário ativado!"), ui::captionWarning());
 }
 
 void TF_InventarioDetalhe::AtualizaControleContagem(double inventoryId, int situacao)

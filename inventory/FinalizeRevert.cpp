@@ -120,7 +120,7 @@ int TF_InventarioDetalhe::barcodeReadCount()
 
 void TF_InventarioDetalhe::closingWindowUnavailable(const QString &text)
 {
-    ui::showInformation(text, ui::kCaptionInformation);
+    ui::showInformation(text, ui::captionInformation());
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
 
@@ -165,7 +165,7 @@ void TF_InventarioDetalhe::FechaContagemProduto()
     const QString question = tr("Deseja finalizar a contagem de Produtos?") + QStringLiteral("\r\r") + tr("Obs: ")
                              + QLatin1Char('"') + tr("O estoque será ajustado de acordo com as etiquetas lidas")
                              + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') + mayTakeMinutes();
-    if (ui::confirm(question, ui::kCaptionConfirmation, QMessageBox::Information))
+    if (ui::confirm(question, ui::captionConfirmation(), QMessageBox::Information))
         P_FinalizaInventario();
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
@@ -206,7 +206,7 @@ void TF_InventarioDetalhe::CommitFinalizacao()
                QStringLiteral("numero_contagem"), MainTable->fieldByName(QStringLiteral("NUMERO_CONTAGEM")).asFloat());
     postDocument();
     ui::showInformation(tr("Finalizado com sucesso o processo de Contagem de estoque para este Inventário!"),
-                        ui::kCaptionInformation);
+                        ui::captionInformation());
 }
 
 // ---- revert ----
@@ -241,7 +241,7 @@ void TF_InventarioDetalhe::B_DesfazFinalizacaoClick()
                              + tr("Obs: ") + QLatin1Char('"')
                              + tr("Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes")
                              + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') + mayTakeMinutes();
-    if (ui::confirm(question, ui::kCaptionConfirmation, QMessageBox::Information))
+    if (ui::confirm(question, ui::captionConfirmation(), QMessageBox::Information))
         revertWithoutBarcodeReads();
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
@@ -253,7 +253,7 @@ void TF_InventarioDetalhe::revertWithoutBarcodeReads()
                             kErpDelete);
     } catch (const std::exception &error) {
         // Reverting reports its own failure; the inventory stays finalized.
-        ui::MessageService::instance().ask({ui::kCaptionError, QString::fromUtf8(error.what()), QMessageBox::Critical,
+        ui::MessageService::instance().ask({ui::captionError(), QString::fromUtf8(error.what()), QMessageBox::Critical,
                                             QMessageBox::Ok, QMessageBox::NoButton});
     }
 }
@@ -268,7 +268,7 @@ void TF_InventarioDetalhe::CommitDesfazFinalizacao()
     runPackage(QStringLiteral("KORVA_PCP.PKG_INVENTARIO.BLOQUEIO_DESBLOQUEIO_ENDERECO(:ID_INVENTARIO,"),
                QStringLiteral("OPERACAO"), MainTable->fieldByName(QStringLiteral("SITUACAO")).asFloat());
     ui::showInformation(tr("Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!"),
-                        ui::kCaptionInformation);
+                        ui::captionInformation());
 }
 
 // ---- viewing the closing ----

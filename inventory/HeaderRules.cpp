@@ -96,7 +96,7 @@ void checkOperation(db::Query &header, const HeaderContext &context)
     query.param(QStringLiteral("CODIGO_OPERACAO")).setAsFloat(operation);
     query.open();
     if (query.isEmpty()) {
-        ui::MessageService::instance().ask({ui::kCaptionInformation, tr("Operação não cadastrada no Sistema!"),
+        ui::MessageService::instance().ask({ui::captionInformation(), tr("Operação não cadastrada no Sistema!"),
                                             QMessageBox::Information, QMessageBox::Ok, QMessageBox::NoButton});
         for (const char *name : {"TIPO_OPERACAO", "DESCRICAO_OPERACAO", "TIPOOPERACAO"})
             header.fieldByName(QLatin1String(name)).clear();
@@ -110,7 +110,7 @@ void checkOperation(db::Query &header, const HeaderContext &context)
                              && !query.fieldByName(QStringLiteral("ID_MOTIVO_DESBLOQUEIO")).isNull();
     if (countsByAddress && !blockingSet)
         refuse(tr("Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!"),
-               QMessageBox::Information, ui::kCaptionInformation);
+               QMessageBox::Information, ui::captionInformation());
 }
 
 } // namespace

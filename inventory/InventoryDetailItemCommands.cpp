@@ -45,7 +45,7 @@ void TF_InventarioDetalhe::B_ExcluirItemClick()
 {
     ItemList &list = items();
     if (!list.hasRows()) {
-        ui::showWarning(tr("Não existe nenhum registro para ser excluído!"), ui::kCaptionWarning);
+        ui::showWarning(tr("Não existe nenhum registro para ser excluído!"), ui::captionWarning());
         return;
     }
     list.query().deleteRecord();

@@ -107,7 +107,7 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     B_Imprimir_ = strip().addButton(QStringLiteral("B_Imprimir"));
     B_Imprimir_->hide();
     connect(B_Imprimir_, &QToolButton::clicked, this, [] {
-        ui::showInformation(tr("O relatório da contagem não está disponível nesta versão."), ui::kCaptionInformation);
+        ui::showInformation(tr("O relatório da contagem não está disponível nesta versão."), ui::captionInformation());
     });
     auto *body = new QGridLayout(clientArea());
     body->setContentsMargins(4, 4, 4, 4);
@@ -480,7 +480,7 @@ void TF_InventarioDetalhe::operationExit()
     operation.param(QStringLiteral("codigo_operacao")).setAsFloat(code);
     operation.open();
     if (operation.isEmpty()) {
-        ui::showInformation(tr("Operação não cadastrada no Sistema!"), ui::kCaptionInformation);
+        ui::showInformation(tr("Operação não cadastrada no Sistema!"), ui::captionInformation());
         clear();
         focusOperation();
         return;
@@ -510,7 +510,7 @@ void TF_InventarioDetalhe::motiveExit()
         QStringLiteral("ATIVO = 1 and TIPO_OPERACAO = ")
             + korva::quotedLiteral(MainTable->fieldByName(QStringLiteral("TIPO_OPERACAO")).asString()));
     if (db::isNull(found)) {
-        ui::showInformation(tr("Motivo Inventário não cadastrado no Sistema!"), ui::kCaptionInformation);
+        ui::showInformation(tr("Motivo Inventário não cadastrado no Sistema!"), ui::captionInformation());
         description.clear();
         if (canTakeFocus(E_Motivo_))
             E_Motivo_->setFocus();

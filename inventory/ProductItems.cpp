@@ -94,12 +94,12 @@ void ProductItems::beforePost()
 {
     const QString code = query_.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
     if (code.trimmed().isEmpty()) {
-        ui::showWarning(tr("Informe o produto para poder gravar o item !"), ui::kCaptionWarning);
+        ui::showWarning(tr("Informe o produto para poder gravar o item !"), ui::captionWarning());
         throw db::Abort();
     }
     // A code that names no product would only fail later on the database's constraint.
     if (query_.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).isNull()) {
-        ui::showWarning(tr("Produto ") + code + tr(" não cadastrado no Sistema!"), ui::kCaptionWarning);
+        ui::showWarning(tr("Produto ") + code + tr(" não cadastrado no Sistema!"), ui::captionWarning());
         throw db::Abort();
     }
     db::Query duplicate(korva::kDataBase,

@@ -129,7 +129,7 @@ TEST_F(FinalizeRevert, AFailingWebhookOnRevertLeavesTheInventoryFinalized)
         command("B_DesfazFinalizacao")->click();
         const auto shown = messages.shown();
         ASSERT_GE(shown.size(), 2);
-        EXPECT_EQ(shown[1].caption, ui::kCaptionError);
+        EXPECT_EQ(shown[1].caption, ui::captionError());
         EXPECT_TRUE(shown[1].text.startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r")));
     });
     EXPECT_EQ(state(), 2);
