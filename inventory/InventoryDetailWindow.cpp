@@ -123,9 +123,12 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     body->setColumnStretch(0, 1);
     FirstTabField = E_Almoxarifado_;
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        // Leaving an item grid posts the row being typed.
+        // Leaving an item grid for another control of this window posts the row being typed; a search
+        // dialog opened from the grid's cell is not leaving it.
+        if (!now || now->window() != this)
+            return;
         for (ItemList *list : {static_cast<ItemList *>(products_), static_cast<ItemList *>(addresses_)})
-            if (old && list->grid().isAncestorOf(old) && !(now && list->grid().isAncestorOf(now)))
+            if (old && list->grid().isAncestorOf(old) && !list->grid().isAncestorOf(now))
                 ui::guarded([list] { list->postPending(); });
     });
     resize(820, 620);

@@ -5,6 +5,8 @@
 #include "inventory/AddressItems.h"
 #include "inventory/ProductItems.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QCoreApplication>
 #include <QTreeView>
 
@@ -67,6 +69,35 @@ TEST_F(InventoryItems, ProductsLockTheHeaderUntilTheLastIsDeletedAndDuplicatesAr
                          .arg(inventory))
                   .toInt(),
               0);
+}
+
+TEST_F(InventoryItems, TheCodeCellsSearchFillsTheRowWithoutPostingItEarly)
+{
+    const qlonglong inventory = newProductInventory();
+    editInventory(inventory, [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        command("B_IncluirItem")->click();
+        auto *editor = detail->items().grid().findChild<QLineEdit *>(QStringLiteral("CellEditor"));
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        messages.clear();
+        whenModal([](QDialog &search) {
+            auto *grid = search.findChild<QAbstractItemView *>();
+            ASSERT_NE(grid, nullptr);
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+            search.accept();
+        });
+        editor->findChild<QAction *>(QStringLiteral("CellSearch"))->trigger();
+        EXPECT_TRUE(messages.shown().isEmpty()) << messages.shownTexts().join('|').toStdString();
+        const QString chosen = detail->products().query().fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
+        EXPECT_FALSE(chosen.isEmpty());
+        detail->GravaItemPendente();
+        detail->B_Grava()->click();
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from korva_pcp.inventario_produto where id_inventario = %1")
+                         .arg(inventory))
+                  .toInt(),
+              1);
 }
 
 TEST_F(InventoryItems, IncludingAllProductsOfTheWarehouseFillsTheList)
