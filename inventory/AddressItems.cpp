@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include "AddressItems.h"
 
 #include "InventoryDetailWindow.h"
@@ -12,7 +11,6 @@ namespace inventory {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("inventory::AddressItems", text); }
 
 QString component(const char *name)
 {

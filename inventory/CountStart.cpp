@@ -1,5 +1,4 @@
 // Starting and deactivating the counting of an inventory from its detail window.
-#include <QCoreApplication>
 #include "AddressItems.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
@@ -33,8 +32,6 @@ const QStringList kReleaseCountBlock = {
     QStringLiteral("  END IF;"),
     QStringLiteral("  COMMIT;"),
     QStringLiteral("END;")};
-
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
 
 } // namespace
 

@@ -22,14 +22,6 @@ QString tr(const char *text) { return QCoreApplication::translate("inventory::He
 
 double field(db::Query &header, const char *name) { return header.fieldByName(QLatin1String(name)).asFloat(); }
 
-// Text read as a whole number, 0 for anything that is not one.
-int wholeNumberOf(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 void checkNoOtherOpenInventory(db::Query &header)
 {
     db::Query query(korva::kDataBase,
@@ -114,6 +106,13 @@ void checkOperation(db::Query &header, const HeaderContext &context)
 }
 
 } // namespace
+
+int wholeNumberOf(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
 
 QString operationKindDescription(const QString &letter)
 {

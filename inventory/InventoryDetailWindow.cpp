@@ -81,14 +81,6 @@ const QPair<const char *, const char *> kItemMenu[] = {
 
 bool canTakeFocus(const QWidget *widget) { return widget && widget->isEnabled() && widget->isVisible(); }
 
-// Text read as a whole number, 0 for anything that is not one.
-int wholeNumberOf(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 // Enabled edits have the window colour, disabled ones the button face.
 void setEditable(QWidget *edit, bool enabled)
 {

@@ -25,13 +25,12 @@ ItemList::ItemList(TF_InventarioDetalhe &window, const QString &codeField, QWidg
     query_.events().afterDelete = [this](db::Query &) { applyAtOnce(); };
     query_.events().afterScroll = [this](db::Query &) { afterScroll(); };
     grid_->setReadOnly(true);
-    auto *delegate = new framework::SearchCellDelegate(
+    codeDelegate_ = new framework::SearchCellDelegate(
         [this](const QString &code) {
             if (query_.isEditing())
                 codeTyped(code);
         },
         [this] { search(); }, grid_);
-    grid_->setProperty("codeDelegate", QVariant::fromValue<QObject *>(delegate));
 }
 
 ItemList::~ItemList() { query_.events() = {}; }
@@ -71,8 +70,7 @@ void ItemList::setGridEditing(bool editing)
 {
     grid_->setReadOnly(!editing);
     const int column = grid_->columnOf(codeField_);
-    auto *delegate = qobject_cast<QAbstractItemDelegate *>(grid_->property("codeDelegate").value<QObject *>());
-    grid_->view()->setItemDelegateForColumn(column, editing ? delegate : nullptr);
+    grid_->view()->setItemDelegateForColumn(column, editing ? codeDelegate_ : nullptr);
 }
 
 void ItemList::startEditing(bool append)

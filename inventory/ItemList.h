@@ -65,6 +65,8 @@ private:
 
     QString codeField_;
     framework::DataGrid *grid_;
+    // The code column's editor while a row is added or modified.
+    framework::SearchCellDelegate *codeDelegate_;
 };
 
 } // namespace inventory

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include "ProductItems.h"
 
 #include "InventoryDetailWindow.h"
@@ -10,12 +9,6 @@
 #include "framework/PesquisaGlobal5.h"
 
 namespace inventory {
-
-namespace {
-
-QString tr(const char *text) { return QCoreApplication::translate("inventory::ProductItems", text); }
-
-} // namespace
 
 ProductItems::ProductItems(TF_InventarioDetalhe &window, QWidget *gridParent)
     : ItemList(window, QStringLiteral("CODIGO_PRODUTO"), gridParent)
