@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWidgetAction>
 
 namespace framework {
@@ -43,12 +42,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     createToolbar();
     createPopupMenus();
     new EnterKeyPreview(*this);
-    clientArea_->setObjectName(QStringLiteral("ClientArea"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(strip_.panel());
-    layout->addWidget(clientArea_, 1);
+    stackOverClientArea(this, strip_.panel(), clientArea_);
     TF_DetailGrid5::retranslate();
 }
 

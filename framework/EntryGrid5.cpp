@@ -46,7 +46,6 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
 
     createToolbar();
     createPopupMenu();
-    clientArea_->setObjectName(QStringLiteral("ClientArea"));
     auto *templatePanel = new QWidget(this);
     templatePanel->setObjectName(QStringLiteral("Template_Panel1"));
     templatePanel->setFixedHeight(41);
@@ -54,11 +53,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     stripHolder->setContentsMargins(0, 0, 0, 0);
     stripHolder->addWidget(strip_.panel());
     stripHolder->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(templatePanel);
-    layout->addWidget(clientArea_, 1);
+    stackOverClientArea(this, templatePanel, clientArea_);
     TF_EntryGrid5::retranslate();
 }
 

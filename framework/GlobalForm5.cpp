@@ -1,7 +1,6 @@
 #include "GlobalForm5.h"
 
 #include <QFrame>
-#include <QVBoxLayout>
 
 namespace framework {
 
@@ -14,12 +13,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget *parent)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(398, 210);
     strip_.addSeparator(QStringLiteral("Panel_Separator_1"), 1);
-    clientArea_->setObjectName(QStringLiteral("ClientArea"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(strip_.panel());
-    layout->addWidget(clientArea_, 1);
+    stackOverClientArea(this, strip_.panel(), clientArea_);
     TF_Global_Form5::retranslate();
 }
 

@@ -91,4 +91,14 @@ QWidget *ToolbarStrip::addSeparator(const QString &name, int width)
     return gap;
 }
 
+void stackOverClientArea(QWidget *window, QWidget *top, QWidget *clientArea)
+{
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(top);
+    layout->addWidget(clientArea, 1);
+}
+
 } // namespace framework

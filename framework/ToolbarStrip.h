@@ -32,4 +32,8 @@ private:
     QHBoxLayout *row_;
 };
 
+// Lays the window out as every framework window is: the strip (or the panel holding it) on top, the
+// client area named ClientArea taking the rest.
+void stackOverClientArea(QWidget *window, QWidget *top, QWidget *clientArea);
+
 } // namespace framework
