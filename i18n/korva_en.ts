@@ -151,6 +151,10 @@
     <message><source>Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!</source><translation>The stock Count Finalization process for this Inventory was undone successfully!</translation></message>
 </context>
 <context>
+    <name>inventory::InventoryStateChanged</name>
+    <message><source>Este inventário foi alterado em outra estação depois de aberto aqui. Nada foi gravado; confira a situação atual antes de repetir a operação.</source><translation>This inventory was changed at another workstation after it was opened here. Nothing was saved; check its current state before repeating the operation.</translation></message>
+</context>
+<context>
     <name>inventory::HeaderRules</name>
     <message><source>Não é possível incluir um novo registro. Existem inventários pendentes</source><translation>A new record cannot be added. There are pending inventories</translation></message>
     <message><source>Atenção! A Data Base do Estoque não pode ser menor que </source><translation>Attention! The Stock Base Date cannot be earlier than </translation></message>

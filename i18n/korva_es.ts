@@ -151,6 +151,10 @@
     <message><source>Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!</source><translation>¡Proceso de Finalización del Conteo de stock deshecho con éxito para este Inventario!</translation></message>
 </context>
 <context>
+    <name>inventory::InventoryStateChanged</name>
+    <message><source>Este inventário foi alterado em outra estação depois de aberto aqui. Nada foi gravado; confira a situação atual antes de repetir a operação.</source><translation>Este inventario fue modificado en otra estación después de abrirse aquí. No se grabó nada; verifique la situación actual antes de repetir la operación.</translation></message>
+</context>
+<context>
     <name>inventory::HeaderRules</name>
     <message><source>Não é possível incluir um novo registro. Existem inventários pendentes</source><translation>No es posible incluir un nuevo registro. Existen inventarios pendientes</translation></message>
     <message><source>Atenção! A Data Base do Estoque não pode ser menor que </source><translation>¡Atención! La Fecha Base del Stock no puede ser menor que </translation></message>

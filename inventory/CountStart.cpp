@@ -3,6 +3,7 @@
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
+#include "StoredState.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
@@ -60,10 +61,18 @@ void TF_InventarioDetalhe::B_IniciarContagemClick()
         MainTable->edit();
     MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(stored);
     try {
-        if (MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger() != 0)
-            deactivateCounting();
+        const int state = int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger());
+        // Only a pending or started inventory shows this command: anything else was done elsewhere meanwhile.
+        if (stored.isNull() || state == 2)
+            throw InventoryStateChanged();
+        if (state != 0)
+            deactivateCounting(state);
         else
             startCounting();
+    } catch (const InventoryStateChanged &refusal) {
+        ui::showWarning(refusal.message(), ui::captionWarning());
+        reloadHeaderQuietly(inventoryId);
+        AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
     } catch (const std::exception &) {
         // The messages already shown are the user's feedback; the reload shows what was really stored.
         reloadHeaderQuietly(inventoryId);
@@ -83,7 +92,7 @@ void TF_InventarioDetalhe::reloadHeaderQuietly(double inventoryId)
     }
 }
 
-void TF_InventarioDetalhe::deactivateCounting()
+void TF_InventarioDetalhe::deactivateCounting(int storedState)
 {
     const QString what = addressMode() ? tr("Endereços") : tr("Produtos");
     if (!ui::confirm(tr("Deseja desativar a contagem de ") + what + QStringLiteral("?"), ui::captionConfirmation(),
@@ -111,7 +120,7 @@ void TF_InventarioDetalhe::deactivateCounting()
     MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(0);
     MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(QStringLiteral("Pendente"));
     MainTable->fieldByName(QStringLiteral("DATA_INICIO_CONTAGEM")).clear();
-    saveHeaderAndEditAgain();
+    saveInStoredStateAndEditAgain(storedState);
     AtualizaControles(0);
     AtualizaControleContagem(inventoryId, 0);
 }
@@ -138,10 +147,16 @@ void TF_InventarioDetalhe::startCounting()
     MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(1);
     MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(QStringLiteral("Iniciado"));
     MainTable->fieldByName(QStringLiteral("DATA_INICIO_CONTAGEM")).setValue(korva::RetornaDataServidor());
-    saveHeaderAndEditAgain();
+    saveInStoredStateAndEditAgain(0);
     AtualizaControles(1);
     AtualizaControleContagem(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(), 1);
     ui::showInformation(tr("Processo de inventário ativado!"), ui::captionWarning());
+}
+
+void TF_InventarioDetalhe::saveInStoredStateAndEditAgain(int storedState)
+{
+    saveInStoredState(storedState, DefaultOnCommit);
+    MainTable->edit();
 }
 
 void TF_InventarioDetalhe::AtualizaControleContagem(double inventoryId, int situacao)

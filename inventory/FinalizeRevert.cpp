@@ -7,6 +7,8 @@
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
+#include "StoredState.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
@@ -58,18 +60,19 @@ void TF_InventarioDetalhe::restoreHeaderState(const HeaderState &state)
     Grava();
 }
 
-void TF_InventarioDetalhe::saveWithHook(const CommitHook &hook)
+void TF_InventarioDetalhe::saveInStoredState(int expected, const CommitHook &hook)
 {
     if (!MainTable->isEditing())
         return;
+    db::Connection &connection = MainTable->connection();
+    // The save joins this transaction and commits it; the state is read after the transaction took the
+    // write lock, so no other workstation can change it before the header row is written.
+    db::TransactionGuard transaction(connection);
+    requireStoredState(connection, MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(), expected);
     OnCommit = hook;
-    try {
-        Grava();
-    } catch (...) {
-        OnCommit = DefaultOnCommit;
-        throw;
-    }
-    OnCommit = DefaultOnCommit;
+    const auto putBackHook = qScopeGuard([this] { OnCommit = DefaultOnCommit; });
+    Grava();
+    transaction.commit();
 }
 
 void TF_InventarioDetalhe::runPackage(const QString &routine, const QString &secondParameter, double secondValue)
@@ -165,38 +168,59 @@ void TF_InventarioDetalhe::FechaContagemProduto()
     const QString question = tr("Deseja finalizar a contagem de Produtos?") + QStringLiteral("\r\r") + tr("Obs: ")
                              + QLatin1Char('"') + tr("O estoque será ajustado de acordo com as etiquetas lidas")
                              + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') + mayTakeMinutes();
-    if (ui::confirm(question, ui::captionConfirmation(), QMessageBox::Information))
-        P_FinalizaInventario();
+    if (ui::confirm(question, ui::captionConfirmation(), QMessageBox::Information)) {
+        try {
+            P_FinalizaInventario();
+        } catch (const InventoryStateChanged &refusal) {
+            ui::showWarning(refusal.message(), ui::captionWarning());
+        }
+    }
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
 
-void TF_InventarioDetalhe::changeCountingState(const HeaderState &target, const CommitHook &hook, int erpOperation)
+void TF_InventarioDetalhe::changeCountingState(const HeaderState &target, const CommitHook &hook, int erpOperation,
+                                               FailureReport report)
+{
+    editHeader();
+    const HeaderState remembered = rememberHeaderState();
+    try {
+        postCountingState(target, remembered, hook, erpOperation);
+    } catch (const std::exception &error) {
+        if (report == FailureReport::ShownHere)
+            ui::MessageService::instance().ask({ui::captionError(), QString::fromUtf8(error.what()),
+                                                QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
+        if (dynamic_cast<const InventoryStateChanged *>(&error)) {
+            // Nothing of ours was written: show what the other workstation left.
+            reloadHeaderQuietly(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat());
+        } else {
+            restoreHeaderState(remembered);
+            editHeader();
+        }
+        if (report == FailureReport::PassedOn)
+            throw;
+    }
+}
+
+void TF_InventarioDetalhe::postCountingState(const HeaderState &target, const HeaderState &remembered,
+                                             const CommitHook &hook, int erpOperation)
 {
     framework::WorkInProgress work(*this, MainTable->connection());
     work_ = &work;
     const auto done = qScopeGuard([this] { work_ = nullptr; });
-    editHeader();
-    const HeaderState remembered = rememberHeaderState();
     MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(target.situacao);
     MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(target.descricao);
     MainTable->fieldByName(QStringLiteral("DATA_FIM_CONTAGEM")).setValue(target.dataFim);
-    try {
-        step(tr("Gravando o inventário ..."));
-        saveWithHook(hook);
-        if (externalErpRefused(erpOperation))
-            restoreHeaderState(remembered);
-        editHeader();
-    } catch (...) {
+    step(tr("Gravando o inventário ..."));
+    saveInStoredState(remembered.situacao.toInt(), hook);
+    if (externalErpRefused(erpOperation))
         restoreHeaderState(remembered);
-        editHeader();
-        throw;
-    }
+    editHeader();
 }
 
 void TF_InventarioDetalhe::P_FinalizaInventario()
 {
     changeCountingState({2, QStringLiteral("Finalizado"), korva::RetornaDataServidor()},
-                        [this](bool) { CommitFinalizacao(); }, kErpInsert);
+                        [this](bool) { CommitFinalizacao(); }, kErpInsert, FailureReport::PassedOn);
 }
 
 void TF_InventarioDetalhe::CommitFinalizacao()
@@ -242,20 +266,9 @@ void TF_InventarioDetalhe::B_DesfazFinalizacaoClick()
                              + tr("Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes")
                              + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') + mayTakeMinutes();
     if (ui::confirm(question, ui::captionConfirmation(), QMessageBox::Information))
-        revertWithoutBarcodeReads();
-    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
-}
-
-void TF_InventarioDetalhe::revertWithoutBarcodeReads()
-{
-    try {
         changeCountingState({1, QStringLiteral("Iniciado"), QVariant()}, [this](bool) { CommitDesfazFinalizacao(); },
-                            kErpDelete);
-    } catch (const std::exception &error) {
-        // Reverting reports its own failure; the inventory stays finalized.
-        ui::MessageService::instance().ask({ui::captionError(), QString::fromUtf8(error.what()), QMessageBox::Critical,
-                                            QMessageBox::Ok, QMessageBox::NoButton});
-    }
+                            kErpDelete, FailureReport::ShownHere);
+    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
 
 void TF_InventarioDetalhe::CommitDesfazFinalizacao()

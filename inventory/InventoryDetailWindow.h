@@ -106,8 +106,9 @@ private:
     // Start and deactivate.
     bool itemsPresent();
     void reloadHeaderQuietly(double inventoryId);
-    void deactivateCounting();
+    void deactivateCounting(int storedState);
     void startCounting();
+    void saveInStoredStateAndEditAgain(int storedState);
     void AtualizaControleContagem(double inventoryId, int situacao);
 
     // Finalize and revert.
@@ -118,10 +119,18 @@ private:
     };
     HeaderState rememberHeaderState();
     void restoreHeaderState(const HeaderState &state);
-    void saveWithHook(const CommitHook &hook);
+    // Saves the header with the hook inside the transaction, provided the inventory's stored state is still
+    // `expected` (InventoryStateChanged otherwise).
+    void saveInStoredState(int expected, const CommitHook &hook);
+    // How a failed finalize or revert reaches the user: finalizing passes the error on, reverting shows it
+    // itself before the remembered header is put back.
+    enum class FailureReport { PassedOn, ShownHere };
     // Saves the header in the target state with the hook inside the transaction, then tells the external
-    // ERP; a failure or the ERP's refusal puts the remembered header back (a failure is passed on).
-    void changeCountingState(const HeaderState &target, const CommitHook &hook, int erpOperation);
+    // ERP; a failure or the ERP's refusal puts the remembered header back, a change made meanwhile at
+    // another workstation reloads the stored one.
+    void changeCountingState(const HeaderState &target, const CommitHook &hook, int erpOperation, FailureReport report);
+    void postCountingState(const HeaderState &target, const HeaderState &remembered, const CommitHook &hook,
+                           int erpOperation);
     void CommitFinalizacao();
     void CommitDesfazFinalizacao();
     void runPackage(const QString &routine, const QString &secondParameter, double secondValue);
@@ -130,7 +139,6 @@ private:
     int barcodeReadCount();
     bool laterInventoryExists();
     void closingWindowUnavailable(const QString &text);
-    void revertWithoutBarcodeReads();
     void step(const QString &text);
     void editHeader();
 

@@ -62,11 +62,18 @@ protected:
     // Opens an inventory in the detail window and runs the action inside it.
     void editInventory(qlonglong inventory, std::function<void()> action)
     {
-        list->CB_Empresa()->setCurrentIndex(list->CB_Empresa()->findData(0.0));
-        showStates(true, true, true);
-        ASSERT_TRUE(locate(inventory));
+        editInventory(*list, inventory, std::move(action));
+    }
+    // The same from another list window, as a second workstation would.
+    void editInventory(inventory::TF_Inventario &window, qlonglong inventory, std::function<void()> action)
+    {
+        window.CB_Empresa()->setCurrentIndex(window.CB_Empresa()->findData(0.0));
+        for (QCheckBox *state : {window.CK_Pendente(), window.CK_Iniciado(), window.CK_Finalizado()})
+            state->setChecked(true);
+        window.AtualizaLista();
+        ASSERT_TRUE(window.MainTable().locate(QStringLiteral("ID_INVENTARIO"), {double(inventory)}));
         whenModal([action = std::move(action)](QDialog &) { action(); });
-        list->B_Altera()->click();
+        window.B_Altera()->click();
     }
     void type(QLineEdit *edit, const QString &text)
     {

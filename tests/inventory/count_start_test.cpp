@@ -1,7 +1,10 @@
 #include "InventoryFixture.h"
+#include "WhileBoxShows.h"
 
 #include "dbservices/DatabaseRoutines.h"
 #include "inventory/ProductItems.h"
+
+#include <optional>
 
 namespace {
 
@@ -20,6 +23,18 @@ public: // the table of refusals prepares its inventories through the fixture
         connection->execute("insert into korva_pcp.inventario_produto (id_inventario_produto, id_inventario,"
                             " sequencial_produto) values (korva_pcp.sq_inventario_produto.nextval, :i, 1)",
                             {{"i", id}});
+        return id;
+    }
+    // The same, started with count 1 released, nothing read yet.
+    qlonglong startedWithOneProduct()
+    {
+        const qlonglong id = pendingWithOneProduct();
+        execute("update korva_pcp.inventario set situacao = 1, data_inicio_contagem = sysdate where id_inventario = :i",
+                {{"i", id}});
+        execute("insert into korva_pcp.controle_contagem_inventario (id_controle_contagem_inventari, id_inventario,"
+                " numero_contagem_liberada, data_liberacao, usuario_liberacao)"
+                " values (korva_pcp.sq_controle_contagem_inventari.nextval, :i, 1, sysdate, 'KORVA')",
+                {{"i", id}});
         return id;
     }
     QString releases(qlonglong inventory)
@@ -76,6 +91,16 @@ TEST_F(CountStart, RefusalsChangeNothing)
              return id;
          },
          QStringLiteral("Não existem produtos lançados para inciar a Contagem!\rCadastre os itens do inventário primeiro!")},
+        {"only barcode reads",
+         [](CountStart &t) {
+             const qlonglong id = t.startedWithOneProduct();
+             t.execute("insert into korva_pcp.inventario_codbar (id_inventario_codbar, id_inventario, sequencial_produto,"
+                       " codbar, numero_contagem, data_leitura, quantidade)"
+                       " values (990001, :i, 1, '7890000000000', 1, sysdate, 1)",
+                       {{"i", id}});
+             return id;
+         },
+         QStringLiteral("Não é possível desativar inventário. Existem leituras realizadas.")},
         {"base date tomorrow",
          [](CountStart &t) { return t.pendingWithOneProduct(QStringLiteral("sysdate + 1")); },
          QStringLiteral("Atenção! Não é possível iniciar o inventário antes da Data Base do Estoque ")},
@@ -109,5 +134,60 @@ TEST_F(CountStart, StartingOnTheBaseDateItselfIsAccepted)
     });
     EXPECT_EQ(stored(inventory, "situacao").toInt(), 1);
 }
+
+// Another workstation, on its own connection to the same database file, changes the inventory after this
+// window read it: before the click, or while the user looks at the confirmation.
+struct StaleWindow {
+    const char *name;
+    std::function<qlonglong(CountStart &)> prepare;
+    QString question; // empty: the other workstation acts before the click
+    QString otherWorkstation;
+    int storedAfter;
+};
+
+void PrintTo(const StaleWindow &stale, std::ostream *out) { *out << stale.name; }
+
+class CountStartStaleWindow : public CountStart, public ::testing::WithParamInterface<StaleWindow> {};
+
+TEST_P(CountStartStaleWindow, ChangesNothing)
+{
+    const StaleWindow &stale = GetParam();
+    const qlonglong inventory = stale.prepare(*this);
+    auto other = plant.open();
+    const auto otherWorkstationActs = [&] { other->execute(stale.otherWorkstation, {{"i", inventory}}); };
+    editInventory(inventory, [&] {
+        messages.clear();
+        std::optional<WhileBoxShows> watch;
+        if (stale.question.isEmpty()) {
+            otherWorkstationActs();
+        } else {
+            messages.answer(QMessageBox::Yes);
+            watch.emplace(messages, stale.question, otherWorkstationActs);
+        }
+        clickStart();
+        EXPECT_EQ(messages.shownTexts().last(),
+                  QStringLiteral("Este inventário foi alterado em outra estação depois de aberto aqui. Nada foi "
+                                 "gravado; confira a situação atual antes de repetir a operação."));
+        EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), stale.storedAfter);
+        table().cancel();
+        detail->B_Sair()->click();
+    });
+    EXPECT_EQ(stored(inventory, "situacao").toInt(), stale.storedAfter);
+    EXPECT_FALSE(connection->inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountStartStaleWindow,
+    ::testing::Values(
+        StaleWindow{"start_after_another_started", [](CountStart &t) { return t.pendingWithOneProduct(); },
+                    QStringLiteral("Deseja iniciar a contagem de Produtos?"),
+                    "update korva_pcp.inventario set situacao = 1 where id_inventario = :i", 1},
+        StaleWindow{"deactivate_after_another_finalized", [](CountStart &t) { return t.startedWithOneProduct(); },
+                    QStringLiteral("Deseja desativar a contagem de Produtos?"),
+                    "update korva_pcp.inventario set situacao = 2 where id_inventario = :i", 2},
+        StaleWindow{"start_or_deactivate_once_another_finalized",
+                    [](CountStart &t) { return t.startedWithOneProduct(); }, {},
+                    "update korva_pcp.inventario set situacao = 2 where id_inventario = :i", 2}),
+    [](const ::testing::TestParamInfo<StaleWindow> &info) { return std::string(info.param.name); });
 
 } // namespace

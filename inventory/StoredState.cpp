@@ -1,0 +1,31 @@
+#include "StoredState.h"
+
+#include "db/Connection.h"
+
+#include <QCoreApplication>
+
+namespace inventory {
+
+InventoryStateChanged::InventoryStateChanged()
+    : db::DbError(QCoreApplication::translate(
+          "inventory::InventoryStateChanged",
+          "Este inventário foi alterado em outra estação depois de aberto aqui. Nada foi gravado; confira a "
+          "situação atual antes de repetir a operação."))
+{
+}
+
+int storedState(db::Connection &connection, double inventoryId)
+{
+    const QVariant state = connection.scalar(
+        QStringLiteral("SELECT SITUACAO FROM KORVA_PCP.INVENTARIO WHERE ID_INVENTARIO = :ID_INVENTARIO"),
+        {{QStringLiteral("ID_INVENTARIO"), inventoryId}});
+    return state.isNull() ? -1 : state.toInt();
+}
+
+void requireStoredState(db::Connection &connection, double inventoryId, int expected)
+{
+    if (storedState(connection, inventoryId) != expected)
+        throw InventoryStateChanged();
+}
+
+} // namespace inventory

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "db/DbError.h"
+
+namespace db {
+class Connection;
+}
+
+namespace inventory {
+
+// Refusal of a change to an inventory whose state another workstation changed (or that it deleted) since
+// this window read it; nothing was written.
+class InventoryStateChanged : public db::DbError {
+public:
+    InventoryStateChanged();
+};
+
+// The inventory's state as stored now, or -1 when it no longer exists.
+int storedState(db::Connection &connection, double inventoryId);
+
+// Throws InventoryStateChanged unless the stored state is still `expected`. Called inside the transaction
+// that writes the change, after it took the write lock, so that nobody can change the state in between.
+void requireStoredState(db::Connection &connection, double inventoryId, int expected);
+
+} // namespace inventory
