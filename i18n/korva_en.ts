@@ -165,6 +165,7 @@
     <message><source>Operação não cadastrada no Sistema!</source><translation>Operation not registered in the System!</translation></message>
     <message><source>Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!</source><translation>Attention! The Sector and the Block Reason must be configured in this Inventory Operation!</translation></message>
     <message><source>Atenção! É Necessário informar o motivo de inventário! </source><translation>Attention! The inventory reason must be entered! </translation></message>
+    <message><source>Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado.</source><translation>Attention! Only pending inventories can be deleted. This inventory has already been started or finalized.</translation></message>
 </context>
 <context>
     <name>inventory::ProductItems</name>

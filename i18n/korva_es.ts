@@ -165,6 +165,7 @@
     <message><source>Operação não cadastrada no Sistema!</source><translation>¡Operación no registrada en el Sistema!</translation></message>
     <message><source>Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!</source><translation>¡Atención! ¡Es necesario parametrizar el Sector y el Motivo de Bloqueo en esta Operación de Inventario!</translation></message>
     <message><source>Atenção! É Necessário informar o motivo de inventário! </source><translation>¡Atención! ¡Es necesario informar el motivo del inventario! </translation></message>
+    <message><source>Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado.</source><translation>¡Atención! Solo se pueden eliminar inventarios pendientes. Este inventario ya fue iniciado o finalizado.</translation></message>
 </context>
 <context>
     <name>inventory::ProductItems</name>

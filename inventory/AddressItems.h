@@ -29,6 +29,11 @@ private:
     void beforePost();
     void afterPost();
     void beforeDelete();
+    // Binds the inventory and the current address row to the statement's parameters of those names.
+    void bindRow(db::Query &statement);
+    // Whether any count, of a label or of a pallet, was made at the current address.
+    bool countedHere();
+    void deleteProductsOnlyStoredHere();
     void BloqueiaDesbloqueiaLotesEndereco(double addressId, int operation);
     double operationOwnAddress();
 };

@@ -125,6 +125,17 @@ QString operationKindDescription(const QString &letter)
     return QStringLiteral("Baixa Estoque");
 }
 
+void refuseDeleteUnlessPending(double inventoryId)
+{
+    // The stored state decides: another workstation may have started the inventory since the list was read.
+    db::Query query(korva::kDataBase, {QStringLiteral("SELECT /*PRG #8261*/ SITUACAO FROM KORVA_PCP.INVENTARIO"),
+                                       QStringLiteral(" WHERE ID_INVENTARIO = :ID_INVENTARIO")});
+    query.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventoryId);
+    query.open();
+    if (!query.isEmpty() && query.field(0).asInteger() != 0)
+        refuse(tr("Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado."));
+}
+
 void fillNewHeader(db::Query &header, bool usesBaseDate)
 {
     header.fieldByName(QStringLiteral("ID_INVENTARIO")).setValue(korva::RetornaSequencial(QStringLiteral("KORVA_PCP.SQ_INVENTARIO")));

@@ -25,6 +25,9 @@ void fillNewHeader(db::Query &header, bool usesBaseDate);
 // message and throws db::Abort, which abandons the post.
 void checkHeaderBeforePost(db::Query &header, const HeaderContext &context);
 
+// Refuses, with its message, to delete an inventory whose state in the database is not pending.
+void refuseDeleteUnlessPending(double inventoryId);
+
 // A code typed as text read as a whole number, 0 for anything that is not one.
 int wholeNumberOf(const QString &text);
 

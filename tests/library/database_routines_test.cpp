@@ -84,8 +84,9 @@ TEST_F(Routines, StagedValuesLandInTheColumnOfTheirType)
     korva::InsereClausulaIn(5, 1);
     korva::InsereClausulaIn(5, 2.5);
     korva::InsereClausulaIn(5, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    korva::InsereClausulaIn(5, QVariant::fromValue(uchar(65)));
     EXPECT_EQ(scalar("select count(*) from korva.clausula_in where chave = 5 and caracter = '1' and numero is null").toInt(), 1);
-    EXPECT_EQ(scalar("select sum(numero) from korva.clausula_in where chave = 5").toDouble(), 3.5);
+    EXPECT_EQ(scalar("select sum(numero) from korva.clausula_in where chave = 5").toDouble(), 68.5);
     EXPECT_EQ(scalar("select to_char(data, 'DD/MM/YYYY') from korva.clausula_in where data is not null").toString(),
               "05/03/2024");
     for (const QVariant &invalid : {QVariant(true), QVariant(qlonglong(1)), QVariant(), QVariant(QByteArray("x"))}) {
@@ -96,7 +97,7 @@ TEST_F(Routines, StagedValuesLandInTheColumnOfTheirType)
             EXPECT_EQ(error.message(), "Tipo de dado inválido!");
         }
     }
-    EXPECT_EQ(scalar("select count(*) from korva.clausula_in where chave = 5").toInt(), 4);
+    EXPECT_EQ(scalar("select count(*) from korva.clausula_in where chave = 5").toInt(), 5);
     korva::ApagaClausulaIn(5);
     korva::ApagaClausulaIn(5);
     EXPECT_EQ(scalar("select count(*) from korva.clausula_in").toInt(), 0);
