@@ -57,8 +57,8 @@ void WebhookServer::start()
 void WebhookServer::respond(const Answer &answer, httplib::Response &response)
 {
     response.status = answer.status;
-    if (!answer.location.empty())
-        response.set_header("Location", answer.location);
+    for (const auto &[name, value] : answer.headers)
+        response.set_header(name.c_str(), value);
     const std::string body = answer.body;
     switch (answer.delivery) {
     case Delivery::Whole:

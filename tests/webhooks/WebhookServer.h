@@ -31,7 +31,7 @@ struct Answer {
     std::string body = R"({"status":"OK","message":"Documento recebido"})";
     int delayMs = 0;
     Delivery delivery = Delivery::Whole;
-    std::string location; // the Location header, for redirects
+    std::vector<std::pair<std::string, std::string>> headers; // sent besides the content type
 };
 
 struct ReceivedRequest {

@@ -87,7 +87,7 @@ TEST_F(WebhookFault, EveryNetworkFaultRollsTheFinalizationBackLogsItAndIsToldInT
         {"huge body", answering({201, huge}), "Resposta do WebHooks maior que o limite de 1048576 bytes.", pending},
         {"huge body without length", answering({201, huge, 0, Delivery::Chunked}),
          "Resposta do WebHooks maior que o limite de 1048576 bytes.", pending},
-        {"redirect to another host", answering({302, "", 0, Delivery::Whole, elsewhereUrl}),
+        {"redirect to another host", answering({302, "", 0, Delivery::Whole, {{"Location", elsewhereUrl}}}),
          "302 : Redirecionamento não seguido", pending},
         {"invalid TLS",
          [&] {

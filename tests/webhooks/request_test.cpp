@@ -201,7 +201,7 @@ TEST_F(Request, ARedirectIsNotFollowedAndNamedInTheResult)
     WebhookServer elsewhere;
     const QString envelope = R"({"errorCode":"404","status":"Erro","message":"302 : Redirecionamento não seguido"})";
     const std::string target = QString(elsewhere.url()).replace("127.0.0.1", "localhost").toStdString() + "/inventario";
-    server.answer({{302, "", 0, Delivery::Whole, target}});
+    server.answer({{302, "", 0, Delivery::Whole, {{"Location", target}}}});
     EXPECT_EQ(post(), envelope);
     EXPECT_EQ(server.received().size(), 1u);
     EXPECT_TRUE(elsewhere.received().empty());
@@ -211,13 +211,17 @@ TEST_F(Request, ARedirectIsNotFollowedAndNamedInTheResult)
 }
 
 // Credentials written into the console's URL never travel nor show: the request authenticates with the
-// console's user and password alone, and no result or log row repeats the URL's.
+// console's user and password alone, a challenge is not answered with the URL's, and no result or log
+// row repeats them.
 TEST_F(Request, UserInformationInTheUrlIsDropped)
 {
     const QString expectedAuthorization =
         "Basic " + QString::fromLatin1(QByteArray(kUser).append(':').append(kPassword).toBase64());
+    server.answer({{401, "", 0, Delivery::Whole, {{"WWW-Authenticate", R"(Basic realm="webhooks")"}}}, Answer{}});
+    const QString withUserInformation = server.url().replace("://", "://usuario-url:segredo-url@");
     const QList<std::pair<QString, QString>> cases = {
-        {server.url().replace("://", "://usuario-url:segredo-url@"), "OK"},
+        {withUserInformation, R"({"errorCode":"404","status":"Erro","message":"401 : Unauthorized"})"},
+        {withUserInformation, "OK"},
         {QStringLiteral("http://usuario-url:segredo-url@127.0.0.1:%1").arg(closedPort()),
          "Socket Error # 10061\r\nConnection refused."},
         {"http://usuario-url:segredo-url@servico-inexistente.invalid", "Socket Error # 11001\r\nHost not found."},
@@ -227,9 +231,10 @@ TEST_F(Request, UserInformationInTheUrlIsDropped)
         setApiUrl(url);
         EXPECT_EQ(post(), result);
     }
-    ASSERT_EQ(server.received().size(), 1u);
-    EXPECT_EQ(server.received()[0].authorization, expectedAuthorization.toStdString());
-    ASSERT_EQ(logRows().size(), 3u);
+    ASSERT_EQ(server.received().size(), 2u);
+    for (const ReceivedRequest &received : server.received())
+        EXPECT_EQ(received.authorization, expectedAuthorization.toStdString());
+    ASSERT_EQ(logRows().size(), 4u);
     for (const LogRow &row : logRows())
         for (const QString &value : {row.jsonEnvio, row.jsonRetorno, row.mensagem})
             EXPECT_FALSE(value.contains("segredo-url") || value.contains("usuario-url")) << value.toStdString();
