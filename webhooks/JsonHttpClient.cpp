@@ -94,6 +94,7 @@ bool shorterThanAnnounced(const QNetworkReply &reply, const QByteArray &body)
 // an empty text when the reply finished by itself.
 QString awaitReply(QNetworkReply &reply)
 {
+    QEventLoop loop; // also the context of the connections below, which end with it
     QString cutShort;
     const auto stop = [&](const QString &reason) {
         if (cutShort.isEmpty())
@@ -103,16 +104,15 @@ QString awaitReply(QNetworkReply &reply)
     const std::chrono::milliseconds deadline = requestDeadline();
     QTimer deadlineTimer;
     deadlineTimer.setSingleShot(true);
-    QObject::connect(&deadlineTimer, &QTimer::timeout, [&] {
+    QObject::connect(&deadlineTimer, &QTimer::timeout, &loop, [&] {
         stop(QStringLiteral("Tempo limite de %1 segundos excedido aguardando a resposta do WebHooks.")
                  .arg(std::chrono::duration_cast<std::chrono::seconds>(deadline).count()));
     });
     const qint64 cap = maxResponseBytes();
-    QObject::connect(&reply, &QNetworkReply::downloadProgress, [&](qint64 received, qint64 total) {
+    QObject::connect(&reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
         if (received > cap || total > cap)
             stop(QStringLiteral("Resposta do WebHooks maior que o limite de %1 bytes.").arg(cap));
     });
-    QEventLoop loop;
     QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply.isFinished()) {
         deadlineTimer.start(timerMilliseconds(deadline));
