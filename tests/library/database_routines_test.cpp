@@ -171,6 +171,18 @@ TEST_F(ProtheusIntegration, MissingResourceAndFailingProcedureAreToldNotRaised)
     EXPECT_TRUE(messages.shown()[1].text.contains("Protheus fora do ar"));
 }
 
+// A resource that is configured but names no procedure is found: the block it gives cannot run, and the
+// user reads the database's failure instead of being told the resource is missing.
+TEST_F(ProtheusIntegration, ResourceWithoutProcedureIsFoundAndItsFailureTold)
+{
+    addApi("PROTHEUS", "http://erp", "INVENTARIO", "");
+    EXPECT_FALSE(korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO, "15", 0));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_FALSE(messages.shown()[0].text.contains("não lozalizado")) << messages.shown()[0].text.toStdString();
+    EXPECT_FALSE(messages.shown()[0].text.isEmpty());
+    EXPECT_EQ(messages.shown()[0].icon, QMessageBox::Information);
+}
+
 TEST_F(ProtheusIntegration, WebhookResourceTestComparesWithoutCase)
 {
     addApi("VeltranaWebhooks Produção", "http://hooks", "Inventario", "inventario");

@@ -4,7 +4,24 @@
 #include "host/standin/StandinOpener.h"
 #include "webhooks/InventoryDocument.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 namespace webhook_tests {
+
+namespace {
+
+// The settings the tests write go to a folder of this test program, never to the developer's own
+// settings: it is named before main() runs, ahead of the first settings read, which fixes the location.
+struct PrivateSettingsFolder {
+    PrivateSettingsFolder() { qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit()); }
+    QTemporaryDir folder;
+};
+const PrivateSettingsFolder privateSettingsFolder;
+
+QSettings librarySettings() { return QSettings(QStringLiteral("Korva"), QStringLiteral("korva-inventario")); }
+
+} // namespace
 
 void WebhookFixture::SetUp()
 {
@@ -23,7 +40,18 @@ void WebhookFixture::SetUp()
 void WebhookFixture::TearDown()
 {
     qunsetenv("KORVA_ROLE_PASSWORD");
+    removeWebhookSettings();
     LibraryFixture::TearDown();
+}
+
+void WebhookFixture::writeSetting(const QString &key, const QVariant &value)
+{
+    librarySettings().setValue(key, value);
+}
+
+void WebhookFixture::removeWebhookSettings()
+{
+    librarySettings().remove(QStringLiteral("webhooks"));
 }
 
 void WebhookFixture::execute(const QString &sql, const QVariantMap &parameters)
