@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -67,8 +68,16 @@ TEST(KorvaHost, SimulatesCountsFromTheCommandLine)
                                   " where ip.id_inventario = 8").toInt();
     };
     QString output;
+    // The started inventories of the small plant, by id, and the whole row of inventory 8.
     EXPECT_EQ(run({"--simulate-counts", "list"}, &output), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("8"))) << output.toStdString();
+    QStringList ids;
+    auto rows = QRegularExpression("^ +(\\d+)  ", QRegularExpression::MultilineOption).globalMatch(output);
+    while (rows.hasNext())
+        ids << rows.next().captured(1);
+    EXPECT_EQ(ids, QStringList({"8", "9", "11", "12"})) << output.toStdString();
+    EXPECT_TRUE(output.contains(QRegularExpression("^ +8  1 - CÂMARA FRIA CENTRAL +CONTAGEM +products +4$",
+                                                   QRegularExpression::MultilineOption)))
+        << output.toStdString();
     const int before = counts();
     EXPECT_EQ(run({"--simulate-counts", "8", "--missing-share", "0"}, &output), 0) << output.toStdString();
     EXPECT_GT(counts(), before) << output.toStdString();

@@ -10,7 +10,6 @@ void WebhookFixture::SetUp()
 {
     LibraryFixture::SetUp();
     standin::installConnectionOpener();
-    qputenv("KORVA_ROLE_PASSWORD", "korva");
     writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
                       {"*BDE*USER NAME", "KORVA"},
                       {"*BDE*PASSWORD", "senha-da-sessao"},
@@ -18,12 +17,6 @@ void WebhookFixture::SetUp()
     synchronise();
     setApiUrl(server.url());
     createDocumentInventory();
-}
-
-void WebhookFixture::TearDown()
-{
-    qunsetenv("KORVA_ROLE_PASSWORD");
-    LibraryFixture::TearDown();
 }
 
 void WebhookFixture::execute(const QString &sql, const QVariantMap &parameters)

@@ -34,7 +34,6 @@ protected:
     static constexpr const char *kPassword = "S3nh@-do-Servico";
 
     void SetUp() override;
-    void TearDown() override;
 
     // Points the API at the address (a trailing "/" is kept as given), with the test's credentials.
     void setApiUrl(const QString &url);
