@@ -9,6 +9,11 @@ namespace session {
 
 namespace {
 
+constexpr const char *kRolePasswordVariable = "KORVA_ROLE_PASSWORD";
+const QString kSettingsOrganization = QStringLiteral("Korva");
+const QString kSettingsApplication = QStringLiteral("korva-inventario");
+const QString kRolePasswordKey = QStringLiteral("session/rolePassword");
+
 // Oracle's "missing or invalid password for role".
 const QString kInvalidPasswordCode = QStringLiteral("ORA-01979");
 
