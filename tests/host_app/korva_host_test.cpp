@@ -1,10 +1,13 @@
 #include "db/sqlite/SqliteConnection.h"
+#include "host/app/PluginRolePassword.h"
+#include "support/IsolatedSettings.h"
 #include "support/PlantDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -46,6 +49,20 @@ TEST(KorvaHost, ReportsAMissingPlugin)
     ASSERT_TRUE(host.waitForFinished(60000));
     EXPECT_EQ(host.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(host.readAllStandardError()).contains("Cannot load /nonexistent/lib.so"));
+}
+
+// korva-host gives the plug-in the role password its database records, unless the plug-in has one set.
+TEST(KorvaHost, ConfiguresTheStandinRolePasswordUnlessThePluginHasOne)
+{
+    testing_support::PlantDatabase plant;
+    auto connection = plant.open();
+    const QList<QPair<QVariant, QString>> cases = {{QVariant(), "korva"}, {"minha", "minha"}, {"", ""}};
+    for (const auto &[configured, expected] : cases) {
+        const testing_support::PluginSetting setting("session/rolePassword", configured);
+        korvahost::provideRolePassword(*connection);
+        EXPECT_EQ(QSettings("Korva", "korva-inventario").value("session/rolePassword").toString(), expected)
+            << configured.toString().toStdString();
+    }
 }
 
 // The command a demo user runs to record a collector round: the list names the started inventories, a
