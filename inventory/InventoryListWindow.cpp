@@ -76,7 +76,8 @@ TF_Inventario::TF_Inventario(QWidget *parent)
     createGrid();
     defineStatements();
     F_InventarioDetalhe_ = new TF_InventarioDetalhe(*this);
-    loadCompanies();
+    // A failing creation handler reaches the error window and the window is still created.
+    ui::guarded([this] { loadCompanies(); });
     connect(B_Novo(), &QToolButton::clicked, this, [this] { ui::guarded([this] { B_NovoClick(); }); });
     connect(PopupMenu1(), &QMenu::aboutToShow, this, [this] { popupAboutToShow(); });
     retranslate();

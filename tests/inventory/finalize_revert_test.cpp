@@ -38,18 +38,12 @@ public: // the tables of cases prepare their inventories through the fixture
         InventoryFixture::SetUp();
         // The document goes out through a second connection opened with the host's session parameters.
         standin::installConnectionOpener();
-        qputenv("KORVA_ROLE_PASSWORD", "korva");
         writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
                           {"*BDE*USER NAME", "KORVA"},
                           {"*BDE*PASSWORD", "senha"},
                           {"*BDE*DEFAULT COMPANY", "1"}});
         synchronise();
         pointWebhookAt(server.url());
-    }
-    void TearDown() override
-    {
-        qunsetenv("KORVA_ROLE_PASSWORD");
-        InventoryFixture::TearDown();
     }
     void pointWebhookAt(const QString &url)
     {

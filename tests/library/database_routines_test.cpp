@@ -31,8 +31,9 @@ TEST_F(Routines, CompanyNameIsUpperCaseOrAllCompanies)
     EXPECT_EQ(korva::RetornaNomeEmpresa(0), "<Todas>");
     EXPECT_EQ(korva::RetornaNomeEmpresa(-1), "<Todas>");
     EXPECT_EQ(korva::RetornaNomeEmpresa(987654), "");
-    const QString stored = scalar("select razao_social from korva_fis.empresa where codigo_empresa = 1").toString();
-    EXPECT_EQ(korva::RetornaNomeEmpresa(1), stored.toUpper());
+    EXPECT_EQ(korva::RetornaNomeEmpresa(1), "FRIGORÍFICO KORVA ALIMENTOS LTDA");
+    connection->execute("update korva_fis.empresa set razao_social = 'Korva Carnes do Sul, açougue' where codigo_empresa = 2");
+    EXPECT_EQ(korva::RetornaNomeEmpresa(2), "KORVA CARNES DO SUL, AÇOUGUE");
 }
 
 TEST_F(Routines, SequenceNameIsTrimmedAndAMissingOneIsReported)
@@ -197,11 +198,11 @@ namespace {
 
 TEST_F(Routines, LogoOfTheCurrentCompanyOrNone)
 {
+    // Company 1 of the plant has a 4 x 4 logo, company 2 none.
     connection->execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;", {{"e", 1.0}});
-    const bool companyOneHasLogo =
-        !db::isNull(scalar("select logotipo from korva_fis.empresa where codigo_empresa = 1"));
-    EXPECT_EQ(!korva::RetornaLogotipoEmpresa().isNull(), companyOneHasLogo);
+    EXPECT_EQ(korva::RetornaLogotipoEmpresa().size(), QSize(4, 4));
     connection->execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;", {{"e", 2.0}});
+    EXPECT_TRUE(korva::RetornaLogotipoEmpresa().isNull());
     connection->execute("update korva_fis.empresa set logotipo = :l where codigo_empresa = 2",
                         {{"l", QByteArray("not an image")}});
     EXPECT_TRUE(korva::RetornaLogotipoEmpresa().isNull());

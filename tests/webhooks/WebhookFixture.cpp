@@ -5,19 +5,10 @@
 #include "webhooks/InventoryDocument.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace webhook_tests {
 
 namespace {
-
-// The settings the tests write go to a folder of this test program, never to the developer's own
-// settings: it is named before main() runs, ahead of the first settings read, which fixes the location.
-struct PrivateSettingsFolder {
-    PrivateSettingsFolder() { qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit()); }
-    QTemporaryDir folder;
-};
-const PrivateSettingsFolder privateSettingsFolder;
 
 QSettings librarySettings() { return QSettings(QStringLiteral("Korva"), QStringLiteral("korva-inventario")); }
 
@@ -27,7 +18,6 @@ void WebhookFixture::SetUp()
 {
     LibraryFixture::SetUp();
     standin::installConnectionOpener();
-    qputenv("KORVA_ROLE_PASSWORD", "korva");
     writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
                       {"*BDE*USER NAME", "KORVA"},
                       {"*BDE*PASSWORD", "senha-da-sessao"},
@@ -39,7 +29,6 @@ void WebhookFixture::SetUp()
 
 void WebhookFixture::TearDown()
 {
-    qunsetenv("KORVA_ROLE_PASSWORD");
     removeWebhookSettings();
     LibraryFixture::TearDown();
 }

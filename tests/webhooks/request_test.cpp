@@ -1,4 +1,5 @@
 #include "WebhookFixture.h"
+#include "support/IsolatedSettings.h"
 #include "db/DbError.h"
 #include "support/TempDir.h"
 #include "webhooks/IntegrationError.h"
@@ -96,12 +97,13 @@ TEST_F(Request, ConsoleLookUps)
 
 TEST_F(Request, OwnConnectionNeedsTheConfiguredRolePassword)
 {
-    qputenv("KORVA_ROLE_PASSWORD", "errada");
+    const testing_support::PluginSetting wrong("session/rolePassword", "errada");
     try {
         TConexao conexao;
         FAIL() << "connected with a wrong role password";
     } catch (const db::DbError &error) {
         EXPECT_FALSE(error.message().contains("errada"));
+        EXPECT_TRUE(error.message().contains("\"session/rolePassword\"")) << error.message().toStdString();
     }
 }
 
