@@ -1,4 +1,5 @@
 // Starting and deactivating the counting of an inventory from its detail window.
+#include "CountStart.h"
 #include "AddressItems.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
@@ -9,8 +10,6 @@
 #include "framework/MessageService.h"
 
 namespace inventory {
-
-namespace {
 
 const QStringList kReleaseCountBlock = {
     QStringLiteral("BEGIN"),
@@ -32,8 +31,6 @@ const QStringList kReleaseCountBlock = {
     QStringLiteral("  END IF;"),
     QStringLiteral("  COMMIT;"),
     QStringLiteral("END;")};
-
-} // namespace
 
 bool TF_InventarioDetalhe::itemsPresent()
 {

@@ -118,6 +118,30 @@ TEST_F(FilterBuilder, PreviousFilterIsReplacedAndOrderingKept)
     EXPECT_EQ(table.recordCount(), 1);
 }
 
+TEST_F(FilterBuilder, MarkerTextInsideAValueLeavesLaterFiltersWorking)
+{
+    const QStringList head = {"SELECT CODIGO_PRODUTO, DESCRICAO FROM KORVA_VEN.PRODUTO"};
+    const QStringList ordering = {"/* Clausula ORDER BY */", R"(ORDER BY "DESCRICAO")"};
+    for (const QString marker : {"/* Clausula WHERE */", "/* Clausula ORDER BY */"}) {
+        SCOPED_TRACE(marker.toStdString());
+        db::Query table(korva::kDataBase, head + QStringList{"/* Clausula WHERE */"} + ordering);
+        table.open();
+        {
+            framework::TF_FiltroGlobal2 dialog;
+            addCriterion(dialog, "DESCRICAO", "IGUAL", "a " + marker + " b");
+            ASSERT_TRUE(filter(dialog, table));
+            EXPECT_EQ(table.recordCount(), 0);
+        }
+        framework::TF_FiltroGlobal2 dialog;
+        addCriterion(dialog, "CODIGO_PRODUTO", "IGUAL", "9101");
+        ASSERT_TRUE(filter(dialog, table));
+        EXPECT_EQ(table.sql().lines(),
+                  head + QStringList({"/* Clausula WHERE */", "WHERE ", R"(  "CODIGO_PRODUTO" = 9101)"}) + ordering);
+        EXPECT_EQ(table.recordCount(), 1);
+        EXPECT_TRUE(messages.shown().isEmpty());
+    }
+}
+
 TEST_F(FilterBuilder, NoCriteriaLeavesAStatementWithoutMarkersUnchanged)
 {
     const QStringList statement = {"SELECT CODIGO_PRODUTO FROM KORVA_VEN.PRODUTO"};
