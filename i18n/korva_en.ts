@@ -24,6 +24,10 @@
     <message><source>Data Base</source><translation>Base Date</translation></message>
 </context>
 <context>
+    <name>framework::DBEdit</name>
+    <message><source>&quot;%1&quot; não é um valor válido.</source><translation>&quot;%1&quot; is not a valid value.</translation></message>
+</context>
+<context>
     <name>framework::TF_DetailGrid5</name>
     <message><source>Deseja excluir registro?</source><translation>Do you delete record?</translation></message>
     <message><source>Dados alterados. Deseja gravar o registro?</source><translation>Do you save record?</translation></message>

@@ -24,6 +24,10 @@
     <message><source>Data Base</source><translation>Fecha Base</translation></message>
 </context>
 <context>
+    <name>framework::DBEdit</name>
+    <message><source>&quot;%1&quot; não é um valor válido.</source><translation>&quot;%1&quot; no es un valor válido.</translation></message>
+</context>
+<context>
     <name>framework::TF_DetailGrid5</name>
     <message><source>Deseja excluir registro?</source><translation>Desea borrar el registro?</translation></message>
     <message><source>Dados alterados. Deseja gravar o registro?</source><translation>Desea gravar el registro?</translation></message>

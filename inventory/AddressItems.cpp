@@ -21,6 +21,8 @@ const QString kComponents = QStringList{component("camara"), component("rua"), c
                                         component("nivel"), component("apto")}
                                 .join(QStringLiteral(", "));
 
+} // namespace
+
 const QStringList kBlockLabelsBlock = {
     QStringLiteral("BEGIN"),
     QStringLiteral("  FOR r_lote_entrada IN (SELECT le.id_lote_entrada,"),
@@ -53,8 +55,6 @@ const QStringList kBlockLabelsBlock = {
     QStringLiteral("    COMMIT;"),
     QStringLiteral("  END LOOP;"),
     QStringLiteral("END;")};
-
-} // namespace
 
 AddressItems::AddressItems(TF_InventarioDetalhe &window, QWidget *gridParent)
     : ItemList(window, QStringLiteral("CODIGO_ENDERECO"), gridParent)

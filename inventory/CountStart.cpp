@@ -1,4 +1,5 @@
 // Starting and deactivating the counting of an inventory from its detail window.
+#include "CountStart.h"
 #include "AddressItems.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
@@ -10,8 +11,6 @@
 #include "framework/MessageService.h"
 
 namespace inventory {
-
-namespace {
 
 const QStringList kReleaseCountBlock = {
     QStringLiteral("BEGIN"),
@@ -33,8 +32,6 @@ const QStringList kReleaseCountBlock = {
     QStringLiteral("  END IF;"),
     QStringLiteral("  COMMIT;"),
     QStringLiteral("END;")};
-
-} // namespace
 
 bool TF_InventarioDetalhe::itemsPresent()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace db {
@@ -33,6 +34,10 @@ int wholeNumberOf(const QString &text);
 
 // Caption stored in DESCRICAO_TIPO_OPERACAO for a header operation letter.
 QString operationKindDescription(const QString &letter);
+
+// The block run before an inventory header is deleted: it removes the count releases that have no label
+// count yet, and commits. Parameter :id_inventario.
+extern const QStringList kDeleteUncountedReleasesBlock;
 
 // Deletes the count releases of an inventory that have no label count yet, and commits.
 void deleteUncountedReleases(double inventoryId);
