@@ -3,7 +3,6 @@
 
 #include "db/DbError.h"
 #include "host/standin/StandinOpener.h"
-#include "support/TempDir.h"
 #include "webhooks/WebhookServer.h"
 
 #include <QApplication>
@@ -420,8 +419,6 @@ TEST_F(FinalizeRevert, RevertingAnAddressInventoryBlocksItsLabelsWithTheOperatio
 
 TEST_F(FinalizeRevert, AWebhookTimeOutRollsBackAndGivesTheWindowBack)
 {
-    testing_support::TempDir settingsFolder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.file(QStringLiteral("config")));
     QSettings(QStringLiteral("Korva"), QStringLiteral("korva-inventario")).setValue(QStringLiteral("webhooks/timeoutSeconds"), 1);
     const auto forget = qScopeGuard([] {
         QSettings(QStringLiteral("Korva"), QStringLiteral("korva-inventario")).remove(QStringLiteral("webhooks"));
