@@ -106,11 +106,4 @@ QVariant Condicional(const QVariant &condition, const QVariant &whenTrue, const 
     return condition.toBool() ? whenTrue : whenFalse;
 }
 
-QString quotedLiteral(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
-}
-
 } // namespace korva

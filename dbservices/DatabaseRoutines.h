@@ -36,7 +36,4 @@ bool RegistroAlterado(const db::Query *query);
 // The first value when the condition holds, else the second.
 QVariant Condicional(const QVariant &condition, const QVariant &whenTrue, const QVariant &whenFalse);
 
-// A text as a SQL string literal, single quotes doubled.
-QString quotedLiteral(const QString &text);
-
 } // namespace korva

@@ -3,9 +3,8 @@
 #include "DatabaseRoutines.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "framework/MessageService.h"
+#include "db/SqlLiteral.h"
 
-#include <QMessageBox>
 #include <optional>
 
 namespace korva {
@@ -59,28 +58,24 @@ bool IntegracaoProtheusAtiva()
     return !query.isEmpty();
 }
 
-bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus resource, const QString &chave, int operacao,
-                               const QString &complemento)
+ProtheusOutcome ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus resource, const QString &chave, int operacao,
+                                          const QString &complemento)
 {
     const QString name = resourceName(resource);
     const std::optional<QString> procedure = findProcedure(name);
-    if (!procedure) {
-        ui::showInformation(QStringLiteral("Recurso (") + name
-                            + QStringLiteral(") não lozalizado no Console de Integração. Por favor verifique."));
-        return false;
-    }
+    if (!procedure)
+        return {ProtheusOutcome::Result::ResourceMissing, name, {}};
     // The procedure name comes from the console's configuration; the data only ever enter as literals.
-    QString arguments = quotedLiteral(chave) + QLatin1Char(',') + quotedLiteral(operationLetter(operacao));
+    QString arguments = db::quotedLiteral(chave) + QLatin1Char(',') + db::quotedLiteral(operationLetter(operacao));
     if (resource == TRecursoIntegracaoProtheus::riRECLASSIFICACAO)
-        arguments += QLatin1Char(',') + quotedLiteral(complemento);
+        arguments += QLatin1Char(',') + db::quotedLiteral(complemento);
     db::Query block(kDataBase, {QStringLiteral(" BEGIN "), QStringLiteral("   ") + *procedure + QStringLiteral("("),
                                 arguments + QStringLiteral(");"), QStringLiteral("END;")});
     try {
         block.execSQL();
-        return true;
+        return {ProtheusOutcome::Result::Done, name, {}};
     } catch (const db::DbError &error) {
-        ui::showInformation(error.message());
-        return false;
+        return {ProtheusOutcome::Result::Failed, name, error.message()};
     }
 }
 

@@ -26,12 +26,24 @@ enum class TRecursoIntegracaoProtheus {
 
 QString resourceName(TRecursoIntegracaoProtheus resource);
 
+// What became of a hand-over to the external ERP; converts to true when it was done. The caller tells the
+// user, since this layer shows nothing.
+struct ProtheusOutcome {
+    enum class Result { Done, ResourceMissing, Failed };
+    Result result = Result::Done;
+    QString resource;
+    // The database's message when the procedure failed.
+    QString failure;
+
+    explicit operator bool() const { return result == Result::Done; }
+};
+
 // True when an API whose name contains "PROTHEUS" (any case) has a URL.
 bool IntegracaoProtheusAtiva();
 // Calls the console's procedure for the resource with the key and the operation letter (0 I, 1 U, 2 D) as
-// quoted literals (plus the complement for reclassification). Tells the user and returns false when the
-// resource is missing or the procedure fails; never raises for those.
-bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus resource, const QString &chave, int operacao,
+// quoted literals (plus the complement for reclassification). A missing resource or a failing procedure is
+// returned in the outcome, never raised.
+ProtheusOutcome ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus resource, const QString &chave, int operacao,
                                const QString &complemento = {});
 // True when the API (name contains, any case) with a URL has the resource (name equal, any case).
 bool RecursoIntegracaoHabilitado(const QString &nomeApi, const QString &nomeRecurso);

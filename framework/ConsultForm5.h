@@ -9,6 +9,8 @@ class DataGrid;
 
 // A query window: "&Localizar", "&Detalhes", "&Imprime" and a hidden "&Gráfico" after "&Sair", and
 // ordering by a click on a grid column title.
+// No window of the library takes it as its base yet: it stays because the host's contract names it, for the
+// query windows still to come.
 class TF_Consult_Form5 : public TF_Single_Form5 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "OrderByClause.h"
 #include "db/FieldFormat.h"
+#include "db/SqlLiteral.h"
 #include "dbservices/DatabaseRoutines.h"
 
 #include <QDate>
@@ -51,7 +52,7 @@ std::optional<QString> singleValue(const QString &value, FilterValueKind kind)
 {
     switch (kind) {
     case FilterValueKind::Text:
-        return korva::quotedLiteral(value);
+        return db::quotedLiteral(value);
     case FilterValueKind::Date:
         return dateExpression(value);
     case FilterValueKind::Number:

@@ -2,8 +2,6 @@
 
 #include "QtMessageService.h"
 
-#include <QCoreApplication>
-
 namespace ui {
 
 namespace {
@@ -26,10 +24,6 @@ MessageService &MessageService::instance()
 
 void MessageService::install(MessageService *service) { installed = service; }
 
-QString captionInformation() { return QCoreApplication::translate("ui::MessageService", ".:: Informação ::."); }
-QString captionWarning() { return QCoreApplication::translate("ui::MessageService", ".:: Advertência ::."); }
-QString captionConfirmation() { return QCoreApplication::translate("ui::MessageService", ".:: Confirmação ::."); }
-QString captionError() { return QCoreApplication::translate("ui::MessageService", ".:: Erro ::."); }
 
 void showInformation(const QString &text, const QString &caption)
 {

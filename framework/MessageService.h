@@ -43,10 +43,4 @@ void showError(const QString &text, const QString &caption = {});
 bool confirm(const QString &text, const QString &caption = {},
              QMessageBox::Icon icon = QMessageBox::Question);
 
-// Captions of the inventory windows.
-QString captionInformation();
-QString captionWarning();
-QString captionConfirmation();
-QString captionError();
-
 } // namespace ui

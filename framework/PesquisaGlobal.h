@@ -13,6 +13,7 @@ namespace framework {
 // Search dialog variant 1: the caller writes the statement into query(), with the parameter WordSearch
 // that receives the typed text as an upper-case LIKE pattern; the typed text is bound, never written into
 // the statement. A title click orders by the clicked column, alternating the direction.
+// Only the library's load creates it, as the host's contract asks; no window calls it.
 class TF_PesquisaGlobal : public SearchDialog {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@ namespace framework {
 
 // Search dialog variant 2: the caller's statement wrapped as an inline view, searched by column,
 // comparison and case mode with the search button on the panel.
+// Only the library's load creates it, as the host's contract asks; no window calls it.
 class TF_PesquisaGlobal2 : public ComparisonSearchDialog {
     Q_OBJECT
 public:

@@ -28,6 +28,7 @@ struct TParametrosPesquisa {
 
 // Search dialog variant 5Report: as variant 5, with an optional filter on active and inactive rows and an
 // optional multiple selection; returns the chosen rows' values as text.
+// Only the library's load creates it, as the host's contract asks; no window calls it.
 class TF_PesquisaGlobal5Report : public ComparisonSearchDialog {
     Q_OBJECT
 public:

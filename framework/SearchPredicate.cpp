@@ -1,6 +1,7 @@
 #include "SearchPredicate.h"
 
 #include "OrderByClause.h"
+#include "db/SqlLiteral.h"
 #include "dbservices/DatabaseRoutines.h"
 
 namespace framework {
@@ -36,12 +37,12 @@ QString Predicado(const QString &entry, const QString &value)
 {
     const QString trimmed = value.trimmed();
     if (entry == QLatin1String("Contendo"))
-        return QStringLiteral("LIKE ") + korva::quotedLiteral(QLatin1Char('%') + trimmed + QLatin1Char('%'));
+        return QStringLiteral("LIKE ") + db::quotedLiteral(QLatin1Char('%') + trimmed + QLatin1Char('%'));
     if (entry == QLatin1String("Iniciado"))
-        return QStringLiteral("LIKE ") + korva::quotedLiteral(trimmed + QLatin1Char('%'));
+        return QStringLiteral("LIKE ") + db::quotedLiteral(trimmed + QLatin1Char('%'));
     if (entry == QLatin1String("Finalizado"))
-        return QStringLiteral("LIKE ") + korva::quotedLiteral(QLatin1Char('%') + trimmed);
-    return entry + QLatin1Char(' ') + korva::quotedLiteral(trimmed);
+        return QStringLiteral("LIKE ") + db::quotedLiteral(QLatin1Char('%') + trimmed);
+    return entry + QLatin1Char(' ') + db::quotedLiteral(trimmed);
 }
 
 } // namespace framework

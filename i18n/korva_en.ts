@@ -214,7 +214,7 @@
     <message><source>Exibir o gráfico da consulta</source><translation>Show the inquiry chart</translation></message>
 </context>
 <context>
-    <name>framework::TF_ProcessarContabilizacaoInconsistencia</name>
+    <name>accounting::TF_ProcessarContabilizacaoInconsistencia</name>
     <message><source>Inconsistências Contábeis</source><translation>Accounting Inconsistencies</translation></message>
     <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
     <message><source>Imprimir o relatório</source><translation>Print the report</translation></message>
@@ -286,7 +286,7 @@
     <message><source>Erro no Critério de Seleção!</source><translation>Error in the Selection Criteria!</translation></message>
 </context>
 <context>
-    <name>ui::MessageService</name>
+    <name>inventory::Captions</name>
     <message><source>.:: Informação ::.</source><translation>.:: Information ::.</translation></message>
     <message><source>.:: Advertência ::.</source><translation>.:: Warning ::.</translation></message>
     <message><source>.:: Confirmação ::.</source><translation>.:: Confirmation ::.</translation></message>

@@ -214,7 +214,7 @@
     <message><source>Exibir o gráfico da consulta</source><translation>Mostrar el gráfico de la consulta</translation></message>
 </context>
 <context>
-    <name>framework::TF_ProcessarContabilizacaoInconsistencia</name>
+    <name>accounting::TF_ProcessarContabilizacaoInconsistencia</name>
     <message><source>Inconsistências Contábeis</source><translation>Inconsistencias Contables</translation></message>
     <message><source>&amp;Imprime</source><translation>&amp;Imprime</translation></message>
     <message><source>Imprimir o relatório</source><translation>Imprimir el informe</translation></message>
@@ -286,7 +286,7 @@
     <message><source>Erro no Critério de Seleção!</source><translation>¡Error en el Criterio de Selección!</translation></message>
 </context>
 <context>
-    <name>ui::MessageService</name>
+    <name>inventory::Captions</name>
     <message><source>.:: Informação ::.</source><translation>.:: Información ::.</translation></message>
     <message><source>.:: Advertência ::.</source><translation>.:: Advertencia ::.</translation></message>
     <message><source>.:: Confirmação ::.</source><translation>.:: Confirmación ::.</translation></message>

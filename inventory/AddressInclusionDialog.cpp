@@ -1,5 +1,6 @@
 #include "AddressInclusionDialog.h"
 
+#include "Captions.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -290,7 +291,7 @@ void TF_InventarioDetalheIncluirEndereco::includeAddresses()
     } catch (const std::exception &error) {
         if (connection.inTransaction())
             connection.rollback();
-        ui::showError(errorMessage(error), ui::captionWarning());
+        ui::showError(errorMessage(error), captionWarning());
         return;
     }
     close();

@@ -1,5 +1,6 @@
 #include "AddressItems.h"
 
+#include "Captions.h"
 #include "InventoryDetailWindow.h"
 #include "db/DbError.h"
 #include "dbservices/DatabaseRoutines.h"
@@ -207,7 +208,7 @@ void AddressItems::beforePost()
 {
     const QString code = query_.fieldByName(QStringLiteral("CODIGO_ENDERECO")).asString();
     if (code.trimmed().isEmpty()) {
-        ui::showWarning(tr("Informe o código do endereço para poder gravar !"), ui::captionWarning());
+        ui::showWarning(tr("Informe o código do endereço para poder gravar !"), captionWarning());
         throw db::Abort();
     }
     db::Query duplicate(korva::kDataBase,

@@ -1,6 +1,7 @@
 // Starting and deactivating the counting of an inventory from its detail window.
 #include "CountStart.h"
 #include "AddressItems.h"
+#include "Captions.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
@@ -39,7 +40,7 @@ bool TF_InventarioDetalhe::itemsPresent()
     if (items().hasRows())
         return true;
     ui::MessageService::instance().ask(
-        {ui::captionWarning(),
+        {captionWarning(),
          (byAddress ? tr("Não existem endereço lançados para inciar a Contagem!")
                     : tr("Não existem produtos lançados para inciar a Contagem!"))
              + QLatin1Char('\r') + tr("Cadastre os itens do inventário primeiro!"),
@@ -67,7 +68,7 @@ void TF_InventarioDetalhe::B_IniciarContagemClick()
         else
             startCounting();
     } catch (const InventoryStateChanged &refusal) {
-        ui::showWarning(refusal.message(), ui::captionWarning());
+        ui::showWarning(refusal.message(), captionWarning());
         reloadHeaderQuietly(inventoryId);
         AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
     } catch (const std::exception &) {
@@ -92,7 +93,7 @@ void TF_InventarioDetalhe::reloadHeaderQuietly(double inventoryId)
 void TF_InventarioDetalhe::deactivateCounting(int storedState)
 {
     const QString what = addressMode() ? tr("Endereços") : tr("Produtos");
-    if (!ui::confirm(tr("Deseja desativar a contagem de ") + what + QStringLiteral("?"), ui::captionConfirmation(),
+    if (!ui::confirm(tr("Deseja desativar a contagem de ") + what + QStringLiteral("?"), captionConfirmation(),
                      QMessageBox::Information))
         return;
     db::Query reads(korva::kDataBase,
@@ -136,7 +137,7 @@ void TF_InventarioDetalhe::startCounting()
                              + tr("Não será possível incluir/alterar/excluir ")
                              + (byAddress ? tr("endereços") : tr("produtos"))
                              + tr(" listados na grade após iniciar o processo") + QLatin1Char('"') + QLatin1Char('.');
-    if (!ui::confirm(question, ui::captionConfirmation(), QMessageBox::Information))
+    if (!ui::confirm(question, captionConfirmation(), QMessageBox::Information))
         return;
     products().postPending();
     if (!MainTable->isEditing())
@@ -147,7 +148,7 @@ void TF_InventarioDetalhe::startCounting()
     saveInStoredStateAndEditAgain(0);
     AtualizaControles(1);
     AtualizaControleContagem(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(), 1);
-    ui::showInformation(tr("Processo de inventário ativado!"), ui::captionWarning());
+    ui::showInformation(tr("Processo de inventário ativado!"), captionWarning());
 }
 
 void TF_InventarioDetalhe::saveInStoredStateAndEditAgain(int storedState)

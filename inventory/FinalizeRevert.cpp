@@ -4,6 +4,8 @@
 #include <QScopeGuard>
 
 #include "AddressItems.h"
+#include "Captions.h"
+#include "ExternalErpOutcome.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
@@ -12,7 +14,6 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
-#include "dbservices/ProtheusIntegration.h"
 #include "framework/MessageService.h"
 #include "framework/WorkInProgress.h"
 #include "webhooks/InventoryDocument.h"
@@ -107,9 +108,11 @@ bool TF_InventarioDetalhe::externalErpRefused(int operation)
     if (!korva::IntegracaoProtheusAtiva())
         return false;
     step(tr("Integrando com o ERP ..."));
-    return !korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO,
-                                             MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asString(),
-                                             operation);
+    const korva::ProtheusOutcome outcome = korva::ExecutaIntegracaoProtheus(
+        korva::TRecursoIntegracaoProtheus::riINVENTARIO, MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asString(),
+        operation);
+    tellExternalErpOutcome(outcome);
+    return !outcome;
 }
 
 int TF_InventarioDetalhe::barcodeReadCount()
@@ -123,7 +126,7 @@ int TF_InventarioDetalhe::barcodeReadCount()
 
 void TF_InventarioDetalhe::closingWindowUnavailable(const QString &text)
 {
-    ui::showInformation(text, ui::captionInformation());
+    ui::showInformation(text, captionInformation());
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
 
@@ -168,11 +171,11 @@ void TF_InventarioDetalhe::FechaContagemProduto()
     const QString question = tr("Deseja finalizar a contagem de Produtos?") + QStringLiteral("\r\r") + tr("Obs: ")
                              + QLatin1Char('"') + tr("O estoque será ajustado de acordo com as etiquetas lidas")
                              + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') + mayTakeMinutes();
-    if (ui::confirm(question, ui::captionConfirmation(), QMessageBox::Information)) {
+    if (ui::confirm(question, captionConfirmation(), QMessageBox::Information)) {
         try {
             P_FinalizaInventario();
         } catch (const InventoryStateChanged &refusal) {
-            ui::showWarning(refusal.message(), ui::captionWarning());
+            ui::showWarning(refusal.message(), captionWarning());
         }
     }
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
@@ -187,7 +190,7 @@ void TF_InventarioDetalhe::changeCountingState(const HeaderState &target, const 
         postCountingState(target, remembered, hook, erpOperation);
     } catch (const std::exception &error) {
         if (report == FailureReport::ShownHere)
-            ui::MessageService::instance().ask({ui::captionError(), QString::fromUtf8(error.what()),
+            ui::MessageService::instance().ask({captionError(), QString::fromUtf8(error.what()),
                                                 QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
         if (dynamic_cast<const InventoryStateChanged *>(&error)) {
             // Nothing of ours was written: show what the other workstation left.
@@ -230,7 +233,7 @@ void TF_InventarioDetalhe::CommitFinalizacao()
                QStringLiteral("numero_contagem"), MainTable->fieldByName(QStringLiteral("NUMERO_CONTAGEM")).asFloat());
     postDocument();
     ui::showInformation(tr("Finalizado com sucesso o processo de Contagem de estoque para este Inventário!"),
-                        ui::captionInformation());
+                        captionInformation());
 }
 
 // ---- revert ----
@@ -265,7 +268,7 @@ void TF_InventarioDetalhe::B_DesfazFinalizacaoClick()
                              + tr("Obs: ") + QLatin1Char('"')
                              + tr("Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes")
                              + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') + mayTakeMinutes();
-    if (ui::confirm(question, ui::captionConfirmation(), QMessageBox::Information))
+    if (ui::confirm(question, captionConfirmation(), QMessageBox::Information))
         changeCountingState({1, QStringLiteral("Iniciado"), QVariant()}, [this](bool) { CommitDesfazFinalizacao(); },
                             kErpDelete, FailureReport::ShownHere);
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
@@ -281,7 +284,7 @@ void TF_InventarioDetalhe::CommitDesfazFinalizacao()
     runPackage(QStringLiteral("KORVA_PCP.PKG_INVENTARIO.BLOQUEIO_DESBLOQUEIO_ENDERECO(:ID_INVENTARIO,"),
                QStringLiteral("OPERACAO"), MainTable->fieldByName(QStringLiteral("SITUACAO")).asFloat());
     ui::showInformation(tr("Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!"),
-                        ui::captionInformation());
+                        captionInformation());
 }
 
 // ---- viewing the closing ----

@@ -1,7 +1,9 @@
 #include "HeaderRules.h"
 
+#include "Captions.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/SqlLiteral.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/MessageService.h"
 
@@ -65,7 +67,7 @@ void checkMotive(db::Query &header)
         QStringLiteral("KORVA_PCP.MOTIVO_INVENTARIO"), QStringLiteral("DESCRICAO"),
         QStringLiteral("ID_MOTIVO_INVENTARIO"), header.fieldByName(QStringLiteral("ID_MOTIVO_INVENTARIO")).asString(),
         QStringLiteral("ATIVO = 1 and TIPO_OPERACAO = ")
-            + korva::quotedLiteral(header.fieldByName(QStringLiteral("TIPO_OPERACAO")).asString()));
+            + db::quotedLiteral(header.fieldByName(QStringLiteral("TIPO_OPERACAO")).asString()));
     if (db::isNull(description))
         refuse(tr("Atenção! Motivo do Inventário não cadastrado para essa Operação ou não ativo no Sistema! "));
 }
@@ -88,7 +90,7 @@ void checkOperation(db::Query &header, const HeaderContext &context)
     query.param(QStringLiteral("CODIGO_OPERACAO")).setAsFloat(operation);
     query.open();
     if (query.isEmpty()) {
-        ui::MessageService::instance().ask({ui::captionInformation(), tr("Operação não cadastrada no Sistema!"),
+        ui::MessageService::instance().ask({captionInformation(), tr("Operação não cadastrada no Sistema!"),
                                             QMessageBox::Information, QMessageBox::Ok, QMessageBox::NoButton});
         for (const char *name : {"TIPO_OPERACAO", "DESCRICAO_OPERACAO", "TIPOOPERACAO"})
             header.fieldByName(QLatin1String(name)).clear();
@@ -102,7 +104,7 @@ void checkOperation(db::Query &header, const HeaderContext &context)
                              && !query.fieldByName(QStringLiteral("ID_MOTIVO_DESBLOQUEIO")).isNull();
     if (countsByAddress && !blockingSet)
         refuse(tr("Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!"),
-               QMessageBox::Information, ui::captionInformation());
+               QMessageBox::Information, captionInformation());
 }
 
 } // namespace

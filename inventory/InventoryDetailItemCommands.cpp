@@ -1,6 +1,7 @@
 // The item commands of the inventory detail window: add, modify, delete and include many.
 #include "AddressInclusionDialog.h"
 #include "AddressItems.h"
+#include "Captions.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
@@ -45,7 +46,7 @@ void TF_InventarioDetalhe::B_ExcluirItemClick()
 {
     ItemList &list = items();
     if (!list.hasRows()) {
-        ui::showWarning(tr("Não existe nenhum registro para ser excluído!"), ui::captionWarning());
+        ui::showWarning(tr("Não existe nenhum registro para ser excluído!"), captionWarning());
         return;
     }
     list.query().deleteRecord();

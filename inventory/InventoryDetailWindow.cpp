@@ -1,10 +1,12 @@
 #include "InventoryDetailWindow.h"
 
 #include "AddressItems.h"
+#include "Captions.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/SqlLiteral.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/DBEdit.h"
 #include "framework/DataGridWidget.h"
@@ -99,7 +101,7 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     B_Imprimir_ = strip().addButton(QStringLiteral("B_Imprimir"));
     B_Imprimir_->hide();
     connect(B_Imprimir_, &QToolButton::clicked, this, [] {
-        ui::showInformation(tr("O relatório da contagem não está disponível nesta versão."), ui::captionInformation());
+        ui::showInformation(tr("O relatório da contagem não está disponível nesta versão."), captionInformation());
     });
     auto *body = new QGridLayout(clientArea());
     body->setContentsMargins(4, 4, 4, 4);
@@ -411,7 +413,7 @@ void TF_InventarioDetalhe::searchMotive()
         E_Motivo_,
         QStringLiteral("SELECT ID_MOTIVO_INVENTARIO \"Código\", DESCRICAO \"Descrição\""
                        "  FROM KORVA_PCP.MOTIVO_INVENTARIO WHERE ATIVO = 1 AND TIPO_OPERACAO = ")
-            + korva::quotedLiteral(MainTable->fieldByName(QStringLiteral("TIPO_OPERACAO")).asString()),
+            + db::quotedLiteral(MainTable->fieldByName(QStringLiteral("TIPO_OPERACAO")).asString()),
         1, 2, 3);
     if (db::isNull(code))
         return;
@@ -477,7 +479,7 @@ void TF_InventarioDetalhe::operationExit()
     operation.param(QStringLiteral("codigo_operacao")).setAsFloat(code);
     operation.open();
     if (operation.isEmpty()) {
-        ui::showInformation(tr("Operação não cadastrada no Sistema!"), ui::captionInformation());
+        ui::showInformation(tr("Operação não cadastrada no Sistema!"), captionInformation());
         clear();
         focusOperation();
         return;
@@ -505,9 +507,9 @@ void TF_InventarioDetalhe::motiveExit()
         QStringLiteral("KORVA_PCP.MOTIVO_INVENTARIO"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_MOTIVO_INVENTARIO"),
         code,
         QStringLiteral("ATIVO = 1 and TIPO_OPERACAO = ")
-            + korva::quotedLiteral(MainTable->fieldByName(QStringLiteral("TIPO_OPERACAO")).asString()));
+            + db::quotedLiteral(MainTable->fieldByName(QStringLiteral("TIPO_OPERACAO")).asString()));
     if (db::isNull(found)) {
-        ui::showInformation(tr("Motivo Inventário não cadastrado no Sistema!"), ui::captionInformation());
+        ui::showInformation(tr("Motivo Inventário não cadastrado no Sistema!"), captionInformation());
         description.clear();
         if (canTakeFocus(E_Motivo_))
             E_Motivo_->setFocus();

@@ -1,5 +1,6 @@
 #include "ProductItems.h"
 
+#include "Captions.h"
 #include "InventoryDetailWindow.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
@@ -87,12 +88,12 @@ void ProductItems::beforePost()
 {
     const QString code = query_.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
     if (code.trimmed().isEmpty()) {
-        ui::showWarning(tr("Informe o produto para poder gravar o item !"), ui::captionWarning());
+        ui::showWarning(tr("Informe o produto para poder gravar o item !"), captionWarning());
         throw db::Abort();
     }
     // A code that names no product would only fail later on the database's constraint.
     if (query_.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).isNull()) {
-        ui::showWarning(tr("Produto ") + code + tr(" não cadastrado no Sistema!"), ui::captionWarning());
+        ui::showWarning(tr("Produto ") + code + tr(" não cadastrado no Sistema!"), captionWarning());
         throw db::Abort();
     }
     db::Query duplicate(korva::kDataBase,

@@ -1,9 +1,9 @@
 #include "LibraryApplication.h"
 
+#include "accounting/AccountingInconsistencyWindow.h"
 #include "db/FieldFormat.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "dbservices/SessionParameters.h"
-#include "framework/AccountingInconsistencyWindow.h"
 #include "framework/ErrorGuard.h"
 #include "framework/MessageService.h"
 #include "framework/PesquisaGlobal.h"
@@ -50,7 +50,8 @@ void LibraryApplication::load()
     pesquisaGlobal5_ = std::make_unique<framework::TF_PesquisaGlobal5>();
     pesquisaGlobal5Report_ = std::make_unique<framework::TF_PesquisaGlobal5Report>();
     errorWindow_ = std::make_unique<session::TF_Erro>();
-    errorWindow_->setInconsistencyList(&framework::TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty);
+    errorWindow_->setInconsistencyList(&accounting::TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty);
+    errorWindow_->setModalRunner([](QDialog &dialog) { return ui::MessageService::instance().runModal(dialog); });
     dataModule_ = std::make_unique<session::TDataModule_Library>();
     db::formatSettings().shortDateFormat = shortDateFormat();
     loaded_ = true;

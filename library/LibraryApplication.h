@@ -57,6 +57,8 @@ private:
     bool clockAgreesWithServer() const;
 
     bool loaded_ = false;
+    // The host's contract has the library create these four search dialogs at load; nothing calls them (the
+    // inventory windows open a TF_PesquisaGlobal5 of their own).
     std::unique_ptr<framework::TF_PesquisaGlobal> pesquisaGlobal_;
     std::unique_ptr<framework::TF_PesquisaGlobal2> pesquisaGlobal2_;
     std::unique_ptr<framework::TF_PesquisaGlobal5> pesquisaGlobal5_;

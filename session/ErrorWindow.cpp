@@ -2,7 +2,6 @@
 
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "framework/MessageService.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -131,7 +130,7 @@ void TF_Erro::Translate(const QString &message)
         return;
     technicalMessage_ = message;
     memo_->setPlainText(readableMessage(message));
-    ui::MessageService::instance().runModal(*this);
+    modalRunner_(*this);
 }
 
 QString TF_Erro::readableMessage(const QString &rawMessage)

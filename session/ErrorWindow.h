@@ -17,12 +17,16 @@ class TF_Erro : public QDialog {
     Q_OBJECT
 
 public:
-    // Shows the accounting-inconsistency list when it has rows; provided by the window framework.
+    // Shows the accounting-inconsistency list when it has rows; provided by the library.
     using InconsistencyList = std::function<void()>;
+    // Shows the window modally and returns its result; the library passes its message service, which the
+    // tests answer. Without one the window runs its own event loop.
+    using ModalRunner = std::function<int(QDialog &)>;
 
     explicit TF_Erro(QWidget *parent = nullptr);
 
     void setInconsistencyList(InconsistencyList list) { inconsistencyList_ = std::move(list); }
+    void setModalRunner(ModalRunner runner) { modalRunner_ = std::move(runner); }
 
     // The library-wide handler of unhandled errors.
     void Translate(const QString &message);
@@ -45,6 +49,7 @@ private:
 
     QString technicalMessage_;
     InconsistencyList inconsistencyList_;
+    ModalRunner modalRunner_ = [](QDialog &dialog) { return dialog.exec(); };
     QLabel *background_ = nullptr;
     QLabel *icon_ = nullptr;
     QPlainTextEdit *memo_ = nullptr;

@@ -1,6 +1,7 @@
 #include "NameRewriter.h"
 
 #include "../DbError.h"
+#include "../SqlLiteral.h"
 #include "TokenNavigation.h"
 
 #include <QHash>
@@ -40,11 +41,6 @@ QString partName(const Token &token)
 QString quotedName(QString name)
 {
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
-QString quotedLiteral(QString text)
-{
-    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
 bool isHostSchema(const Token &token)

@@ -1,6 +1,7 @@
 #include "RoleStatement.h"
 
 #include "../DbError.h"
+#include "../SqlLiteral.h"
 #include "TokenNavigation.h"
 
 namespace db::dialect {
@@ -12,11 +13,6 @@ QString unquoted(const Token &token)
     if (!token.is(TokenKind::QuotedIdentifier))
         return token.text;
     return token.text.mid(1, token.text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-}
-
-QString quotedLiteral(QString text)
-{
-    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
 QVector<Token> significantTokens(const QString &sql)

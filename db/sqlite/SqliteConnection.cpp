@@ -1,6 +1,7 @@
 #include "SqliteConnection.h"
 
 #include "../DbError.h"
+#include "../SqlLiteral.h"
 #include "../block/BlockExecutor.h"
 #include "../dialect/OracleFunctions.h"
 #include "../dialect/OracleTranslator.h"
@@ -39,13 +40,6 @@ sqlite3 *openHandle(const QString &path)
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     sqlite3_extended_result_codes(handle, 1);
     return handle;
-}
-
-QString quotedLiteral(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
 struct FunctionContext {

@@ -2,6 +2,7 @@
 #include "WhileBoxShows.h"
 
 #include "db/DbError.h"
+#include "inventory/Captions.h"
 #include "host/standin/StandinOpener.h"
 #include "webhooks/WebhookServer.h"
 
@@ -198,7 +199,7 @@ TEST_F(FinalizeRevert, AFailingWebhookOnRevertIsShownBeforeTheHeaderIsPutBack)
         command("B_DesfazFinalizacao")->click();
         const auto shown = messages.shown();
         ASSERT_EQ(shown.size(), 2);
-        EXPECT_EQ(shown[1].caption, ui::captionError());
+        EXPECT_EQ(shown[1].caption, inventory::captionError());
         EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
         EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), 2);
     });
@@ -361,7 +362,7 @@ TEST_F(FinalizeRevert, AFailingStockPackageLeavesTheRevertedInventoryFinalized)
         messages.answer(QMessageBox::Yes);
         command("B_DesfazFinalizacao")->click();
         ASSERT_EQ(messages.shown().size(), 2);
-        EXPECT_EQ(messages.shown()[1].caption, ui::captionError());
+        EXPECT_EQ(messages.shown()[1].caption, inventory::captionError());
         EXPECT_TRUE(messages.shown()[1].text.contains(kStockClosed)) << messages.shown()[1].text.toStdString();
         EXPECT_TRUE(command("B_DesfazFinalizacao")->isEnabled());
     });

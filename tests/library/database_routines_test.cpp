@@ -4,6 +4,7 @@
 #include "dbservices/ClausulaIn.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "dbservices/ProtheusIntegration.h"
+#include "inventory/ExternalErpOutcome.h"
 
 namespace {
 
@@ -120,6 +121,12 @@ protected:
                 .arg(api)
                 .arg(resource, procedure));
     }
+    // Shows the outcome as the inventory windows do and hands it on.
+    static korva::ProtheusOutcome tellOutcomeOf(const korva::ProtheusOutcome &outcome)
+    {
+        inventory::tellExternalErpOutcome(outcome);
+        return outcome;
+    }
     QVariantList calls;
     void registerProcedure(bool failing = false)
     {
@@ -161,10 +168,10 @@ TEST_F(ProtheusIntegration, ReclassificationPassesTheComplement)
 TEST_F(ProtheusIntegration, MissingResourceAndFailingProcedureAreToldNotRaised)
 {
     addApi("PROTHEUS", "", "INVENTARIO", "korva.integra_protheus");
-    EXPECT_FALSE(korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO, "15", 0));
+    EXPECT_FALSE(tellOutcomeOf(korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO, "15", 0)));
     addApi("PROTHEUS 2", "http://erp", "INVENTARIO", "korva.integra_protheus");
     registerProcedure(true);
-    EXPECT_FALSE(korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO, "15", 0));
+    EXPECT_FALSE(tellOutcomeOf(korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO, "15", 0)));
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown()[0].text,
               "Recurso (INVENTARIO) não lozalizado no Console de Integração. Por favor verifique.");
@@ -177,7 +184,7 @@ TEST_F(ProtheusIntegration, MissingResourceAndFailingProcedureAreToldNotRaised)
 TEST_F(ProtheusIntegration, ResourceWithoutProcedureIsFoundAndItsFailureTold)
 {
     addApi("PROTHEUS", "http://erp", "INVENTARIO", "");
-    EXPECT_FALSE(korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO, "15", 0));
+    EXPECT_FALSE(tellOutcomeOf(korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO, "15", 0)));
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_FALSE(messages.shown()[0].text.contains("não lozalizado")) << messages.shown()[0].text.toStdString();
     EXPECT_FALSE(messages.shown()[0].text.isEmpty());

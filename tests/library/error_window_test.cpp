@@ -1,9 +1,9 @@
 #include "support/LibraryFixture.h"
+#include "accounting/AccountingInconsistencyWindow.h"
 #include "db/DbError.h"
 #include "framework/ErrorGuard.h"
 #include "session/DataModuleLibrary.h"
 #include "session/ErrorWindow.h"
-#include "framework/AccountingInconsistencyWindow.h"
 #include "db/Query.h"
 
 #include <QLabel>
@@ -159,7 +159,7 @@ TEST_F(AccountingInconsistencies, ListShowsShortTextCountsRowsAndReportsTheWhole
                         "documento, descricao_erro) values (1, sysdate, 6, 'CT', '78', 'curta')");
     int shownRows = -1;
     messages.onModal([&](QDialog &dialog) {
-        auto &window = static_cast<framework::TF_ProcessarContabilizacaoInconsistencia &>(dialog);
+        auto &window = static_cast<accounting::TF_ProcessarContabilizacaoInconsistencia &>(dialog);
         shownRows = window.Q_Inconsistencia().recordCount();
         window.Q_Inconsistencia().locate("CHAVE", {5.0});
         EXPECT_EQ(window.Q_Inconsistencia().fieldByName("DESCRICAO").asString().size(), 250);
@@ -167,14 +167,14 @@ TEST_F(AccountingInconsistencies, ListShowsShortTextCountsRowsAndReportsTheWhole
         EXPECT_TRUE(window.reportHtml().contains(longText));
         return 0;
     });
-    framework::TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty();
+    accounting::TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty();
     EXPECT_EQ(shownRows, 2);
 }
 
 TEST_F(AccountingInconsistencies, EmptyListIsNotShown)
 {
     synchronise();
-    framework::TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty();
+    accounting::TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty();
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 

@@ -1,10 +1,10 @@
 #include "AccountingInconsistencyWindow.h"
 
-#include "ErrorGuard.h"
-#include "MessageService.h"
 #include "db/DatasetModel.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/ErrorGuard.h"
+#include "framework/MessageService.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace framework {
+namespace accounting {
 
 namespace {
 
@@ -31,7 +31,7 @@ QString escaped(const QString &text) { return text.toHtmlEscaped(); }
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *parent)
-    : TF_Single_Form5(parent)
+    : framework::TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -81,7 +81,7 @@ void TF_ProcessarContabilizacaoInconsistencia::reopen()
 
 void TF_ProcessarContabilizacaoInconsistencia::retranslate()
 {
-    TF_Single_Form5::retranslate();
+    framework::TF_Single_Form5::retranslate();
     setWindowTitle(tr("Inconsistências Contábeis"));
     printButton_->setText(tr("&Imprime"));
     printButton_->setToolTip(tr("Imprimir o relatório"));
@@ -143,4 +143,4 @@ void TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty()
         ui::MessageService::instance().runModal(window);
 }
 
-} // namespace framework
+} // namespace accounting

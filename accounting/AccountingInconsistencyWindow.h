@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SingleForm5.h"
+#include "framework/SingleForm5.h"
 
 class QLabel;
 class QTableView;
@@ -11,11 +11,11 @@ class DatasetModel;
 class Query;
 }
 
-namespace framework {
+namespace accounting {
 
 // Lists the accounting inconsistencies that the host's online accounting recorded during the last failed
 // operation, and prints them. Opened only by the error window.
-class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
+class TF_ProcessarContabilizacaoInconsistencia : public framework::TF_Single_Form5 {
     Q_OBJECT
 
 public:
@@ -47,4 +47,4 @@ private:
     QString sPeriodoContabil;
 };
 
-} // namespace framework
+} // namespace accounting
