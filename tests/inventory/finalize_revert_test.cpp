@@ -1,4 +1,5 @@
 #include "InventoryFixture.h"
+#include "PostingPlant.h"
 #include "WhileBoxShows.h"
 
 #include "db/DbError.h"
@@ -613,6 +614,68 @@ TEST_F(FinalizeRevert, WhileTheDocumentIsPostedTheWindowShowsTheStepAndTakesNoCo
     EXPECT_EQ(stepShown, QStringLiteral("Enviando o inventário ao WebHooks ..."));
     EXPECT_TRUE(windowBlocked);
     EXPECT_EQ(state(), 2);
+}
+
+// ---- the success boxes come after the commit ----
+
+TEST_F(FinalizeRevert, WhileASuccessBoxShowsAnotherWorkstationSeesTheCommittedState)
+{
+    auto other = plant.open();
+    const auto otherSees = [&] {
+        return other->scalar("select situacao from korva_pcp.inventario where id_inventario = 8").toInt();
+    };
+    int seenWhileFinalizedShows = -1;
+    int seenWhileRevertedShows = -1;
+    inDetail([&] {
+        messages.answer(QMessageBox::Yes);
+        WhileBoxShows watch(messages, QStringLiteral("Finalizado com sucesso"), [&] { seenWhileFinalizedShows = otherSees(); });
+        command("B_FinalizarContagem")->click();
+    });
+    inDetail([&] {
+        messages.answer(QMessageBox::Yes);
+        WhileBoxShows watch(messages, QStringLiteral("Desfeito com sucesso"), [&] { seenWhileRevertedShows = otherSees(); });
+        command("B_DesfazFinalizacao")->click();
+    });
+    EXPECT_EQ(seenWhileFinalizedShows, 2);
+    EXPECT_EQ(seenWhileRevertedShows, 1);
+}
+
+TEST_F(FinalizeRevert, AFailingCommitOfTheFinalizationShowsTheErrorAndNoSuccessBox)
+{
+    posting_plant::failCommitsThatSetState(*connection, 2);
+    QString error;
+    inDetail([&] {
+        messages.answer(QMessageBox::Yes);
+        expectErrorWindow(&error);
+        command("B_FinalizarContagem")->click();
+        EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), 1);
+        EXPECT_TRUE(command("B_FinalizarContagem")->isEnabled());
+    });
+    EXPECT_TRUE(error.contains(QStringLiteral("Registro relacionado não cadastrado ou com dependentes."))) << error.toStdString();
+    EXPECT_FALSE(messages.shownTexts().join('|').contains(QStringLiteral("com sucesso")));
+    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(postings(), 0);
+    EXPECT_FALSE(connection->inTransaction());
+}
+
+TEST_F(FinalizeRevert, AFailingCommitOfTheRevertShowsTheErrorAndNoSuccessBox)
+{
+    finalizeFromTheWindow();
+    const QString posted = postingKeys();
+    posting_plant::failCommitsThatSetState(*connection, 1);
+    inDetail([&] {
+        messages.clear();
+        messages.answer(QMessageBox::Yes);
+        command("B_DesfazFinalizacao")->click();
+        ASSERT_EQ(messages.shown().size(), 2);
+        EXPECT_EQ(messages.shown()[1].caption, ui::captionError());
+        EXPECT_TRUE(messages.shown()[1].text.contains(QStringLiteral("FOREIGN KEY constraint failed")))
+            << messages.shown()[1].text.toStdString();
+        EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), 2);
+    });
+    EXPECT_EQ(state(), 2);
+    EXPECT_EQ(postingKeys(), posted);
+    EXPECT_FALSE(connection->inTransaction());
 }
 
 } // namespace
