@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include "db/Connection.h"
+#include "host/app/HostSession.h"
 #include "host/standin/DemoData.h"
 #include "host/standin/StandinDatabase.h"
 #include "inventory/InventoryListWindow.h"
@@ -99,17 +100,8 @@ std::unique_ptr<db::SqliteConnection> openAsHost(const QString &plantPath)
 {
     auto connection = standin::open(plantPath);
     connection->setUserName(QStringLiteral("KORVA"));
-    const QList<QPair<QString, QString>> sessionRows = {{QStringLiteral("SERVER NAME"), plantPath},
-                                                         {QStringLiteral("USER NAME"), QStringLiteral("KORVA")},
-                                                         {QStringLiteral("PASSWORD"), QStringLiteral("korva")},
-                                                         {QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1")},
-                                                         {QStringLiteral("LANGUAGE"), QStringLiteral("1")}};
-    int order = 0;
-    for (const auto &[name, value] : sessionRows)
-        connection->execute(QStringLiteral("insert into korva.korva_session (name, n_value, c_value) values (:n, :o, :v)"),
-                            {{QStringLiteral("n"), QStringLiteral("*BDE*") + name},
-                             {QStringLiteral("o"), ++order},
-                             {QStringLiteral("v"), value}});
+    korvahost::prepareSession(*connection, {plantPath, QStringLiteral("KORVA"), QStringLiteral("korva"),
+                                            QStringLiteral("1"), QStringLiteral("1")});
     return connection;
 }
 

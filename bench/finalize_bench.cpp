@@ -209,7 +209,6 @@ int main(int argc, char **argv)
         return 1;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("KORVA_ROLE_PASSWORD", "korva");
     QApplication application(argc, argv);
     ActingMessages messages;
 

@@ -28,11 +28,14 @@ QString valueColumnLine(const QVariant &value)
     }
 }
 
-// Dates travel as dates so that the stored value keeps its type; everything else as its text.
+// Dates travel as dates so that the stored value keeps its type; everything else as its text. A byte is
+// a number here, whose own text form would be the character of that code.
 QVariant boundValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
         return value.toDateTime();
+    if (value.typeId() == QMetaType::UChar)
+        return QString::number(value.toUInt());
     return value.toString();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/MessageService.h"
 
 #include <QMessageBox>
+#include <optional>
 
 namespace korva {
 
@@ -26,7 +27,8 @@ QString operationLetter(int operacao)
     }
 }
 
-QString findProcedure(const QString &resource)
+// The procedure of the resource's first row (empty when the row has none), or nothing when no row exists.
+std::optional<QString> findProcedure(const QString &resource)
 {
     db::Query query(kDataBase, {QStringLiteral(" SELECT IR.STORED_PROCEDURE "),
                                 QStringLiteral("   FROM KORVA_MAT.INTEGRACAO_RECURSO IR, KORVA_MAT.INTEGRACAO_API IA "),
@@ -36,7 +38,9 @@ QString findProcedure(const QString &resource)
                                 QStringLiteral("    AND IA.URL IS NOT NULL ")});
     query.param(QStringLiteral("NOME_RECURSO")).setAsString(resource);
     query.open();
-    return query.isEmpty() ? QString() : query.fieldByName(QStringLiteral("STORED_PROCEDURE")).asString();
+    if (query.isEmpty())
+        return std::nullopt;
+    return query.fieldByName(QStringLiteral("STORED_PROCEDURE")).asString();
 }
 
 } // namespace
@@ -59,8 +63,8 @@ bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus resource, const QStrin
                                const QString &complemento)
 {
     const QString name = resourceName(resource);
-    const QString procedure = findProcedure(name);
-    if (procedure.isEmpty()) {
+    const std::optional<QString> procedure = findProcedure(name);
+    if (!procedure) {
         ui::showInformation(QStringLiteral("Recurso (") + name
                             + QStringLiteral(") não lozalizado no Console de Integração. Por favor verifique."));
         return false;
@@ -69,7 +73,7 @@ bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus resource, const QStrin
     QString arguments = quotedLiteral(chave) + QLatin1Char(',') + quotedLiteral(operationLetter(operacao));
     if (resource == TRecursoIntegracaoProtheus::riRECLASSIFICACAO)
         arguments += QLatin1Char(',') + quotedLiteral(complemento);
-    db::Query block(kDataBase, {QStringLiteral(" BEGIN "), QStringLiteral("   ") + procedure + QStringLiteral("("),
+    db::Query block(kDataBase, {QStringLiteral(" BEGIN "), QStringLiteral("   ") + *procedure + QStringLiteral("("),
                                 arguments + QStringLiteral(");"), QStringLiteral("END;")});
     try {
         block.execSQL();

@@ -1,7 +1,12 @@
 #include "DBEdit.h"
 
 #include "ErrorGuard.h"
+#include "MessageService.h"
+#include "db/DbError.h"
 #include "db/Query.h"
+
+#include <QFocusEvent>
+#include <QRegularExpression>
 
 namespace framework {
 
@@ -16,6 +21,7 @@ void DBEdit::showField()
 {
     if (writing_)
         return;
+    unconvertible_ = false;
     const db::Field *field = link_.field();
     const QString text = field ? field->displayText() : QString();
     if (text != this->text())
@@ -31,9 +37,43 @@ void DBEdit::writeField(const QString &text)
     ui::guarded([&] {
         if (!query->isEditing())
             query->edit();
-        query->fieldByName(link_.fieldName()).setAsString(text);
+        try {
+            query->fieldByName(link_.fieldName()).setAsString(fieldText(text));
+            unconvertible_ = false;
+        } catch (const db::DbError &) {
+            // Half-way through typing a date or a number the text is seldom a value yet.
+            unconvertible_ = true;
+        }
     });
     writing_ = false;
+}
+
+QString DBEdit::fieldText(const QString &text) const
+{
+    if (inputMask().isEmpty())
+        return text;
+    static const QRegularExpression trailingSeparators(QStringLiteral("[^\\p{L}\\p{N}]+$"));
+    QString value = text;
+    value.remove(trailingSeparators);
+    return value;
+}
+
+void DBEdit::checkTypedText()
+{
+    if (!unconvertible_)
+        return;
+    ui::showError(tr("\"%1\" não é um valor válido.").arg(displayText().trimmed()));
+    throw db::Abort();
+}
+
+void DBEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Switching windows (a message box among them) is not leaving the edit.
+    if (!unconvertible_ || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    ui::guarded([this] { checkTypedText(); });
+    showField();
 }
 
 DBText::DBText(const QString &fieldName, QWidget *parent)

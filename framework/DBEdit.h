@@ -8,7 +8,9 @@
 namespace framework {
 
 // An edit showing one field of the current record; what the user types is written into the field at
-// once, putting the query into edit state when it browses.
+// once, putting the query into edit state when it browses. A text the field cannot take (a date typed half-way,
+// an impossible date) leaves the field as it was until the user leaves the edit: then it is refused with a
+// message and the field's value shown again.
 class DBEdit : public QLineEdit {
     Q_OBJECT
 
@@ -18,12 +20,22 @@ public:
     void setQuery(db::Query *query) { link_.setQuery(query); }
     db::Query *query() const { return link_.query(); }
 
+    // Refuses a typed text the field could not take: shows the message and throws db::Abort, leaving the
+    // text in the edit to be corrected.
+    void checkTypedText();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     void showField();
     void writeField(const QString &text);
+    // The text as the field reads it: a masked edit's separators without digits are no value.
+    QString fieldText(const QString &text) const;
 
     FieldLink link_;
     bool writing_ = false;
+    bool unconvertible_ = false;
 };
 
 // A read-only text showing one field of the current record.

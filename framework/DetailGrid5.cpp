@@ -1,5 +1,6 @@
 #include "DetailGrid5.h"
 
+#include "DBEdit.h"
 #include "DataGridWidget.h"
 #include "ErrorGuard.h"
 #include "KeyConventions.h"
@@ -236,6 +237,8 @@ void TF_DetailGrid5::setOnExit(QLineEdit *edit, std::function<void()> handler)
 void TF_DetailGrid5::ExecutaOnExit()
 {
     QPointer<QWidget> focused = focusWidget();
+    if (auto *dataEdit = qobject_cast<DBEdit *>(focused.data()))
+        dataEdit->checkTypedText();
     auto *edit = qobject_cast<QLineEdit *>(focused.data());
     const std::function<void()> handler = exitHandlers_.value(edit);
     detachedEdit_ = edit;

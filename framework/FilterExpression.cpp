@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QLocale>
 
+#include <cmath>
+
 namespace framework {
 
 namespace {
@@ -38,7 +40,8 @@ std::optional<QString> numberExpression(const QString &value)
 {
     bool ok = false;
     const double number = db::parseNumber(value, &ok);
-    if (!ok)
+    // "nan" and "inf" parse as numbers but would be written as words a statement may read as column names.
+    if (!ok || !std::isfinite(number))
         return std::nullopt;
     return QLocale::c().toString(number, 'g', QLocale::FloatingPointShortest);
 }

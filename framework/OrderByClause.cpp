@@ -2,17 +2,39 @@
 
 #include "WaitCursor.h"
 #include "db/Query.h"
+#include "db/dialect/SqlTokenizer.h"
 
 namespace framework {
 
+namespace {
+
+// Indexes of the lines on which the marker stands as a comment, in order.
+QList<int> markerLines(const QStringList &lines, const QString &marker)
+{
+    QList<int> found;
+    int line = 0;
+    qsizetype lineEnd = lines.isEmpty() ? 0 : lines.first().size();
+    for (const db::dialect::Token &token : db::dialect::tokenize(lines.join(QLatin1Char('\n')))) {
+        if (!token.is(db::dialect::TokenKind::Comment) || token.text != marker)
+            continue;
+        while (token.offset > lineEnd) {
+            ++line;
+            lineEnd += 1 + lines.at(line).size();
+        }
+        found << line;
+    }
+    return found;
+}
+
+} // namespace
+
 int lastMarkerLine(const QStringList &lines, const QString &marker)
 {
-    for (int index = int(lines.size()) - 1; index > 0; --index) {
-        if (lines.at(index).contains(marker))
-            return index;
-    }
-    return 0;
+    const QList<int> found = markerLines(lines, marker);
+    return found.isEmpty() ? 0 : found.last();
 }
+
+bool holdsMarker(const QStringList &lines, const QString &marker) { return !markerLines(lines, marker).isEmpty(); }
 
 QString quotedFieldName(const QString &fieldName)
 {
@@ -29,7 +51,7 @@ void replaceOrderBy(db::SqlLines &sql, const QString &fieldName, WhereMarkerRule
         lines = lines.mid(0, orderByLine);
     const bool appendWhere = rule == WhereMarkerRule::WhenNoOrderByMarker
         ? orderByLine == 0
-        : !lines.join(QLatin1Char('\n')).contains(kWhereMarker);
+        : !holdsMarker(lines, kWhereMarker);
     if (appendWhere)
         lines << kWhereMarker;
     QString orderBy = QStringLiteral("ORDER BY ") + quotedFieldName(fieldName);

@@ -20,7 +20,11 @@ inline const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 enum class WhereMarkerRule { WhenNoOrderByMarker, WhenTextLacksWhereMarker };
 
 // Index of the last line holding the marker; 0 when none does, so a marker on the first line counts as absent.
+// Only a comment counts: the marker's text inside a literal (a typed filter value) is no marker.
 int lastMarkerLine(const QStringList &lines, const QString &marker);
+
+// Whether any line holds the marker as a comment.
+bool holdsMarker(const QStringList &lines, const QString &marker);
 
 // A field name as a quoted identifier, embedded double quotes doubled.
 QString quotedFieldName(const QString &fieldName);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace framework {
 
@@ -18,6 +19,8 @@ QWidget *SearchCellDelegate::createEditor(QWidget *parent, const QStyleOptionVie
 {
     auto *editor = new QLineEdit(parent);
     editor->setObjectName(QStringLiteral("CellEditor"));
+    // Codes are whole numbers: any other text could only fail later, as a conversion error.
+    editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), editor));
     auto *searchAction = editor->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::TrailingPosition);
     searchAction->setObjectName(QStringLiteral("CellSearch"));
     searchAction->setText(QStringLiteral("..."));

@@ -5,9 +5,9 @@
 
 namespace framework {
 
-// The editor of a code column: a text cell with a search button (F3 clicks it). What is typed is handed
-// to the window's validation instead of being written into the model, and the search runs the window's
-// search dialog.
+// The editor of a code column: a text cell taking up to nine digits, with a search button (F3 clicks it).
+// What is typed is handed to the window's validation instead of being written into the model, and the
+// search runs the window's search dialog.
 class SearchCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

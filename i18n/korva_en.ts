@@ -24,6 +24,10 @@
     <message><source>Data Base</source><translation>Base Date</translation></message>
 </context>
 <context>
+    <name>framework::DBEdit</name>
+    <message><source>&quot;%1&quot; não é um valor válido.</source><translation>&quot;%1&quot; is not a valid value.</translation></message>
+</context>
+<context>
     <name>framework::TF_DetailGrid5</name>
     <message><source>Deseja excluir registro?</source><translation>Do you delete record?</translation></message>
     <message><source>Dados alterados. Deseja gravar o registro?</source><translation>Do you save record?</translation></message>
@@ -165,6 +169,7 @@
     <message><source>Operação não cadastrada no Sistema!</source><translation>Operation not registered in the System!</translation></message>
     <message><source>Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!</source><translation>Attention! The Sector and the Block Reason must be configured in this Inventory Operation!</translation></message>
     <message><source>Atenção! É Necessário informar o motivo de inventário! </source><translation>Attention! The inventory reason must be entered! </translation></message>
+    <message><source>Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado.</source><translation>Attention! Only pending inventories can be deleted. This inventory has already been started or finalized.</translation></message>
 </context>
 <context>
     <name>inventory::ProductItems</name>

@@ -24,6 +24,10 @@
     <message><source>Data Base</source><translation>Fecha Base</translation></message>
 </context>
 <context>
+    <name>framework::DBEdit</name>
+    <message><source>&quot;%1&quot; não é um valor válido.</source><translation>&quot;%1&quot; no es un valor válido.</translation></message>
+</context>
+<context>
     <name>framework::TF_DetailGrid5</name>
     <message><source>Deseja excluir registro?</source><translation>Desea borrar el registro?</translation></message>
     <message><source>Dados alterados. Deseja gravar o registro?</source><translation>Desea gravar el registro?</translation></message>
@@ -165,6 +169,7 @@
     <message><source>Operação não cadastrada no Sistema!</source><translation>¡Operación no registrada en el Sistema!</translation></message>
     <message><source>Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!</source><translation>¡Atención! ¡Es necesario parametrizar el Sector y el Motivo de Bloqueo en esta Operación de Inventario!</translation></message>
     <message><source>Atenção! É Necessário informar o motivo de inventário! </source><translation>¡Atención! ¡Es necesario informar el motivo del inventario! </translation></message>
+    <message><source>Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado.</source><translation>¡Atención! Solo se pueden eliminar inventarios pendientes. Este inventario ya fue iniciado o finalizado.</translation></message>
 </context>
 <context>
     <name>inventory::ProductItems</name>

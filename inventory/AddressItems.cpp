@@ -21,6 +21,8 @@ const QString kComponents = QStringList{component("camara"), component("rua"), c
                                         component("nivel"), component("apto")}
                                 .join(QStringLiteral(", "));
 
+} // namespace
+
 const QStringList kBlockLabelsBlock = {
     QStringLiteral("BEGIN"),
     QStringLiteral("  FOR r_lote_entrada IN (SELECT le.id_lote_entrada,"),
@@ -53,8 +55,6 @@ const QStringList kBlockLabelsBlock = {
     QStringLiteral("    COMMIT;"),
     QStringLiteral("  END LOOP;"),
     QStringLiteral("END;")};
-
-} // namespace
 
 AddressItems::AddressItems(TF_InventarioDetalhe &window, QWidget *gridParent)
     : ItemList(window, QStringLiteral("CODIGO_ENDERECO"), gridParent)
@@ -243,20 +243,43 @@ bool AddressItems::uncounted()
                       QStringLiteral("         ON icp.id_inventario_contagem_pallet = ic.id_inventario_contagem_pallet"),
                       QStringLiteral(" WHERE ip.id_inventario = :id_inventario"),
                       QStringLiteral("   AND ic.id_endereco_almoxarifado = :id_endereco_almoxarifado")});
-    counts.param(QStringLiteral("id_inventario")).setAsFloat(headerValue("ID_INVENTARIO"));
-    counts.param(QStringLiteral("id_endereco_almoxarifado"))
-        .setAsFloat(query_.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).asFloat());
+    bindRow(counts);
     counts.open();
     return counts.field(0).asInteger() == 0;
 }
 
+void AddressItems::bindRow(db::Query &statement)
+{
+    statement.param(QStringLiteral("id_inventario")).setAsFloat(headerValue("ID_INVENTARIO"));
+    for (const char *name : {"id_inventario_endereco", "id_endereco_almoxarifado", "codigo_almoxarifado"})
+        if (db::Param *param = statement.params().find(QLatin1String(name)))
+            param->setAsFloat(query_.fieldByName(QLatin1String(name)).asFloat());
+}
+
+bool AddressItems::countedHere()
+{
+    // Label counts made at the address and pallet counts of this inventory address: either is a count
+    // that deleting the address would orphan.
+    db::Query counts(korva::kDataBase,
+                     {QStringLiteral("SELECT (SELECT COUNT(*)"),
+                      QStringLiteral("          FROM korva_pcp.inventario_contagem ic, korva_pcp.inventario_produto ip"),
+                      QStringLiteral("         WHERE ip.id_inventario_produto = ic.id_inventario_produto"),
+                      QStringLiteral("           AND ip.id_inventario = :id_inventario"),
+                      QStringLiteral("           AND ic.id_endereco_almoxarifado = :id_endereco_almoxarifado)"),
+                      QStringLiteral("     + (SELECT COUNT(*) FROM korva_pcp.inventario_contagem_pallet icp"),
+                      QStringLiteral("         WHERE icp.id_inventario_endereco = :id_inventario_endereco) contagens"),
+                      QStringLiteral("  FROM dual")});
+    bindRow(counts);
+    counts.open();
+    return counts.field(0).asInteger() > 0;
+}
+
 void AddressItems::beforeDelete()
 {
-    const auto bound = [this](db::Query &statement) {
-        statement.param(QStringLiteral("id_inventario")).setAsFloat(headerValue("ID_INVENTARIO"));
-        statement.param(QStringLiteral("id_inventario_endereco"))
-            .setAsFloat(query_.fieldByName(QStringLiteral("ID_INVENTARIO_ENDERECO")).asFloat());
-    };
+    if (countedHere() && headerState() != 0) {
+        ui::showError(tr("Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo."));
+        throw db::Abort();
+    }
     const QStringList palletCounts = {
         QStringLiteral("  FROM korva_pcp.inventario_contagem_pallet icp, korva_pcp.inventario_contagem ic,"),
         QStringLiteral("       korva_pcp.inventario_produto ip"),
@@ -266,13 +289,6 @@ void AddressItems::beforeDelete()
         QStringLiteral("   AND ic.id_pallet = icp.id_pallet"),
         QStringLiteral("   AND ip.id_inventario_produto = ic.id_inventario_produto"),
         QStringLiteral("   AND ip.id_inventario = :id_inventario")};
-    db::Query counted(korva::kDataBase, QStringList{QStringLiteral("SELECT COUNT(*)")} + palletCounts);
-    bound(counted);
-    counted.open();
-    if (counted.field(0).asInteger() > 0 && headerState() != 0) {
-        ui::showError(tr("Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo."));
-        throw db::Abort();
-    }
     db::Query occurrences(korva::kDataBase,
                           QStringList{QStringLiteral("DELETE FROM korva_pcp.inventario_ocorrencias io"),
                                       QStringLiteral(" WHERE EXISTS (SELECT 1")}
@@ -280,8 +296,17 @@ void AddressItems::beforeDelete()
                               + QStringList{QStringLiteral("   AND io.id_inventario_produto = ic.id_inventario_produto"),
                                             QStringLiteral("   AND io.id_inventario_contagem_pallet = ic.id_inventario_contagem_pallet"),
                                             QStringLiteral("   AND io.numero_contagem = ic.numero_contagem)")});
-    bound(occurrences);
+    bindRow(occurrences);
     occurrences.execSQL();
+    deleteProductsOnlyStoredHere();
+    if (headerState() == 1)
+        BloqueiaDesbloqueiaLotesEndereco(query_.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).asFloat(), 0);
+}
+
+void AddressItems::deleteProductsOnlyStoredHere()
+{
+    // Products belong to the inventory, not to an address: one that was counted or read, or that has
+    // stock at another address of the inventory, stays.
     db::Query products(korva::kDataBase,
                        {QStringLiteral("DELETE FROM korva_pcp.inventario_produto ip"),
                         QStringLiteral(" WHERE ip.id_inventario = :id_inventario"),
@@ -290,13 +315,23 @@ void AddressItems::beforeDelete()
                         QStringLiteral("                                  WHERE le.id_endereco_almoxarifado = :id_endereco_almoxarifado"),
                         QStringLiteral("                                    AND le.codigo_almoxarifado = :codigo_almoxarifado"),
                         QStringLiteral("                                    AND le.cancelado = 0"),
-                        QStringLiteral("                                    AND le.expedido = 0)")});
-    products.param(QStringLiteral("id_inventario")).setAsFloat(headerValue("ID_INVENTARIO"));
-    for (const char *name : {"id_endereco_almoxarifado", "codigo_almoxarifado"})
-        products.param(QLatin1String(name)).setAsFloat(query_.fieldByName(QLatin1String(name)).asFloat());
+                        QStringLiteral("                                    AND le.expedido = 0)"),
+                        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_pcp.inventario_contagem ic"),
+                        QStringLiteral("                    WHERE ic.id_inventario_produto = ip.id_inventario_produto)"),
+                        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM korva_pcp.inventario_codbar cb"),
+                        QStringLiteral("                    WHERE cb.id_inventario = ip.id_inventario"),
+                        QStringLiteral("                      AND cb.sequencial_produto = ip.sequencial_produto)"),
+                        QStringLiteral("   AND NOT EXISTS (SELECT 1"),
+                        QStringLiteral("                     FROM korva_pcp.inventario_endereco ie, korva_pcp.lote_entrada le"),
+                        QStringLiteral("                    WHERE ie.id_inventario = ip.id_inventario"),
+                        QStringLiteral("                      AND ie.id_endereco_almoxarifado <> :id_endereco_almoxarifado"),
+                        QStringLiteral("                      AND le.id_endereco_almoxarifado = ie.id_endereco_almoxarifado"),
+                        QStringLiteral("                      AND le.codigo_almoxarifado = ie.codigo_almoxarifado"),
+                        QStringLiteral("                      AND le.sequencial_produto = ip.sequencial_produto"),
+                        QStringLiteral("                      AND le.cancelado = 0"),
+                        QStringLiteral("                      AND le.expedido = 0)")});
+    bindRow(products);
     products.execSQL();
-    if (headerState() == 1)
-        BloqueiaDesbloqueiaLotesEndereco(query_.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).asFloat(), 0);
 }
 
 void AddressItems::BloqueiaDesbloqueiaLotesEndereco(double addressId, int operation)

@@ -125,6 +125,17 @@ QString operationKindDescription(const QString &letter)
     return QStringLiteral("Baixa Estoque");
 }
 
+void refuseDeleteUnlessPending(double inventoryId)
+{
+    // The stored state decides: another workstation may have started the inventory since the list was read.
+    db::Query query(korva::kDataBase, {QStringLiteral("SELECT /*PRG #8261*/ SITUACAO FROM KORVA_PCP.INVENTARIO"),
+                                       QStringLiteral(" WHERE ID_INVENTARIO = :ID_INVENTARIO")});
+    query.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventoryId);
+    query.open();
+    if (!query.isEmpty() && query.field(0).asInteger() != 0)
+        refuse(tr("Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado."));
+}
+
 void fillNewHeader(db::Query &header, bool usesBaseDate)
 {
     header.fieldByName(QStringLiteral("ID_INVENTARIO")).setValue(korva::RetornaSequencial(QStringLiteral("KORVA_PCP.SQ_INVENTARIO")));
@@ -154,20 +165,22 @@ void checkHeaderBeforePost(db::Query &header, const HeaderContext &context)
         refuse(tr("Atenção! É Necessário informar o motivo de inventário! "));
 }
 
+const QStringList kDeleteUncountedReleasesBlock = {
+    QStringLiteral("BEGIN"),
+    QStringLiteral("  delete korva_pcp.controle_contagem_inventario controle"),
+    QStringLiteral("   where not exists (select 1"),
+    QStringLiteral("                       from korva_pcp.inventario_produto ip,"),
+    QStringLiteral("                            korva_pcp.inventario_contagem ic"),
+    QStringLiteral("                      where ip.id_inventario = controle.id_inventario"),
+    QStringLiteral("                        and ic.id_inventario_produto = ip.id_inventario_produto"),
+    QStringLiteral("                        and ic.numero_contagem = controle.numero_contagem_liberada)"),
+    QStringLiteral("     and controle.id_inventario = :id_inventario ;"),
+    QStringLiteral("  COMMIT;"),
+    QStringLiteral("END;")};
+
 void deleteUncountedReleases(double inventoryId)
 {
-    db::Query block(korva::kDataBase,
-                    {QStringLiteral("BEGIN"),
-                     QStringLiteral("  delete korva_pcp.controle_contagem_inventario controle"),
-                     QStringLiteral("   where not exists (select 1"),
-                     QStringLiteral("                       from korva_pcp.inventario_produto ip,"),
-                     QStringLiteral("                            korva_pcp.inventario_contagem ic"),
-                     QStringLiteral("                      where ip.id_inventario = controle.id_inventario"),
-                     QStringLiteral("                        and ic.id_inventario_produto = ip.id_inventario_produto"),
-                     QStringLiteral("                        and ic.numero_contagem = controle.numero_contagem_liberada)"),
-                     QStringLiteral("     and controle.id_inventario = :id_inventario ;"),
-                     QStringLiteral("  COMMIT;"),
-                     QStringLiteral("END;")});
+    db::Query block(korva::kDataBase, kDeleteUncountedReleasesBlock);
     block.param(QStringLiteral("id_inventario")).setAsFloat(inventoryId);
     block.execSQL();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace db {
@@ -25,11 +26,18 @@ void fillNewHeader(db::Query &header, bool usesBaseDate);
 // message and throws db::Abort, which abandons the post.
 void checkHeaderBeforePost(db::Query &header, const HeaderContext &context);
 
+// Refuses, with its message, to delete an inventory whose state in the database is not pending.
+void refuseDeleteUnlessPending(double inventoryId);
+
 // A code typed as text read as a whole number, 0 for anything that is not one.
 int wholeNumberOf(const QString &text);
 
 // Caption stored in DESCRICAO_TIPO_OPERACAO for a header operation letter.
 QString operationKindDescription(const QString &letter);
+
+// The block run before an inventory header is deleted: it removes the count releases that have no label
+// count yet, and commits. Parameter :id_inventario.
+extern const QStringList kDeleteUncountedReleasesBlock;
 
 // Deletes the count releases of an inventory that have no label count yet, and commits.
 void deleteUncountedReleases(double inventoryId);

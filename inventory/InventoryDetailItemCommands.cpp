@@ -63,6 +63,10 @@ void TF_InventarioDetalhe::B_ExcluirItemClick()
 void TF_InventarioDetalhe::B_IncluirVariosClick()
 {
     saveHeaderAndEditAgain();
+    // A typed address row is saved on its own before the transaction that the dialog may roll back; a
+    // refused row ends the command before any transaction is opened.
+    if (addressMode())
+        addresses().postPending();
     db::Connection &connection = MainTable->connection();
     if (!connection.inTransaction())
         connection.startTransaction();
@@ -71,7 +75,6 @@ void TF_InventarioDetalhe::B_IncluirVariosClick()
         AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
         return;
     }
-    addresses().postPending();
     const auto refresh = [this, &connection] {
         // Leaving the dialog without confirming keeps nothing of the transaction opened for it.
         if (connection.inTransaction())

@@ -439,6 +439,8 @@ void TF_InventarioDetalhe::warehouseExit()
         set("NOME_ALMOXARIFADO", {});
         set("CODIGO_ALMOXARIFADO", {});
         set("ALMOXARIFADO", {});
+        if (canTakeFocus(E_Almoxarifado_))
+            E_Almoxarifado_->setFocus();
         throw db::Abort();
     }
     set("NOME_ALMOXARIFADO", name);
@@ -594,8 +596,12 @@ void TF_InventarioDetalhe::FormShow()
     MostraPainelItens(false);
     if (MainTable && MainTable->isActive()) {
         const int situacao = int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger());
-        reopenItemsOfMode();
-        AtualizaControles(situacao);
+        if (addressMode())
+            showAddresses(situacao);
+        else {
+            products_->reopen();
+            AtualizaControles(situacao);
+        }
     }
     products_->setGridEditing(false);
     addresses_->setGridEditing(false);
@@ -608,6 +614,15 @@ void TF_InventarioDetalhe::FormShow()
     B_Imprimir_->setVisible(barcodeReads);
     if (barcodeReads)
         Q_PreparaDados();
+}
+
+void TF_InventarioDetalhe::showAddresses(int situacao)
+{
+    // The controls come first so that the reopened addresses' own rule decides on "Excluir Item".
+    AtualizaControles(situacao);
+    addresses_->reopen();
+    button(QStringLiteral("B_FinalizarContagem"))->setEnabled(situacao == 1 && addresses_->hasRows());
+    HabilitaCabecalho();
 }
 
 void TF_InventarioDetalhe::Q_PreparaDados()

@@ -99,6 +99,8 @@ private:
     void motiveExit();
     void saveHeaderAndEditAgain();
     void reopenItemsOfMode();
+    // Shows the addresses of an address inventory after its controls are set.
+    void showAddresses(int situacao);
     void enableItemCommands(int situacao);
     void focusOperation();
     void focusFirstField();

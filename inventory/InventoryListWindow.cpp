@@ -76,7 +76,8 @@ TF_Inventario::TF_Inventario(QWidget *parent)
     createGrid();
     defineStatements();
     F_InventarioDetalhe_ = new TF_InventarioDetalhe(*this);
-    loadCompanies();
+    // A failing creation handler reaches the error window and the window is still created.
+    ui::guarded([this] { loadCompanies(); });
     connect(B_Novo(), &QToolButton::clicked, this, [this] { ui::guarded([this] { B_NovoClick(); }); });
     connect(PopupMenu1(), &QMenu::aboutToShow, this, [this] { popupAboutToShow(); });
     retranslate();
@@ -186,8 +187,14 @@ void TF_Inventario::defineStatements()
     events.onNewRecord = [this](db::Query &query) { fillNewHeader(query, utiliza_data_base); };
     events.beforePost = [this](db::Query &query) { checkHeaderBeforePost(query, F_InventarioDetalhe_->headerContext()); };
     events.beforeDelete = [](db::Query &query) {
-        deleteUncountedReleases(query.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat());
+        const double inventory = query.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
+        refuseDeleteUnlessPending(inventory);
+        deleteUncountedReleases(inventory);
     };
+    // A save or a discarded new row can leave a started or finalized row current without a scroll, so
+    // "Exclui" is decided again after each of them.
+    events.afterPost = [this](db::Query &) { afterScroll(); };
+    events.afterCancel = [this](db::Query &) { afterScroll(); };
     events.afterScroll = [this](db::Query &) { afterScroll(); };
 }
 
@@ -258,6 +265,9 @@ void TF_Inventario::afterScroll()
                          && MainTable().fieldByName(QStringLiteral("SITUACAO")).asInteger() == 0;
     if (!B_Exclui()->isHidden())
         B_Exclui()->setEnabled(B_Exclui()->isEnabled() && pending);
+    // Ctrl+Del is the popup item's shortcut: it follows the button.
+    if (QAction *deleteItem = findChild<QAction *>(QStringLiteral("Exclui1")))
+        deleteItem->setEnabled(B_Exclui()->isEnabled());
 }
 
 void TF_Inventario::popupAboutToShow()

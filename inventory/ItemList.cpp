@@ -5,9 +5,24 @@
 #include "framework/DataGridWidget.h"
 #include "framework/SearchCellDelegate.h"
 
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 namespace inventory {
+
+namespace {
+
+// Shows a cell without ever opening an editor on it: only the code cell of an item row is typed into.
+class DisplayOnlyDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return nullptr;
+    }
+};
+
+} // namespace
 
 ItemList::ItemList(TF_InventarioDetalhe &window, const QString &codeField, QWidget *gridParent)
     : QObject(&window)
@@ -15,6 +30,7 @@ ItemList::ItemList(TF_InventarioDetalhe &window, const QString &codeField, QWidg
     , query_(korva::kDataBase, {}, this)
     , codeField_(codeField)
     , grid_(new framework::DataGrid(gridParent))
+    , displayOnly_(new DisplayOnlyDelegate(grid_))
 {
     query_.setCachedUpdates(true);
     query_.setUpdateObject(&updates_);
@@ -69,8 +85,11 @@ void ItemList::editRow()
 void ItemList::setGridEditing(bool editing)
 {
     grid_->setReadOnly(!editing);
-    const int column = grid_->columnOf(codeField_);
-    grid_->view()->setItemDelegateForColumn(column, editing ? codeDelegate_ : nullptr);
+    for (const framework::GridColumn &column : grid_->columns()) {
+        const bool code = column.fieldName == codeField_;
+        grid_->view()->setItemDelegateForColumn(grid_->columnOf(column.fieldName),
+                                                code ? (editing ? codeDelegate_ : nullptr) : displayOnly_);
+    }
 }
 
 void ItemList::startEditing(bool append)

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class QStyledItemDelegate;
+
 namespace framework {
 class DataGrid;
 class SearchCellDelegate;
@@ -67,6 +69,8 @@ private:
     framework::DataGrid *grid_;
     // The code column's editor while a row is added or modified.
     framework::SearchCellDelegate *codeDelegate_;
+    // Every other column's: the description and the address components are never typed into.
+    QStyledItemDelegate *displayOnly_;
 };
 
 } // namespace inventory

@@ -115,7 +115,7 @@ void ProductItems::beforePost()
 
 bool ProductItems::uncounted()
 {
-    db::Query counts(korva::kDataBase, {QStringLiteral("SELECT COUNT(*) FROM korva_pcp.inventario_contagem"),
+    db::Query counts(korva::kDataBase, {QStringLiteral("SELECT /*PRG #8262*/ COUNT(*) FROM korva_pcp.inventario_contagem"),
                                         QStringLiteral(" WHERE id_inventario_produto = :id_inventario_produto")});
     counts.param(QStringLiteral("id_inventario_produto"))
         .setAsFloat(query_.fieldByName(QStringLiteral("ID_INVENTARIO_PRODUTO")).asFloat());
@@ -126,7 +126,7 @@ bool ProductItems::uncounted()
 void ProductItems::beforeDelete()
 {
     db::Query reads(korva::kDataBase,
-                    {QStringLiteral("SELECT (SELECT COUNT(*) FROM korva_pcp.inventario_contagem"),
+                    {QStringLiteral("SELECT /*PRG #8262*/ (SELECT COUNT(*) FROM korva_pcp.inventario_contagem"),
                      QStringLiteral("         WHERE id_inventario_produto = :id_inventario_produto)"),
                      QStringLiteral("     + (SELECT COUNT(*) FROM korva_pcp.inventario_codbar"),
                      QStringLiteral("         WHERE sequencial_produto = :sequencial_produto) FROM dual")});
@@ -149,7 +149,7 @@ void ProductItems::beforeDelete()
 void ProductItems::includeAllOfWarehouse()
 {
     db::Connection &connection = query_.connection();
-    db::Query block(korva::kDataBase, {QStringLiteral("BEGIN"),
+    db::Query block(korva::kDataBase, {QStringLiteral("BEGIN /*PRG #8262*/"),
                                        QStringLiteral("  korva_pcp.pkg_inventario.incluir_produtos_almoxarifado(:id_inventario);"),
                                        QStringLiteral("END;")});
     block.param(QStringLiteral("id_inventario")).setAsFloat(headerValue("ID_INVENTARIO"));

@@ -1,6 +1,7 @@
 #include "DataModuleLibrary.h"
 
 #include "GridLocalizer.h"
+#include "SessionRole.h"
 #include "db/Connection.h"
 #include "db/ConnectionFactory.h"
 #include "db/Query.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 
 namespace session {
 
@@ -25,15 +25,6 @@ QString &translationFolder()
 const QStringList kDefaultParameters = {QStringLiteral("SERVER NAME="), QStringLiteral("NET PROTOCOL=embedded")};
 
 } // namespace
-
-QString configuredRolePassword()
-{
-    const QByteArray fromEnvironment = qgetenv("KORVA_ROLE_PASSWORD");
-    if (!fromEnvironment.isEmpty())
-        return QString::fromUtf8(fromEnvironment);
-    QSettings settings(QStringLiteral("Korva"), QStringLiteral("korva-inventario"));
-    return settings.value(QStringLiteral("session/rolePassword")).toString();
-}
 
 double companyFromParameter(const QString &value)
 {
@@ -78,10 +69,9 @@ std::unique_ptr<db::Connection> TDataModule_Library::openOwnConnection(db::Datab
 
 void TDataModule_Library::Database1AfterConnect(db::Database &database)
 {
+    enableSessionRole(database.connection());
     db::Query query;
     query.setConnection(&database.connection());
-    query.sql().setLines({QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ") + configuredRolePassword()});
-    query.execSQL();
     query.sql().setLines({QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;")});
     query.execSQL();
     query.sql().setLines({QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;")});

@@ -35,10 +35,6 @@ private:
     LanguageDispatcher dispatcher_;
 };
 
-// The role password of the session, from the library's settings ("session/rolePassword" in the
-// "Korva/korva-inventario" settings, or the KORVA_ROLE_PASSWORD environment variable).
-QString configuredRolePassword();
-
 // Company code of a "DEFAULT COMPANY" parameter; 1 when empty or not a number.
 double companyFromParameter(const QString &value);
 

@@ -41,6 +41,17 @@ void runBlock(const QStringList &pieces)
     block.execSQL();
 }
 
+// False when the step raised; used only where nothing may leave the error handler.
+bool succeeds(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -116,10 +127,8 @@ bool TF_Erro::eventFilter(QObject *watched, QEvent *event)
 
 void TF_Erro::Translate(const QString &message)
 {
-    if (message.contains(kAccountingMarker, Qt::CaseSensitive)) {
-        translateAccountingError();
+    if (message.contains(kAccountingMarker, Qt::CaseSensitive) && translateAccountingError())
         return;
-    }
     technicalMessage_ = message;
     memo_->setPlainText(readableMessage(message));
     ui::MessageService::instance().runModal(*this);
@@ -140,23 +149,29 @@ QString TF_Erro::readableMessage(const QString &rawMessage)
     }
 }
 
-void TF_Erro::translateAccountingError()
+bool TF_Erro::translateAccountingError()
 {
-    runBlock({QStringLiteral("BEGIN"), QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
-              QStringLiteral("END;")});
-    // The inconsistency table is emptied again whatever happens to the list window.
-    const auto clearInconsistencies = [] {
+    // Nothing may leave the error handler: when the inconsistencies cannot be recorded or listed, the
+    // caller shows the accounting error itself, so that the user is still told that the action failed.
+    const bool listed =
+        succeeds([] {
+            runBlock({QStringLiteral("BEGIN"),
+                      QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
+                      QStringLiteral("END;")});
+        })
+        && succeeds([this] {
+               if (inconsistencyList_)
+                   inconsistencyList_();
+           });
+    // The table is emptied whatever happened above; by its own delete when the package fails before it.
+    const QString deleteAll = QStringLiteral("  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;");
+    const bool cleared = succeeds([&] {
         runBlock({QStringLiteral("BEGIN"), QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
-                  QStringLiteral("  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")});
-    };
-    try {
-        if (inconsistencyList_)
-            inconsistencyList_();
-    } catch (...) {
-        clearInconsistencies();
-        throw;
-    }
-    clearInconsistencies();
+                  deleteAll, QStringLiteral("END;")});
+    });
+    if (!cleared)
+        succeeds([&] { runBlock({QStringLiteral("BEGIN"), deleteAll, QStringLiteral("END;")}); });
+    return listed;
 }
 
 void TF_Erro::Copiarinformaestcnicas1Click()

@@ -39,7 +39,8 @@ protected:
 private:
     void buildLayout();
     void retranslate();
-    void translateAccountingError();
+    // Lists the accounting inconsistencies and empties their table; false when they could not be listed.
+    bool translateAccountingError();
     QString readableMessage(const QString &rawMessage);
 
     QString technicalMessage_;

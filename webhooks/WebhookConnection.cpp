@@ -8,7 +8,7 @@
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "dbservices/ProtheusIntegration.h"
-#include "session/DataModuleLibrary.h"
+#include "session/SessionRole.h"
 
 namespace webhooks {
 
@@ -61,10 +61,7 @@ void TConexao::DataModuleCreate()
 
 void TConexao::ConexaoAfterConnect()
 {
-    db::Query query;
-    query.setConnection(Conexao.get());
-    query.sql().setLines({QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ") + session::configuredRolePassword()});
-    query.execSQL();
+    session::enableSessionRole(*Conexao);
 }
 
 bool TConexao::RecursoHabilitado(const QString &nomeApi, const QString &nomeRecurso)

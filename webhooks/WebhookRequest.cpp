@@ -6,6 +6,7 @@
 #include "Outcomes.h"
 #include "WebhookConnection.h"
 
+#include <QStringDecoder>
 #include <nlohmann/json.hpp>
 
 namespace webhooks {
@@ -25,6 +26,25 @@ QString withMessageMember(QString response)
     return response;
 }
 
+// JSON travels as UTF-8: an answer in another encoding is refused rather than read with guessed letters.
+QString decodedAnswer(const QByteArray &body, QString &keptAside)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(body);
+    if (utf8.hasError()) {
+        keptAside = text;
+        throw IntegrationError(QStringLiteral("A resposta do WebHooks não é um texto UTF-8 válido."));
+    }
+    return text;
+}
+
+// An answer shown in a message is cut to a length a user can read; the log keeps it whole.
+QString readableExcerpt(const QString &response)
+{
+    constexpr qsizetype kShownCharacters = 200;
+    return response.size() <= kShownCharacters ? response : response.left(kShownCharacters) + QStringLiteral(" …");
+}
+
 bool hasEnvelope(const QString &response)
 {
     return response.contains(QLatin1String("status")) && response.contains(QLatin1String("message"));
@@ -41,7 +61,7 @@ QString acceptedAnswer(const QString &response)
 {
     const nlohmann::json answer = nlohmann::json::parse(response.toStdString(), nullptr, false);
     if (!answer.is_object())
-        throw IntegrationError(QStringLiteral("Json de retorno inválido: ") + response);
+        throw IntegrationError(QStringLiteral("Json de retorno inválido: ") + readableExcerpt(response));
     const auto status = answer.find("status");
     if (status == answer.end())
         return response;
@@ -57,10 +77,20 @@ int statusForFailure(const QString &message)
     return message.trimmed().mid(15, 5) == QLatin1String("10061") ? kConnectionRefused : kOtherFailure;
 }
 
+// What an error status without a body means, so that the caller never reports an empty text.
+QString blankErrorReason(const HttpStatusError &error)
+{
+    if (error.status() == 403)
+        return QStringLiteral("Permissão negada");
+    if (error.status() >= 300 && error.status() <= 399)
+        return QStringLiteral("Redirecionamento não seguido");
+    return error.reason().isEmpty() ? QStringLiteral("Erro HTTP") : error.reason();
+}
+
 QString httpErrorResult(const HttpStatusError &error)
 {
-    if (error.status() == 403 && error.body().trimmed().isEmpty())
-        return TConexao::RetornaErroJson(QStringLiteral("403 : Permissão negada"));
+    if (error.body().trimmed().isEmpty())
+        return TConexao::RetornaErroJson(QStringLiteral("%1 : %2").arg(error.status()).arg(blankErrorReason(error)));
     return QString::fromUtf8(error.body());
 }
 
@@ -85,7 +115,7 @@ QString TConexao::RequestJson(const QString &nomeApi, const QString &operacao, c
             const JsonResponse answer =
                 sendJson({method, api->url + QLatin1Char('/') + servico, body, api->usuario, api->senha});
             statusCode = answer.status;
-            response = QString::fromUtf8(answer.body);
+            response = decodedAnswer(answer.body, keptAside);
         }
         response = withMessageMember(response);
         if (!hasEnvelope(response)) {

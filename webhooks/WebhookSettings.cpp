@@ -9,25 +9,47 @@ namespace webhooks {
 
 namespace {
 
-constexpr int kDefaultTimeoutSeconds = 30;
+constexpr qint64 kDefaultTimeoutSeconds = 30;
+constexpr qint64 kDefaultDeadlineSeconds = 60;
+constexpr qint64 kDefaultMaxResponseBytes = 1024 * 1024;
+
+QString storedSetting(const QString &key)
+{
+    QSettings settings(QStringLiteral("Korva"), QStringLiteral("korva-inventario"));
+    return settings.value(key).toString();
+}
 
 // The environment wins over the settings file, as for the session's role password.
 QString setting(const char *environmentName, const QString &key)
 {
-    const QByteArray fromEnvironment = qgetenv(environmentName);
-    if (!fromEnvironment.isEmpty())
-        return QString::fromUtf8(fromEnvironment);
-    QSettings settings(QStringLiteral("Korva"), QStringLiteral("korva-inventario"));
-    return settings.value(key).toString();
+    const QByteArray fromEnvironment = environmentName ? qgetenv(environmentName) : QByteArray();
+    return fromEnvironment.isEmpty() ? storedSetting(key) : QString::fromUtf8(fromEnvironment);
+}
+
+qint64 positiveSetting(const char *environmentName, const QString &key, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = setting(environmentName, key).trimmed().toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
 }
 
 } // namespace
 
 std::chrono::milliseconds requestTimeout()
 {
-    bool ok = false;
-    const int seconds = setting("KORVA_WEBHOOK_TIMEOUT_SECONDS", QStringLiteral("webhooks/timeoutSeconds")).toInt(&ok);
-    return std::chrono::seconds(ok && seconds > 0 ? seconds : kDefaultTimeoutSeconds);
+    return std::chrono::seconds(
+        positiveSetting("KORVA_WEBHOOK_TIMEOUT_SECONDS", QStringLiteral("webhooks/timeoutSeconds"), kDefaultTimeoutSeconds));
+}
+
+std::chrono::milliseconds requestDeadline()
+{
+    return std::chrono::seconds(
+        positiveSetting(nullptr, QStringLiteral("webhooks/deadlineSeconds"), kDefaultDeadlineSeconds));
+}
+
+qint64 maxResponseBytes()
+{
+    return positiveSetting(nullptr, QStringLiteral("webhooks/maxResponseBytes"), kDefaultMaxResponseBytes);
 }
 
 QList<QSslCertificate> extraTrustedCertificates()

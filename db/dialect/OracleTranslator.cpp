@@ -2,15 +2,25 @@
 
 #include "DmlTargetRewriter.h"
 #include "NameRewriter.h"
+#include "NulLiteralRewriter.h"
 #include "OperatorRewriter.h"
 #include "RoleStatement.h"
 #include "RowLimitRewriter.h"
 #include "UnsupportedConstructs.h"
 
+#include <atomic>
+
 namespace db::dialect {
+
+namespace {
+std::atomic<quint64> translations{0};
+}
+
+quint64 translationCount() { return translations.load(); }
 
 QString translateToSqlite(const QString &oracleSql, const FunctionLookup &isFunction)
 {
+    ++translations;
     if (const auto roleCall = translateSetRole(oracleSql))
         return *roleCall;
     rejectUnsupportedConstructs(oracleSql);
@@ -18,7 +28,7 @@ QString translateToSqlite(const QString &oracleSql, const FunctionLookup &isFunc
     QString sql = rewriteNames(oracleSql, lookup);
     sql = rewriteRowLimits(sql);
     sql = rewriteOperators(sql);
-    return rewriteDmlTargets(sql);
+    return rewriteNulLiterals(rewriteDmlTargets(sql));
 }
 
 } // namespace db::dialect

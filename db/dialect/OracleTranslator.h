@@ -13,4 +13,8 @@ using FunctionLookup = std::function<bool(const QString &lowerCaseName)>;
 // table "schema.name". A construct it cannot run faithfully raises db::DbError naming the construct.
 QString translateToSqlite(const QString &oracleSql, const FunctionLookup &isFunction);
 
+// Statements translated so far in this process: a cache in front of the translator shows its reuse by this
+// number standing still.
+quint64 translationCount();
+
 } // namespace db::dialect

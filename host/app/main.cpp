@@ -3,16 +3,12 @@
 
 #include "CountSimulationCommand.h"
 #include "HostOptions.h"
+#include "HostSession.h"
 #include "PluginLoader.h"
-#include "SessionRows.h"
 #include "WindowRenderer.h"
 #include "db/DbError.h"
-#include "host/standin/DemoData.h"
-#include "host/standin/StandinDatabase.h"
-#include "host/standin/StandinOpener.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTextStream>
 #include <cstring>
 
@@ -33,32 +29,16 @@ bool runsWithoutDisplay(int argc, char *argv[])
     return hasOption(argc, argv, "--png") || hasOption(argc, argv, "--simulate-counts");
 }
 
-void ensureDatabase(const korvahost::HostOptions &options)
-{
-    if (QFileInfo::exists(options.database))
-        return;
-    QTextStream(stdout) << "Creating the demo plant in " << options.database << " ...\n";
-    standin::createDatabase(options.database);
-    auto connection = standin::open(options.database);
-    standin::generateDemoData(*connection, standin::demoSizeFromName(options.size));
-}
-
 int run(QApplication &app, const korvahost::HostOptions &options)
 {
-    ensureDatabase(options);
-    standin::installConnectionOpener();
-    auto connection = standin::open(options.database);
-    connection->setUserName(options.user.toUpper());
+    QTextStream out(stdout);
+    auto connection = korvahost::openPlant(options.database, options.size, options.user, out);
     if (!options.simulateCounts.isEmpty()) {
-        QTextStream out(stdout);
         korvahost::runCountSimulation(*connection, options, out);
         return 0;
     }
-    korvahost::writeSessionRows(*connection, {{QStringLiteral("SERVER NAME"), options.database},
-                                              {QStringLiteral("USER NAME"), options.user},
-                                              {QStringLiteral("PASSWORD"), options.password},
-                                              {QStringLiteral("DEFAULT COMPANY"), options.company},
-                                              {QStringLiteral("LANGUAGE"), options.language}});
+    korvahost::prepareSession(*connection, {options.database, options.user, options.password, options.company,
+                                            options.language});
     korvahost::PluginLoader plugin(options.plugin);
     plugin.dbSync(*connection);
     if (!options.pngFolder.isEmpty()) {
@@ -67,7 +47,7 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         // The detail window of the list's current inventory, as "&Altera" opens it.
         files << korvahost::renderModalOpenedBy(QStringLiteral("B_Altera"), options.pngFolder);
         for (const QString &file : files)
-            QTextStream(stdout) << "Wrote " << file << '\n';
+            out << "Wrote " << file << '\n';
         QApplication::closeAllWindows();
     } else if (options.modal) {
         plugin.openInventoryWindow(true);

@@ -3,7 +3,7 @@
 #include "RowPrinter.h"
 #include "ScriptSplitter.h"
 #include "db/DbError.h"
-#include "host/standin/DemoData.h"
+#include "host/standin/NewPlant.h"
 #include "host/standin/StandinDatabase.h"
 
 #include <QCommandLineParser>
@@ -100,9 +100,8 @@ int run(const Options &options)
     if (!QFileInfo::exists(options.database)) {
         if (!options.create)
             throw db::DbError(QStringLiteral("%1 does not exist (use --create to build it)").arg(options.database));
-        standin::createDatabase(options.database);
-        auto connection = standin::open(options.database);
-        standin::generateDemoData(*connection, standin::demoSizeFromName(options.size));
+        for (const QString &file : standin::createPlant(options.database, standin::demoSizeFromName(options.size)))
+            out << "Removed " << file << ", left by a deleted database.\n";
         out << "Created " << options.database << " (" << options.size << " plant).\n";
     }
     auto connection = standin::open(options.database);

@@ -1,5 +1,6 @@
 #include "db/DbError.h"
 #include "db/dialect/OracleFunctions.h"
+#include "db/dialect/OracleTranslator.h"
 #include "db/sqlite/SqliteConnection.h"
 #include "support/TempDir.h"
 
@@ -227,10 +228,28 @@ TEST_F(OracleDialectTest, SetRoleCallsTheHostWithRoleAndPassword)
 TEST_F(OracleDialectTest, TranslationOfRepeatedTextIsReused)
 {
     const QString sql = "select KORVA_PCP.SQ_ITEM.NEXTVAL from dual where rownum = 1";
+    const quint64 before = db::dialect::translationCount();
     const QString first = connection->translate(sql);
+    EXPECT_EQ(db::dialect::translationCount(), before + 1);
     EXPECT_EQ(connection->translate(sql), first);
     EXPECT_EQ(connection->scalar(sql).toInt(), 11);
     EXPECT_EQ(connection->scalar(sql).toInt(), 12);
+    EXPECT_EQ(db::dialect::translationCount(), before + 1);
+
+    // A new host function may change how a name reads, so registering one forgets what was translated.
+    connection->registerFunction("korva.pkg_teste.valor", 0, [](db::Connection &, const QVariantList &) {
+        return QVariant(1);
+    });
+    EXPECT_EQ(connection->scalar(sql).toInt(), 13);
+    EXPECT_EQ(db::dialect::translationCount(), before + 2);
+}
+
+TEST_F(OracleDialectTest, TextLiteralsKeepANulCharacter)
+{
+    const QString text = QStringLiteral("A") + QChar(0) + QStringLiteral("B'C");
+    const QString literal = "'" + QString(text).replace("'", "''") + "'";
+    EXPECT_EQ(connection->scalar("select " + literal + " from dual").toString(), text);
+    EXPECT_EQ(connection->scalar("select count(*) from dual where " + literal + " = :v", {{"v", text}}).toInt(), 1);
 }
 
 TEST_F(OracleDialectTest, TableFunctionReadsTheConnectionsOwnRows)

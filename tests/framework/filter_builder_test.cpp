@@ -95,12 +95,15 @@ TEST_F(FilterBuilder, TextValuesFindTheirRows)
     table.open();
     framework::TF_FiltroGlobal2 dialog;
     addCriterion(dialog, "DESCRICAO", "CONTENDO", "D'AVILA");
-    addCriterion(dialog, "CODIGO_PRODUTO", "IGUAL", "1", {}, "OU");
+    addCriterion(dialog, "CODIGO_PRODUTO", "IGUAL", "1010", {}, "OU");
     ASSERT_TRUE(filter(dialog, table));
-    EXPECT_EQ(table.sql().lines().last(), R"(OR  "CODIGO_PRODUTO" = 1)");
-    EXPECT_EQ(table.recordCount(), scalar("select count(*) from korva_ven.produto where descricao like '%D''AVILA%' "
-                                          "or codigo_produto = 1").toInt());
-    EXPECT_GE(table.recordCount(), 1);
+    EXPECT_EQ(table.sql().lines().last(), R"(OR  "CODIGO_PRODUTO" = 1010)");
+    QList<int> codes;
+    for (table.first(); !table.eof(); table.next())
+        codes << table.fieldByName("CODIGO_PRODUTO").asInteger();
+    std::sort(codes.begin(), codes.end());
+    // Product 1010 of the small plant and the one product with the apostrophe, added by the fixture.
+    EXPECT_EQ(codes, QList<int>({1010, 9101}));
 }
 
 TEST_F(FilterBuilder, PreviousFilterIsReplacedAndOrderingKept)
@@ -116,6 +119,30 @@ TEST_F(FilterBuilder, PreviousFilterIsReplacedAndOrderingKept)
               head + QStringList({"/* Clausula WHERE */", "WHERE ", R"(  "CODIGO_PRODUTO" = 9101)",
                                   "/* Clausula ORDER BY */", R"(ORDER BY "DESCRICAO")"}));
     EXPECT_EQ(table.recordCount(), 1);
+}
+
+TEST_F(FilterBuilder, MarkerTextInsideAValueLeavesLaterFiltersWorking)
+{
+    const QStringList head = {"SELECT CODIGO_PRODUTO, DESCRICAO FROM KORVA_VEN.PRODUTO"};
+    const QStringList ordering = {"/* Clausula ORDER BY */", R"(ORDER BY "DESCRICAO")"};
+    for (const QString marker : {"/* Clausula WHERE */", "/* Clausula ORDER BY */"}) {
+        SCOPED_TRACE(marker.toStdString());
+        db::Query table(korva::kDataBase, head + QStringList{"/* Clausula WHERE */"} + ordering);
+        table.open();
+        {
+            framework::TF_FiltroGlobal2 dialog;
+            addCriterion(dialog, "DESCRICAO", "IGUAL", "a " + marker + " b");
+            ASSERT_TRUE(filter(dialog, table));
+            EXPECT_EQ(table.recordCount(), 0);
+        }
+        framework::TF_FiltroGlobal2 dialog;
+        addCriterion(dialog, "CODIGO_PRODUTO", "IGUAL", "9101");
+        ASSERT_TRUE(filter(dialog, table));
+        EXPECT_EQ(table.sql().lines(),
+                  head + QStringList({"/* Clausula WHERE */", "WHERE ", R"(  "CODIGO_PRODUTO" = 9101)"}) + ordering);
+        EXPECT_EQ(table.recordCount(), 1);
+        EXPECT_TRUE(messages.shown().isEmpty());
+    }
 }
 
 TEST_F(FilterBuilder, NoCriteriaLeavesAStatementWithoutMarkersUnchanged)

@@ -346,23 +346,18 @@ TEST_F(CountSimulationTest, TheSeedAloneDecidesTheRows)
 
 TEST_F(CountSimulationTest, ListsTheStartedInventoriesWithTheirItems)
 {
-    const auto listed = standin::startedInventories(*db);
-    QList<qint64> ids;
-    for (const auto &inventory : listed)
-        ids << inventory.id;
-    EXPECT_EQ(ids, standin::ids(*db, QStringLiteral("SELECT ID_INVENTARIO FROM \"korva_pcp.inventario\""
-                                                    " WHERE SITUACAO = 1 ORDER BY 1")));
-    for (const Mode &mode : kModes) {
-        const qint64 inventory = startedInventory(mode);
-        const auto found = std::find_if(listed.begin(), listed.end(), [&](const auto &row) { return row.id == inventory; });
-        ASSERT_NE(found, listed.end()) << mode.name;
-        const char *items = mode.byAddress ? "inventario_endereco" : "inventario_produto";
-        EXPECT_EQ(found->items, value(QStringLiteral("SELECT count(*) FROM \"korva_pcp.%1\" WHERE ID_INVENTARIO = %2")
-                                          .arg(QLatin1String(items))
-                                          .arg(inventory)))
-            << mode.name;
-        EXPECT_EQ(found->countedBy.startsWith(QLatin1String("addresses")), mode.byAddress == 1) << mode.name;
-    }
+    QStringList listed;
+    for (const auto &inventory : standin::startedInventories(*db))
+        listed << QStringLiteral("%1 | %2 | %3 | %4 | %5")
+                      .arg(inventory.id)
+                      .arg(inventory.warehouse, inventory.operationKind, inventory.countedBy)
+                      .arg(inventory.items);
+    // The small plant's started inventories, what each counts and how many of them.
+    EXPECT_EQ(listed, QStringList({"8 | 1 - CÂMARA FRIA CENTRAL | CONTAGEM | products | 4",
+                                   "9 | 2 - ESTOQUE DE CONGELADOS | CONTAGEM | addresses | 3",
+                                   "11 | 5 - ESTOQUE DE CONGELADOS - SUL | CONTAGEM | products | 4",
+                                   "12 | 6 - EXPEDIÇÃO - SUL | CONTAGEM | addresses by pallet | 3"}))
+        << listed.join('\n').toStdString();
 }
 
 } // namespace

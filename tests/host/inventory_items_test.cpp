@@ -85,5 +85,42 @@ TEST_F(InventoryItemsTest, AddressesAlreadyIncludedAreSkippedAndNothingToInclude
     EXPECT_EQ(addressesOf(6).size(), 2);
 }
 
+// The stand-in keeps the host database's keys, on every connection it opens.
+TEST_F(InventoryItemsTest, ADeletedInventoryTakesItsItemsAndReleasesAlong)
+{
+    createInventory(7, 2, 0);
+    db->executeNative(QStringLiteral(
+        "INSERT INTO \"korva_pcp.inventario_produto\" VALUES (700, 7, 1, 0);"
+        "INSERT INTO \"korva_pcp.inventario_endereco\" (ID_INVENTARIO_ENDERECO, ID_INVENTARIO, CODIGO_ALMOXARIFADO,"
+        " ID_ENDERECO_ALMOXARIFADO) VALUES (701, 7, 10, 101);"
+        "INSERT INTO \"korva_pcp.controle_contagem_inventario\" (ID_CONTROLE_CONTAGEM_INVENTARI, ID_INVENTARIO,"
+        " NUMERO_CONTAGEM_LIBERADA) VALUES (702, 7, 1)"));
+    connect()->execute(QStringLiteral("DELETE FROM korva_pcp.inventario WHERE id_inventario = 7"));
+    for (const char *table : {"inventario_produto", "inventario_endereco", "controle_contagem_inventario"})
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"korva_pcp.%1\" WHERE ID_INVENTARIO = 7").arg(QLatin1String(table)))
+                      .toInt(),
+                  0)
+            << table;
+}
+
+TEST_F(InventoryItemsTest, ACountedProductCannotBeDeletedNorItsInventory)
+{
+    createInventory(8, 1, 1);
+    db->executeNative(QStringLiteral("INSERT INTO \"korva_pcp.inventario_produto\" VALUES (800, 8, 1, 0)"));
+    countLabel(800, 1001);
+    auto other = connect();
+    for (const char *statement : {"DELETE FROM korva_pcp.inventario_produto WHERE id_inventario_produto = 800",
+                                  "DELETE FROM korva_pcp.inventario WHERE id_inventario = 8"}) {
+        try {
+            other->execute(QLatin1String(statement));
+            ADD_FAILURE() << "deleted: " << statement;
+        } catch (const db::DbError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("FOREIGN KEY"))) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"korva_pcp.inventario_produto\" WHERE ID_INVENTARIO = 8")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"korva_pcp.inventario\" WHERE ID_INVENTARIO = 8")).toInt(), 1);
+}
+
 } // namespace
 } // namespace standin_tests

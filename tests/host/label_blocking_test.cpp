@@ -11,6 +11,8 @@ protected:
     {
         StandinFixture::SetUp();
         db->setUserName(QStringLiteral("supervisor"));
+        createInventory(7, 2);
+        createInventory(8, 1);
         db->executeNative(QStringLiteral("INSERT INTO \"korva_pcp.inventario_endereco\" (ID_INVENTARIO_ENDERECO,"
                                          " ID_INVENTARIO, CODIGO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO)"
                                          " VALUES (1, 7, 10, 101), (2, 7, 10, 103), (3, 8, 10, 101)"));
@@ -38,7 +40,6 @@ protected:
 
 TEST_F(LabelBlockingTest, BlockingMarksLabelsInStockAtTheAddressesAndReleasingClearsThem)
 {
-    createInventory(7, 2);
     blockOrRelease(7, 1);
     // Label 1005 at address 103 was shipped; labels at address 102 are not in the inventory.
     EXPECT_EQ(blockedLabels(), QStringLiteral("1001,1002,1004"));
@@ -52,7 +53,6 @@ TEST_F(LabelBlockingTest, BlockingMarksLabelsInStockAtTheAddressesAndReleasingCl
 
 TEST_F(LabelBlockingTest, OperationWithoutBlockMotivesBlocksNothing)
 {
-    createInventory(8, 1);
     blockOrRelease(8, 1);
     EXPECT_EQ(blockedLabels(), QString());
     EXPECT_EQ(history(), QString());
@@ -60,7 +60,6 @@ TEST_F(LabelBlockingTest, OperationWithoutBlockMotivesBlocksNothing)
 
 TEST_F(LabelBlockingTest, OperationOtherThanBlockOrReleaseIsRefused)
 {
-    createInventory(7, 2);
     EXPECT_THROW(blockOrRelease(7, 2), db::DbError);
     EXPECT_EQ(blockedLabels(), QString());
 }

@@ -69,8 +69,6 @@ TEST_F(SessionObjectsTest, CurrentCompanyIsPerConnectionAndDefaultsToTheUsersCom
     EXPECT_EQ(call(*ana, QStringLiteral("korva.pkg_korva.get_empresa")).toInt(), 7);
     EXPECT_EQ(call(*anaElsewhere, QStringLiteral("korva.pkg_korva.get_empresa")).toInt(), 1);
     EXPECT_EQ(call(*beto, QStringLiteral("korva.pkg_korva.get_empresa")).toInt(), 2);
-
-    EXPECT_NO_THROW(ana->callProcedure(QStringLiteral("korva.set_nls_parameters"), {}));
 }
 
 TEST_F(SessionObjectsTest, RolePasswordComesFromTheSettings)

@@ -1,9 +1,13 @@
 #include "db/sqlite/SqliteConnection.h"
+#include "host/app/PluginRolePassword.h"
+#include "support/IsolatedSettings.h"
 #include "support/PlantDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -47,6 +51,20 @@ TEST(KorvaHost, ReportsAMissingPlugin)
     EXPECT_TRUE(QString::fromUtf8(host.readAllStandardError()).contains("Cannot load /nonexistent/lib.so"));
 }
 
+// korva-host gives the plug-in the role password its database records, unless the plug-in has one set.
+TEST(KorvaHost, ConfiguresTheStandinRolePasswordUnlessThePluginHasOne)
+{
+    testing_support::PlantDatabase plant;
+    auto connection = plant.open();
+    const QList<QPair<QVariant, QString>> cases = {{QVariant(), "korva"}, {"minha", "minha"}, {"", ""}};
+    for (const auto &[configured, expected] : cases) {
+        const testing_support::PluginSetting setting("session/rolePassword", configured);
+        korvahost::provideRolePassword(*connection);
+        EXPECT_EQ(QSettings("Korva", "korva-inventario").value("session/rolePassword").toString(), expected)
+            << configured.toString().toStdString();
+    }
+}
+
 // The command a demo user runs to record a collector round: the list names the started inventories, a
 // simulation writes counts for one of them, and a pending one is refused without writing anything.
 TEST(KorvaHost, SimulatesCountsFromTheCommandLine)
@@ -67,8 +85,16 @@ TEST(KorvaHost, SimulatesCountsFromTheCommandLine)
                                   " where ip.id_inventario = 8").toInt();
     };
     QString output;
+    // The started inventories of the small plant, by id, and the whole row of inventory 8.
     EXPECT_EQ(run({"--simulate-counts", "list"}, &output), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("8"))) << output.toStdString();
+    QStringList ids;
+    auto rows = QRegularExpression("^ +(\\d+)  ", QRegularExpression::MultilineOption).globalMatch(output);
+    while (rows.hasNext())
+        ids << rows.next().captured(1);
+    EXPECT_EQ(ids, QStringList({"8", "9", "11", "12"})) << output.toStdString();
+    EXPECT_TRUE(output.contains(QRegularExpression("^ +8  1 - CÂMARA FRIA CENTRAL +CONTAGEM +products +4$",
+                                                   QRegularExpression::MultilineOption)))
+        << output.toStdString();
     const int before = counts();
     EXPECT_EQ(run({"--simulate-counts", "8", "--missing-share", "0"}, &output), 0) << output.toStdString();
     EXPECT_GT(counts(), before) << output.toStdString();

@@ -53,6 +53,18 @@ protected:
         connection->execute("update korva_pcp.inventario set situacao = 2 where codigo_almoxarifado = :w",
                             {{"w", warehouse}});
     }
+    // A new pending inventory of the warehouse with the operation given and no items; the warehouse's other
+    // inventories are finalized first.
+    qlonglong newInventory(int warehouse, qlonglong operation)
+    {
+        freeWarehouse(warehouse);
+        const qlonglong id = scalar("select korva_pcp.sq_inventario.nextval from dual").toLongLong();
+        connection->execute("insert into korva_pcp.inventario (id_inventario, data, codigo_almoxarifado, situacao,"
+                            " tipo_operacao, codigo_operacao, data_base_estoque, custo_medio)"
+                            " values (:i, trunc(sysdate), :w, 0, 'I', :o, sysdate, 0)",
+                            {{"i", id}, {"w", warehouse}, {"o", operation}});
+        return id;
+    }
     QVariant stored(qlonglong inventory, const QString &column)
     {
         return connection->scalar(QStringLiteral("select ") + column

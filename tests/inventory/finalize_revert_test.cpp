@@ -4,7 +4,6 @@
 
 #include "db/DbError.h"
 #include "host/standin/StandinOpener.h"
-#include "support/TempDir.h"
 #include "webhooks/WebhookServer.h"
 
 #include <QApplication>
@@ -17,15 +16,14 @@
 namespace {
 
 using webhook_tests::Answer;
+using posting_plant::kErpDown;
+using posting_plant::kStateChanged;
+using posting_plant::kStockClosed;
 
-const QString kStateChanged = QStringLiteral("Este inventário foi alterado em outra estação depois de aberto aqui. "
-                                             "Nada foi gravado; confira a situação atual antes de repetir a operação.");
 const QString kBarcodeClosing =
     QStringLiteral("O fechamento de inventários com leituras de código de barras não está disponível nesta versão.");
 const QString kClosingWindow = QStringLiteral("O fechamento da contagem por endereço, por pallet ou de um inventário "
                                               "finalizado não está disponível nesta versão.");
-const QString kErpDown = QStringLiteral("ORA-20010: Protheus fora do ar");
-const QString kStockClosed = QStringLiteral("ORA-20100: Período de estoque fechado");
 
 // Inventory 8 of the small plant: a started product inventory of warehouse 1 with label counts and no
 // barcode reads, finalized straight from the detail window. The console's webhook API points at a real
@@ -39,7 +37,6 @@ public: // the tables of cases prepare their inventories through the fixture
         InventoryFixture::SetUp();
         // The document goes out through a second connection opened with the host's session parameters.
         standin::installConnectionOpener();
-        qputenv("KORVA_ROLE_PASSWORD", "korva");
         writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
                           {"*BDE*USER NAME", "KORVA"},
                           {"*BDE*PASSWORD", "senha"},
@@ -47,17 +44,7 @@ public: // the tables of cases prepare their inventories through the fixture
         synchronise();
         pointWebhookAt(server.url());
     }
-    void TearDown() override
-    {
-        qunsetenv("KORVA_ROLE_PASSWORD");
-        InventoryFixture::TearDown();
-    }
-    void pointWebhookAt(const QString &url)
-    {
-        connection->executeAutonomous(
-            QStringLiteral("UPDATE \"korva_mat.integracao_api\" SET URL = %1 WHERE NOME = 'VeltranaWebhooks'")
-                .arg(url.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + url + QLatin1Char('\'')));
-    }
+    void pointWebhookAt(const QString &url) { posting_plant::pointWebhookAt(*connection, url); }
     int postings()
     {
         return scalar(QStringLiteral("select count(*) from korva_pcp.movimento_estoque where id_inventario = %1")
@@ -65,14 +52,7 @@ public: // the tables of cases prepare their inventories through the fixture
             .toInt();
     }
     // The inventory's stock postings by key: the same keys mean nothing was posted again.
-    QString postingKeys()
-    {
-        return connection
-            ->scalarNative(QStringLiteral("SELECT group_concat(ID_MOVIMENTO_ESTOQUE) FROM (SELECT ID_MOVIMENTO_ESTOQUE"
-                                          " FROM \"korva_pcp.movimento_estoque\" WHERE ID_INVENTARIO = %1 ORDER BY 1)")
-                               .arg(kInventory))
-            .toString();
-    }
+    QString postingKeys() { return posting_plant::postingKeys(*connection, kInventory); }
     int state(qlonglong inventory = kInventory) { return stored(inventory, QStringLiteral("situacao")).toInt(); }
     int logRows() { return connection->scalarNative("select count(*) from \"korva_mat.integracao_log\"").toInt(); }
     size_t documents() const { return server.received().size(); }
@@ -119,28 +99,12 @@ public: // the tables of cases prepare their inventories through the fixture
                             {{"i", inventory}});
     }
     // The host's stock package refuses every posting (or every removal of one), as a closed stock period would.
-    void refuseStockPostings(const char *event)
-    {
-        connection->executeNative(QStringLiteral("CREATE TRIGGER refuse_stock_postings BEFORE %1 ON"
-                                                 " \"korva_pcp.movimento_estoque\" BEGIN SELECT RAISE(ABORT, '%2'); END")
-                                      .arg(QLatin1String(event), kStockClosed));
-    }
+    void refuseStockPostings(const char *event) { posting_plant::refuseStockPostings(*connection, event); }
     // The external ERP connected, its inventory resource queuing changes through a procedure that records
     // each call ("key letter") and refuses the given operation letter.
     void connectExternalErp(const QString &refusedLetter = {})
     {
-        connection->executeAutonomous("INSERT INTO \"korva_mat.integracao_api\" (ID_INTEGRACAO_API, NOME, URL)"
-                                      " VALUES (77, 'PROTHEUS', 'http://127.0.0.1:1')");
-        connection->executeAutonomous("INSERT INTO \"korva_mat.integracao_recurso\" (ID_INTEGRACAO_RECURSO,"
-                                      " ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE)"
-                                      " VALUES (177, 77, 'INVENTARIO', 'korva.integra_protheus')");
-        connection->registerProcedure("korva.integra_protheus",
-                                      [this, refusedLetter](db::Connection &, const QVariantList &arguments) {
-                                          erpCalls << arguments.value(0).toString() + QLatin1Char(' ')
-                                                          + arguments.value(1).toString();
-                                          if (arguments.value(1).toString() == refusedLetter)
-                                              throw db::DbError(kErpDown);
-                                      });
+        posting_plant::connectExternalErp(*connection, erpCalls, refusedLetter);
     }
 
     webhook_tests::WebhookServer server;
@@ -427,8 +391,6 @@ TEST_F(FinalizeRevert, RevertingAnAddressInventoryBlocksItsLabelsWithTheOperatio
 
 TEST_F(FinalizeRevert, AWebhookTimeOutRollsBackAndGivesTheWindowBack)
 {
-    testing_support::TempDir settingsFolder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.file(QStringLiteral("config")));
     QSettings(QStringLiteral("Korva"), QStringLiteral("korva-inventario")).setValue(QStringLiteral("webhooks/timeoutSeconds"), 1);
     const auto forget = qScopeGuard([] {
         QSettings(QStringLiteral("Korva"), QStringLiteral("korva-inventario")).remove(QStringLiteral("webhooks"));

@@ -123,7 +123,8 @@ TEST_F(InventoryHeader, UnknownWarehouseIsRefusedAndEmptied)
     freeWarehouse(1);
     whenModal([&](QDialog &) {
         type(detail->E_Almoxarifado(), QStringLiteral("3"));
-        leave(detail->E_Almoxarifado());
+        QTest::keyClick(detail->E_Almoxarifado(), Qt::Key_Tab);
+        EXPECT_TRUE(detail->E_Almoxarifado()->hasFocus()) << "the refused code keeps the focus on its field";
         EXPECT_TRUE(table().fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).isNull());
         messages.answer(QMessageBox::No);
         detail->B_Sair()->click();

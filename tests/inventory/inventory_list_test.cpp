@@ -81,6 +81,57 @@ TEST_F(InventoryList, DeletingAPendingInventoryRemovesItsUncountedReleases)
     EXPECT_FALSE(locate(10));
 }
 
+TEST_F(InventoryList, DeleteFollowsTheCurrentRowAfterASaveAndAfterADiscardedNewRow)
+{
+    const qlonglong inventory = newInventory(1, 1);
+    connection->execute("insert into korva_pcp.inventario_produto (id_inventario_produto, id_inventario,"
+                        " sequencial_produto) values (korva_pcp.sq_inventario_produto.nextval, :i, 1)",
+                        {{"i", inventory}});
+    const auto deleteOffered = [this] {
+        return list->B_Exclui()->isEnabled() || list->findChild<QAction *>(QStringLiteral("Exclui1"))->isEnabled();
+    };
+    editInventory(inventory, [&] {
+        messages.answer(QMessageBox::Yes);
+        command("B_IniciarContagem")->click();
+        detail->B_Sair()->click();
+    });
+    ASSERT_EQ(stored(inventory, "situacao").toInt(), 1);
+    ASSERT_EQ(table().fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger(), inventory);
+    EXPECT_FALSE(deleteOffered()) << "after the start was saved";
+
+    whenModal([&](QDialog &) {
+        EXPECT_TRUE(list->B_Exclui()->isEnabled()); // the new row is pending
+        messages.answer(QMessageBox::No);
+        detail->B_Sair()->click();
+    });
+    list->B_Novo()->click();
+    ASSERT_EQ(table().fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger(), inventory);
+    EXPECT_FALSE(deleteOffered()) << "after the new row was discarded";
+}
+
+TEST_F(InventoryList, AnInventoryStartedMeanwhileIsNotDeleted)
+{
+    connection->execute("insert into korva_pcp.controle_contagem_inventario (id_controle_contagem_inventari,"
+                        " id_inventario, numero_contagem_liberada) values (900, 10, 1)");
+    const int items = scalar("select count(*) from korva_pcp.inventario_produto where id_inventario = 10").toInt()
+                      + scalar("select count(*) from korva_pcp.inventario_endereco where id_inventario = 10").toInt();
+    selectCompany(0);
+    ASSERT_TRUE(locate(10));
+    ASSERT_TRUE(list->B_Exclui()->isEnabled());
+    // Another workstation starts it while this list still shows it pending.
+    connection->execute("update korva_pcp.inventario set situacao = 1 where id_inventario = 10");
+    messages.answer(QMessageBox::Yes);
+    list->B_Exclui()->click();
+    EXPECT_EQ(messages.shownTexts().last(),
+              QStringLiteral("Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado."));
+    EXPECT_EQ(scalar("select count(*) from korva_pcp.inventario where id_inventario = 10").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from korva_pcp.controle_contagem_inventario where id_inventario = 10").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from korva_pcp.inventario_produto where id_inventario = 10").toInt()
+                  + scalar("select count(*) from korva_pcp.inventario_endereco where id_inventario = 10").toInt(),
+              items);
+    EXPECT_TRUE(locate(10));
+}
+
 TEST_F(InventoryList, FilterCriteriaApplyToTheDerivedColumnsAndKeepTheOrder)
 {
     selectCompany(0);

@@ -24,18 +24,12 @@ public: // the table of failures prepares the plant through the fixture
         LibraryFixture::SetUp();
         // The document goes out through a second connection opened with the host's session parameters.
         standin::installConnectionOpener();
-        qputenv("KORVA_ROLE_PASSWORD", "korva");
         writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
                           {"*BDE*USER NAME", "KORVA"},
                           {"*BDE*PASSWORD", "senha"},
                           {"*BDE*DEFAULT COMPANY", "1"}});
         synchronise();
         pointWebhookAt(*connection, server.url());
-    }
-    void TearDown() override
-    {
-        qunsetenv("KORVA_ROLE_PASSWORD");
-        LibraryFixture::TearDown();
     }
 
     QVariant stored(const char *column)

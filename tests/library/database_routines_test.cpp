@@ -31,8 +31,9 @@ TEST_F(Routines, CompanyNameIsUpperCaseOrAllCompanies)
     EXPECT_EQ(korva::RetornaNomeEmpresa(0), "<Todas>");
     EXPECT_EQ(korva::RetornaNomeEmpresa(-1), "<Todas>");
     EXPECT_EQ(korva::RetornaNomeEmpresa(987654), "");
-    const QString stored = scalar("select razao_social from korva_fis.empresa where codigo_empresa = 1").toString();
-    EXPECT_EQ(korva::RetornaNomeEmpresa(1), stored.toUpper());
+    EXPECT_EQ(korva::RetornaNomeEmpresa(1), "FRIGORÍFICO KORVA ALIMENTOS LTDA");
+    connection->execute("update korva_fis.empresa set razao_social = 'Korva Carnes do Sul, açougue' where codigo_empresa = 2");
+    EXPECT_EQ(korva::RetornaNomeEmpresa(2), "KORVA CARNES DO SUL, AÇOUGUE");
 }
 
 TEST_F(Routines, SequenceNameIsTrimmedAndAMissingOneIsReported)
@@ -84,8 +85,9 @@ TEST_F(Routines, StagedValuesLandInTheColumnOfTheirType)
     korva::InsereClausulaIn(5, 1);
     korva::InsereClausulaIn(5, 2.5);
     korva::InsereClausulaIn(5, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    korva::InsereClausulaIn(5, QVariant::fromValue(uchar(65)));
     EXPECT_EQ(scalar("select count(*) from korva.clausula_in where chave = 5 and caracter = '1' and numero is null").toInt(), 1);
-    EXPECT_EQ(scalar("select sum(numero) from korva.clausula_in where chave = 5").toDouble(), 3.5);
+    EXPECT_EQ(scalar("select sum(numero) from korva.clausula_in where chave = 5").toDouble(), 68.5);
     EXPECT_EQ(scalar("select to_char(data, 'DD/MM/YYYY') from korva.clausula_in where data is not null").toString(),
               "05/03/2024");
     for (const QVariant &invalid : {QVariant(true), QVariant(qlonglong(1)), QVariant(), QVariant(QByteArray("x"))}) {
@@ -96,7 +98,7 @@ TEST_F(Routines, StagedValuesLandInTheColumnOfTheirType)
             EXPECT_EQ(error.message(), "Tipo de dado inválido!");
         }
     }
-    EXPECT_EQ(scalar("select count(*) from korva.clausula_in where chave = 5").toInt(), 4);
+    EXPECT_EQ(scalar("select count(*) from korva.clausula_in where chave = 5").toInt(), 5);
     korva::ApagaClausulaIn(5);
     korva::ApagaClausulaIn(5);
     EXPECT_EQ(scalar("select count(*) from korva.clausula_in").toInt(), 0);
@@ -170,6 +172,18 @@ TEST_F(ProtheusIntegration, MissingResourceAndFailingProcedureAreToldNotRaised)
     EXPECT_TRUE(messages.shown()[1].text.contains("Protheus fora do ar"));
 }
 
+// A resource that is configured but names no procedure is found: the block it gives cannot run, and the
+// user reads the database's failure instead of being told the resource is missing.
+TEST_F(ProtheusIntegration, ResourceWithoutProcedureIsFoundAndItsFailureTold)
+{
+    addApi("PROTHEUS", "http://erp", "INVENTARIO", "");
+    EXPECT_FALSE(korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO, "15", 0));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_FALSE(messages.shown()[0].text.contains("não lozalizado")) << messages.shown()[0].text.toStdString();
+    EXPECT_FALSE(messages.shown()[0].text.isEmpty());
+    EXPECT_EQ(messages.shown()[0].icon, QMessageBox::Information);
+}
+
 TEST_F(ProtheusIntegration, WebhookResourceTestComparesWithoutCase)
 {
     addApi("VeltranaWebhooks Produção", "http://hooks", "Inventario", "inventario");
@@ -184,11 +198,11 @@ namespace {
 
 TEST_F(Routines, LogoOfTheCurrentCompanyOrNone)
 {
+    // Company 1 of the plant has a 4 x 4 logo, company 2 none.
     connection->execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;", {{"e", 1.0}});
-    const bool companyOneHasLogo =
-        !db::isNull(scalar("select logotipo from korva_fis.empresa where codigo_empresa = 1"));
-    EXPECT_EQ(!korva::RetornaLogotipoEmpresa().isNull(), companyOneHasLogo);
+    EXPECT_EQ(korva::RetornaLogotipoEmpresa().size(), QSize(4, 4));
     connection->execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;", {{"e", 2.0}});
+    EXPECT_TRUE(korva::RetornaLogotipoEmpresa().isNull());
     connection->execute("update korva_fis.empresa set logotipo = :l where codigo_empresa = 2",
                         {{"l", QByteArray("not an image")}});
     EXPECT_TRUE(korva::RetornaLogotipoEmpresa().isNull());

@@ -22,29 +22,36 @@ protected:
         synchronise();
     }
     session::TF_Erro &window() { return *app().errorWindow(); }
-    QString readable(const QString &raw)
-    {
-        return connection->scalar("select korva.pkg_erro.mensagem_erro(:1) from dual", {{"1", raw}}).toString();
-    }
     void addInconsistency()
     {
         connection->execute("insert into korva_fis.erro_contabilizacao_online (usuario, codigo_empresa, data, chave, "
                             "especie, documento, descricao_erro) values ('KORVA', 1, sysdate, 10, 'NF', '123', 'Conta')");
     }
+    int inconsistencies() { return scalar("select count(*) from korva_fis.inconsistencia_contabilizacao").toInt(); }
+    // The next message window shown is closed and its memo kept in shownMessages.
+    void recordNextMessage()
+    {
+        messages.onModal([this](QDialog &dialog) {
+            shownMessages << dialog.findChild<QPlainTextEdit *>("Memo1")->toPlainText();
+            return 0;
+        });
+    }
+    QStringList shownMessages;
 };
 
+// Readable texts of the stand-in's message table: a code it knows, and the prefixes it drops otherwise.
 TEST_F(ErrorWindow, UnhandledErrorShowsTheReadableMessageAndKeepsTheRawOne)
 {
-    const QString raw = QStringLiteral("ORA-00001: unique constraint (KORVA_PCP.PK_INVENTARIO) violated");
-    QString memo;
-    messages.onModal([&](QDialog &dialog) {
-        memo = dialog.findChild<QPlainTextEdit *>("Memo1")->toPlainText();
-        return 0;
-    });
-    ui::guarded([&] { throw db::DbError(raw); });
-    EXPECT_EQ(memo, readable(raw));
-    EXPECT_FALSE(memo.isEmpty());
-    EXPECT_EQ(window().sMensagemTecnica(), raw);
+    const QList<QPair<QString, QString>> cases = {
+        {"ORA-00001: unique constraint (KORVA_PCP.PK_INVENTARIO) violated", "Registro já cadastrado no sistema."},
+        {"ORA-20001: Inventário já finalizado\nORA-06512: at line 3", "Inventário já finalizado"}};
+    for (const auto &[raw, readable] : cases) {
+        recordNextMessage();
+        ui::guarded([&] { throw db::DbError(raw); });
+        ASSERT_FALSE(shownMessages.isEmpty());
+        EXPECT_EQ(shownMessages.last(), readable);
+        EXPECT_EQ(window().sMensagemTecnica(), raw);
+    }
 }
 
 TEST_F(ErrorWindow, AbortEndsSilently)
@@ -68,33 +75,57 @@ TEST_F(ErrorWindow, RawMessageIsShownWhenTheDatabaseCannotTranslateIt)
 {
     app().dataModule()->Database1().setHandle(nullptr);
     app().dataModule()->Database1().setParams({});
-    QString memo;
-    messages.onModal([&](QDialog &dialog) {
-        memo = dialog.findChild<QPlainTextEdit *>("Memo1")->toPlainText();
-        return 0;
-    });
+    recordNextMessage();
     window().Translate(QStringLiteral("ORA-03113: end-of-file on communication channel"));
-    EXPECT_EQ(memo, "ORA-03113: end-of-file on communication channel");
+    EXPECT_EQ(shownMessages, QStringList{"ORA-03113: end-of-file on communication channel"});
 }
 
 TEST_F(ErrorWindow, AccountingErrorListsInconsistenciesAndEmptiesTheTable)
 {
     addInconsistency();
     int listed = -1;
-    window().setInconsistencyList(
-        [&] { listed = scalar("select count(*) from korva_fis.inconsistencia_contabilizacao").toInt(); });
+    window().setInconsistencyList([&] { listed = inconsistencies(); });
     window().Translate(QStringLiteral("ORA-20999: CTB_ONLINE falha na contabilização"));
     EXPECT_EQ(listed, 1);
-    EXPECT_EQ(scalar("select count(*) from korva_fis.inconsistencia_contabilizacao").toInt(), 0);
+    EXPECT_EQ(inconsistencies(), 0);
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(ErrorWindow, AccountingTableIsEmptiedEvenWhenTheListFails)
+// Nothing leaves the error handler when the accounting path fails: the table is emptied all the same, and
+// the accounting error itself is shown so that the user still learns that the action failed.
+TEST_F(ErrorWindow, FailingAccountingPathEmptiesTheTableAndShowsTheError)
 {
-    addInconsistency();
-    window().setInconsistencyList([] { throw db::DbError(QStringLiteral("list failed")); });
-    EXPECT_THROW(window().Translate(QStringLiteral("CTB_ONLINE")), db::DbError);
-    EXPECT_EQ(scalar("select count(*) from korva_fis.inconsistencia_contabilizacao").toInt(), 0);
+    const QString raw = QStringLiteral("ORA-20999: CTB_ONLINE falha na contabilização");
+    const auto renameRecordedErrors = [this] {
+        connection->executeAutonomous("ALTER TABLE \"korva_fis.erro_contabilizacao_online\" RENAME TO fora");
+    };
+    const QList<QPair<const char *, std::function<void()>>> failures = {
+        {"the list fails", [] { throw db::DbError(QStringLiteral("list failed")); }},
+        {"the list fails and so does the package's clearing",
+         [&] {
+             renameRecordedErrors();
+             throw std::runtime_error("list failed");
+         }},
+    };
+    for (const auto &[name, list] : failures) {
+        SCOPED_TRACE(name);
+        addInconsistency();
+        window().setInconsistencyList(list);
+        shownMessages.clear();
+        recordNextMessage();
+        EXPECT_NO_THROW(window().Translate(raw));
+        EXPECT_EQ(inconsistencies(), 0);
+        EXPECT_EQ(shownMessages, QStringList{"CTB_ONLINE falha na contabilização"});
+        EXPECT_EQ(window().sMensagemTecnica(), raw);
+    }
+    // Recording fails too (its source table is gone): still nothing leaves and the error is shown.
+    bool listShown = false;
+    window().setInconsistencyList([&] { listShown = true; });
+    shownMessages.clear();
+    recordNextMessage();
+    EXPECT_NO_THROW(window().Translate(raw));
+    EXPECT_FALSE(listShown);
+    EXPECT_EQ(shownMessages, QStringList{"CTB_ONLINE falha na contabilização"});
 }
 
 TEST_F(ErrorWindow, LowerCaseMarkerIsAnOrdinaryError)

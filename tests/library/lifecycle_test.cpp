@@ -1,4 +1,5 @@
 #include "support/LibraryFixture.h"
+#include "support/IsolatedSettings.h"
 #include "db/DbError.h"
 #include "host/standin/StandinDatabase.h"
 #include "host/standin/StandinOpener.h"
@@ -127,6 +128,25 @@ TEST_F(InventoryWindow, NonModalWindowsSkipTheClockCheckAndTheNewestIsKept)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// The companies of the list's filter cannot be read: the error reaches the error window instead of the
+// host, and the list window is still created and shown.
+TEST_F(InventoryWindow, FailingCreationReachesTheErrorWindowAndTheWindowIsStillCreated)
+{
+    synchronise();
+    connection->executeNative("ALTER TABLE \"korva_fis.empresa\" RENAME TO empresa_ausente");
+    QStringList errors;
+    messages.onModal([&](QDialog &dialog) {
+        if (dialog.objectName() == "F_Erro")
+            errors << app().errorWindow()->sMensagemTecnica();
+        return 0;
+    });
+    EXPECT_NO_THROW(app().openInventoryWindow(false));
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors[0].contains("korva_fis.empresa", Qt::CaseInsensitive)) << errors[0].toStdString();
+    ASSERT_NE(app().newestInventoryWindow(), nullptr);
+    EXPECT_TRUE(app().newestInventoryWindow()->isVisible());
+}
+
 } // namespace
 
 namespace {
@@ -138,18 +158,23 @@ protected:
     {
         LibraryFixture::SetUp();
         standin::installConnectionOpener();
-        qputenv("KORVA_ROLE_PASSWORD", "korva");
-    }
-    void TearDown() override
-    {
-        qunsetenv("KORVA_ROLE_PASSWORD");
-        LibraryFixture::TearDown();
     }
     db::Database &database() { return app().dataModule()->Database1(); }
     void useParameters(const QString &company)
     {
         database().close();
         database().setParams({"SERVER NAME=" + plant.path(), "USER NAME=korva", "DEFAULT COMPANY=" + company});
+    }
+    // The message of the connecting query's failure; empty when it connected.
+    QString connectingFailure()
+    {
+        useParameters("1");
+        try {
+            korva::RetornaEmpresa();
+        } catch (const db::DbError &error) {
+            return error.message();
+        }
+        return {};
     }
 };
 
@@ -160,14 +185,25 @@ TEST_F(OwnConnection, ConnectingSetsRoleNlsAndTheDefaultCompany)
         useParameters(company);
         EXPECT_EQ(korva::RetornaEmpresa(), expected) << company.toStdString();
         EXPECT_EQ(korva::RetornaUsuario(), "KORVA");
+        EXPECT_EQ(database().connection().sessionValue("korva.role").toString(), "KORVA_USER");
     }
 }
 
-TEST_F(OwnConnection, WrongRolePasswordFailsTheConnectingQuery)
+// What the user sees when the role password is missing or wrong: where to set it, never the password.
+TEST_F(OwnConnection, MissingOrWrongRolePasswordNamesTheSetting)
 {
-    qputenv("KORVA_ROLE_PASSWORD", "wrong");
-    useParameters("1");
-    EXPECT_THROW(korva::RetornaEmpresa(), db::DbError);
+    const QList<QPair<QVariant, QString>> cases = {
+        {QString(), "Senha do papel KORVA_USER não configurada"},
+        {"errada", "Senha do papel KORVA_USER recusada pelo banco de dados"},
+        {"korva\" OR \"1", "Senha do papel KORVA_USER recusada pelo banco de dados"}};
+    for (const auto &[value, expected] : cases) {
+        const testing_support::PluginSetting setting("session/rolePassword", value);
+        const QString message = connectingFailure();
+        EXPECT_TRUE(message.startsWith(expected)) << message.toStdString();
+        EXPECT_TRUE(message.contains("\"session/rolePassword\" de Korva/korva-inventario")) << message.toStdString();
+        EXPECT_TRUE(value.toString().isEmpty() || !message.contains(value.toString())) << message.toStdString();
+    }
+    EXPECT_EQ(connectingFailure(), "");
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // Test entry point for suites that drive widgets: a QApplication on the offscreen platform.
 
+#include "support/IsolatedSettings.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
+    testing_support::isolateSettings();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

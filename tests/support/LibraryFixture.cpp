@@ -1,9 +1,13 @@
 #include "support/LibraryFixture.h"
 
+#include "host/app/PluginRolePassword.h"
+
 void LibraryFixture::SetUp()
 {
     app().load();
     connection = plant.open();
+    // The plug-in configured as korva-host configures it: nothing more than a user of the demo has.
+    korvahost::provideRolePassword(*connection);
 }
 
 void LibraryFixture::TearDown()

@@ -7,7 +7,8 @@
 #include <QPair>
 #include <gtest/gtest.h>
 
-// The library loaded as the host loads it, on a fresh small plant, with scripted message boxes.
+// The library loaded as the host loads it, on a fresh small plant, with scripted message boxes; the
+// plug-in's settings hold what korva-host provides (the stand-in's role password).
 class LibraryFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -4,13 +4,20 @@
 #include "host/standin/StandinOpener.h"
 #include "webhooks/InventoryDocument.h"
 
+#include <QSettings>
+
 namespace webhook_tests {
+
+namespace {
+
+QSettings librarySettings() { return QSettings(QStringLiteral("Korva"), QStringLiteral("korva-inventario")); }
+
+} // namespace
 
 void WebhookFixture::SetUp()
 {
     LibraryFixture::SetUp();
     standin::installConnectionOpener();
-    qputenv("KORVA_ROLE_PASSWORD", "korva");
     writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
                       {"*BDE*USER NAME", "KORVA"},
                       {"*BDE*PASSWORD", "senha-da-sessao"},
@@ -22,8 +29,18 @@ void WebhookFixture::SetUp()
 
 void WebhookFixture::TearDown()
 {
-    qunsetenv("KORVA_ROLE_PASSWORD");
+    removeWebhookSettings();
     LibraryFixture::TearDown();
+}
+
+void WebhookFixture::writeSetting(const QString &key, const QVariant &value)
+{
+    librarySettings().setValue(key, value);
+}
+
+void WebhookFixture::removeWebhookSettings()
+{
+    librarySettings().remove(QStringLiteral("webhooks"));
 }
 
 void WebhookFixture::execute(const QString &sql, const QVariantMap &parameters)

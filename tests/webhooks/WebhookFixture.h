@@ -48,6 +48,10 @@ protected:
     // Fails the test when a log row or the text holds the service's credentials in any form.
     void expectNoCredentials(const QString &text);
 
+    // Writes one of the library's settings ("webhooks/...") as a user would; TearDown removes them again.
+    static void writeSetting(const QString &key, const QVariant &value);
+    static void removeWebhookSettings();
+
     void createDocumentInventory();
     void execute(const QString &sql, const QVariantMap &parameters = {});
 

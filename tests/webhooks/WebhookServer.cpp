@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
 #include <httplib.h>
 
 namespace webhook_tests {
@@ -25,6 +26,7 @@ WebhookServer::WebhookServer(const QString &certificateFile, const QString &keyF
 
 WebhookServer::~WebhookServer()
 {
+    stopping_ = true;
     server_->stop();
     thread_.join();
 }
@@ -39,9 +41,8 @@ void WebhookServer::start()
                                  request.get_header_value("Accept"), request.get_header_value("User-Agent")});
         }
         const Answer answer = nextAnswer();
-        std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
-        response.status = answer.status;
-        response.set_content(answer.body, "application/json");
+        if (pause(answer.delayMs))
+            respond(answer, response);
     };
     server_->Post(".*", handler);
     server_->Put(".*", handler);
@@ -51,6 +52,58 @@ void WebhookServer::start()
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void WebhookServer::respond(const Answer &answer, httplib::Response &response)
+{
+    response.status = answer.status;
+    for (const auto &[name, value] : answer.headers)
+        response.set_header(name.c_str(), value);
+    const std::string body = answer.body;
+    switch (answer.delivery) {
+    case Delivery::Whole:
+        response.set_content(body, "application/json");
+        break;
+    case Delivery::Chunked:
+        response.set_chunked_content_provider("application/json", [body](size_t offset, httplib::DataSink &sink) {
+            constexpr size_t kChunk = 64 * 1024;
+            if (offset >= body.size()) {
+                sink.done();
+                return true;
+            }
+            return sink.write(body.data() + offset, std::min(kChunk, body.size() - offset));
+        });
+        break;
+    case Delivery::Truncated:
+        response.set_content_provider(body.size(), "application/json",
+                                      [body](size_t, size_t, httplib::DataSink &sink) {
+                                          sink.write(body.data(), body.size() / 2);
+                                          return false; // closes the connection
+                                      });
+        break;
+    case Delivery::HeadersThenStall:
+        response.set_content_provider(body.size(), "application/json", [this](size_t, size_t, httplib::DataSink &) {
+            pause(std::numeric_limits<int>::max());
+            return false;
+        });
+        break;
+    case Delivery::Drip:
+        response.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink &sink) {
+            return pause(100) && sink.write(" ", 1);
+        });
+        break;
+    }
+}
+
+bool WebhookServer::pause(int milliseconds) const
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (stopping_)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !stopping_;
 }
 
 QString WebhookServer::url() const { return QStringLiteral("%1://127.0.0.1:%2").arg(scheme_).arg(port_); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -10,15 +11,27 @@
 
 namespace httplib {
 class Server;
+struct Response;
 }
 
 namespace webhook_tests {
 
-// What the server answers to one request.
+// How the answer's body goes out.
+enum class Delivery {
+    Whole,            // with its length, at once
+    Chunked,          // without a length, in chunks
+    Truncated,        // announces the whole length, sends half and closes the connection
+    HeadersThenStall, // status line and headers, then nothing until the server stops
+    Drip,             // without a length, one blank at a time every 100 ms until the server stops
+};
+
+// What the server answers to one request. Waits end early when the server stops.
 struct Answer {
     int status = 201;
     std::string body = R"({"status":"OK","message":"Documento recebido"})";
     int delayMs = 0;
+    Delivery delivery = Delivery::Whole;
+    std::vector<std::pair<std::string, std::string>> headers; // sent besides the content type
 };
 
 struct ReceivedRequest {
@@ -48,11 +61,15 @@ public:
 private:
     void start();
     Answer nextAnswer();
+    void respond(const Answer &answer, httplib::Response &response);
+    // Sleeps for the time, or less when the server stops; false when it stopped.
+    bool pause(int milliseconds) const;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     QString scheme_;
     int port_ = 0;
+    std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::deque<Answer> answers_{Answer{}};
     std::vector<ReceivedRequest> received_;

@@ -1,7 +1,14 @@
 #include "WebhookFixture.h"
+#include "support/IsolatedSettings.h"
 #include "db/DbError.h"
+#include "support/TempDir.h"
 #include "webhooks/IntegrationError.h"
 #include "webhooks/WebhookConnection.h"
+#include "webhooks/WebhookSettings.h"
+
+#include <QFile>
+#include <functional>
+#include <optional>
 
 namespace webhook_tests {
 namespace {
@@ -11,13 +18,6 @@ using webhooks::TConexao;
 
 class Request : public WebhookFixture {
 protected:
-    void TearDown() override
-    {
-        qunsetenv("KORVA_WEBHOOK_CA_FILE");
-        qunsetenv("KORVA_WEBHOOK_TIMEOUT_SECONDS");
-        WebhookFixture::TearDown();
-    }
-
     QString request(const QString &operacao, const QString &jsonRetorno = "N")
     {
         TConexao conexao;
@@ -97,12 +97,13 @@ TEST_F(Request, ConsoleLookUps)
 
 TEST_F(Request, OwnConnectionNeedsTheConfiguredRolePassword)
 {
-    qputenv("KORVA_ROLE_PASSWORD", "errada");
+    const testing_support::PluginSetting wrong("session/rolePassword", "errada");
     try {
         TConexao conexao;
         FAIL() << "connected with a wrong role password";
     } catch (const db::DbError &error) {
         EXPECT_FALSE(error.message().contains("errada"));
+        EXPECT_TRUE(error.message().contains("\"session/rolePassword\"")) << error.message().toStdString();
     }
 }
 
@@ -118,18 +119,127 @@ TEST_F(Request, SelfSignedServiceIsRefusedUnlessItsCertificateIsTrusted)
     ASSERT_EQ(logRows().size(), 1u);
     EXPECT_EQ(logRows()[0].situacao, "Integração Pendente (Cliente)");
 
-    qputenv("KORVA_WEBHOOK_CA_FILE", certificate.certificateFile().toLocal8Bit());
+    writeSetting("webhooks/trustedCertificates", certificate.certificateFile());
     EXPECT_EQ(post(), "OK");
     EXPECT_EQ(tls.received().size(), 1u);
 }
 
-TEST_F(Request, SilentServiceTimesOut)
+TEST_F(Request, AnUnusableTrustedCertificateFileStopsTheRequestWithItsName)
 {
-    qputenv("KORVA_WEBHOOK_TIMEOUT_SECONDS", "1");
+    testing_support::TempDir folder;
+    const QString notPem = folder.file("nao-e-certificado.pem");
+    QFile file(notPem);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("isto não é um certificado\n");
+    file.close();
+    const QString missing = folder.file("ausente.pem");
+    const QList<std::pair<QString, QString>> cases = {{missing, "Certificado confiável não encontrado: " + missing},
+                                                      {notPem, "Certificado confiável inválido: " + notPem}};
+
+    SelfSignedCertificate certificate;
+    WebhookServer tls(certificate.certificateFile(), certificate.keyFile());
+    setApiUrl(tls.url());
+    for (const auto &[path, message] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        clearLog();
+        writeSetting("webhooks/trustedCertificates", path);
+        EXPECT_EQ(post(), message);
+        ASSERT_EQ(logRows().size(), 1u);
+        EXPECT_EQ(logRows()[0].situacao, "Integração Pendente (Cliente)");
+    }
+    EXPECT_TRUE(tls.received().empty());
+}
+
+TEST_F(Request, SilentServiceTimesOutAfterTheConfiguredInactivity)
+{
+    writeSetting("webhooks/timeoutSeconds", 1);
     server.answer({{201, R"({"status":"OK","message":"tarde"})", 2500}});
     EXPECT_EQ(post(), "Read timed out.");
     ASSERT_EQ(logRows().size(), 1u);
     EXPECT_EQ(logRows()[0].jsonRetorno, R"({"errorCode":"404","status":"Erro","message":"Read timed out."})");
+}
+
+TEST_F(Request, NumericSettingsTakeTheirDefaultWhenMissingOrInvalid)
+{
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    struct Setting {
+        const char *key;
+        std::function<qint64()> read;
+        qint64 fallback;
+    };
+    const std::vector<Setting> settings = {
+        {"webhooks/timeoutSeconds", [] { return milliseconds(webhooks::requestTimeout()).count(); }, 30000},
+        {"webhooks/deadlineSeconds", [] { return milliseconds(webhooks::requestDeadline()).count(); }, 60000},
+        {"webhooks/maxResponseBytes", [] { return webhooks::maxResponseBytes(); }, 1048576},
+    };
+    const QList<std::pair<QVariant, std::optional<qint64>>> values = {
+        {QVariant(), std::nullopt}, {"0", std::nullopt},   {"-5", std::nullopt},
+        {"dez", std::nullopt},      {"2.5", std::nullopt}, {"", std::nullopt},
+        {"7", 7},                   {" 12 ", 12},
+    };
+    for (const Setting &setting : settings) {
+        for (const auto &[value, number] : values) {
+            SCOPED_TRACE(std::string(setting.key) + " = " + value.toString().toStdString());
+            removeWebhookSettings();
+            if (value.isValid())
+                writeSetting(setting.key, value);
+            const qint64 scale = setting.fallback == 1048576 ? 1 : 1000;
+            EXPECT_EQ(setting.read(), number ? *number * scale : setting.fallback);
+        }
+    }
+}
+
+TEST_F(Request, UnknownHostIsReportedAndLogged)
+{
+    setApiUrl("http://servico-inexistente.invalid:8089");
+    EXPECT_EQ(post(), "Socket Error # 11001\r\nHost not found.");
+    ASSERT_EQ(logRows().size(), 1u);
+    EXPECT_EQ(logRows()[0].situacao, "Integração Pendente (Cliente)");
+}
+
+TEST_F(Request, ARedirectIsNotFollowedAndNamedInTheResult)
+{
+    WebhookServer elsewhere;
+    const QString envelope = R"({"errorCode":"404","status":"Erro","message":"302 : Redirecionamento não seguido"})";
+    const std::string target = QString(elsewhere.url()).replace("127.0.0.1", "localhost").toStdString() + "/inventario";
+    server.answer({{302, "", 0, Delivery::Whole, {{"Location", target}}}});
+    EXPECT_EQ(post(), envelope);
+    EXPECT_EQ(server.received().size(), 1u);
+    EXPECT_TRUE(elsewhere.received().empty());
+    ASSERT_EQ(logRows().size(), 1u);
+    EXPECT_EQ(logRows()[0].situacao, "Integração Pendente (Cliente)");
+    EXPECT_EQ(logRows()[0].jsonRetorno, envelope);
+}
+
+// Credentials written into the console's URL never travel nor show: the request authenticates with the
+// console's user and password alone, a challenge is not answered with the URL's, and no result or log
+// row repeats them.
+TEST_F(Request, UserInformationInTheUrlIsDropped)
+{
+    const QString expectedAuthorization =
+        "Basic " + QString::fromLatin1(QByteArray(kUser).append(':').append(kPassword).toBase64());
+    server.answer({{401, "", 0, Delivery::Whole, {{"WWW-Authenticate", R"(Basic realm="webhooks")"}}}, Answer{}});
+    const QString withUserInformation = server.url().replace("://", "://usuario-url:segredo-url@");
+    const QList<std::pair<QString, QString>> cases = {
+        {withUserInformation, R"({"errorCode":"404","status":"Erro","message":"401 : Unauthorized"})"},
+        {withUserInformation, "OK"},
+        {QStringLiteral("http://usuario-url:segredo-url@127.0.0.1:%1").arg(closedPort()),
+         "Socket Error # 10061\r\nConnection refused."},
+        {"http://usuario-url:segredo-url@servico-inexistente.invalid", "Socket Error # 11001\r\nHost not found."},
+    };
+    for (const auto &[url, result] : cases) {
+        SCOPED_TRACE(url.toStdString());
+        setApiUrl(url);
+        EXPECT_EQ(post(), result);
+    }
+    ASSERT_EQ(server.received().size(), 2u);
+    for (const ReceivedRequest &received : server.received())
+        EXPECT_EQ(received.authorization, expectedAuthorization.toStdString());
+    ASSERT_EQ(logRows().size(), 4u);
+    for (const LogRow &row : logRows())
+        for (const QString &value : {row.jsonEnvio, row.jsonRetorno, row.mensagem})
+            EXPECT_FALSE(value.contains("segredo-url") || value.contains("usuario-url")) << value.toStdString();
 }
 
 } // namespace

@@ -54,10 +54,13 @@ CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_almoxarifado"
     ON "korva_pcp.inventario" (CODIGO_ALMOXARIFADO, SITUACAO);
 CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_data" ON "korva_pcp.inventario" (DATA, ID_INVENTARIO);
 
+-- The keys below are those of the host's database: an inventory's addresses, products and count releases
+-- go with a deleted inventory, and a product that has label counts cannot be deleted.
+
 -- PRIVADO: the windows list only rows with 0; rows they insert take this default.
 CREATE TABLE IF NOT EXISTS "korva_pcp.inventario_endereco" (
     ID_INVENTARIO_ENDERECO   NUMBER NOT NULL PRIMARY KEY,
-    ID_INVENTARIO            NUMBER NOT NULL,
+    ID_INVENTARIO            NUMBER NOT NULL REFERENCES "korva_pcp.inventario" (ID_INVENTARIO) ON DELETE CASCADE,
     CODIGO_ALMOXARIFADO      NUMBER NOT NULL,
     ID_ENDERECO_ALMOXARIFADO NUMBER NOT NULL,
     PRIVADO                  NUMBER DEFAULT 0 NOT NULL
@@ -69,7 +72,7 @@ CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_endereco_endereco"
 
 CREATE TABLE IF NOT EXISTS "korva_pcp.inventario_produto" (
     ID_INVENTARIO_PRODUTO NUMBER NOT NULL PRIMARY KEY,
-    ID_INVENTARIO         NUMBER NOT NULL,
+    ID_INVENTARIO         NUMBER NOT NULL REFERENCES "korva_pcp.inventario" (ID_INVENTARIO) ON DELETE CASCADE,
     SEQUENCIAL_PRODUTO    NUMBER NOT NULL,
     ATUALIZAR             NUMBER DEFAULT 0
 );
@@ -96,7 +99,7 @@ CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_contagem_pallet_endereco"
 
 CREATE TABLE IF NOT EXISTS "korva_pcp.inventario_contagem" (
     ID_INVENTARIO_CONTAGEM        NUMBER NOT NULL PRIMARY KEY,
-    ID_INVENTARIO_PRODUTO         NUMBER NOT NULL,
+    ID_INVENTARIO_PRODUTO         NUMBER NOT NULL REFERENCES "korva_pcp.inventario_produto" (ID_INVENTARIO_PRODUTO),
     NUMERO_CONTAGEM               NUMBER DEFAULT 1 NOT NULL,
     ID_LOTE_ENTRADA               NUMBER,
     ID_ENDERECO_ALMOXARIFADO      NUMBER,
@@ -147,7 +150,7 @@ CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_ocorrencias_produto"
 
 CREATE TABLE IF NOT EXISTS "korva_pcp.controle_contagem_inventario" (
     ID_CONTROLE_CONTAGEM_INVENTARI NUMBER NOT NULL PRIMARY KEY,
-    ID_INVENTARIO                  NUMBER NOT NULL,
+    ID_INVENTARIO                  NUMBER NOT NULL REFERENCES "korva_pcp.inventario" (ID_INVENTARIO) ON DELETE CASCADE,
     NUMERO_CONTAGEM_LIBERADA       NUMBER NOT NULL,
     DATA_LIBERACAO                 DATE,
     USUARIO_LIBERACAO              VARCHAR2(30),

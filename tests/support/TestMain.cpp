@@ -1,0 +1,12 @@
+// Test entry point for suites without widgets.
+
+#include "support/IsolatedSettings.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    testing_support::isolateSettings();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
