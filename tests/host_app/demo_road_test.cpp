@@ -8,13 +8,13 @@
 #include "inventory/InventoryListWindow.h"
 #include "library/LibraryApplication.h"
 #include "support/ScriptedMessageService.h"
+#include "ProjectPrograms.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QDir>
 #include <QProcess>
 #include <QSettings>
 #include <QTcpServer>
@@ -24,7 +24,8 @@
 
 namespace {
 
-const QString kBin = QStringLiteral(KORVA_BIN_DIR);
+using host_app_tests::runProgram;
+
 constexpr double kInventory = 8; // a started product inventory of the small plant, without barcode reads
 
 // A free port: the receiver's default one would be shared by parallel runs of the suite.
@@ -33,17 +34,6 @@ quint16 freePort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
-}
-
-int runProgram(const QString &program, const QStringList &arguments, QString *output)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QDir(kBin).filePath(program), arguments);
-    if (!process.waitForFinished(120000))
-        return -1;
-    *output = QString::fromUtf8(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 class DemoRoad : public ::testing::Test {
@@ -61,7 +51,7 @@ protected:
     {
         const QString port = QString::number(freePort());
         receiver.setProcessChannelMode(QProcess::MergedChannels);
-        receiver.start(QDir(kBin).filePath("korva-webhook-receiver"), {"--port", port});
+        receiver.start(host_app_tests::programPath("korva-webhook-receiver"), {"--port", port});
         ASSERT_TRUE(receiver.waitForReadyRead(10000));
         received = QString::fromUtf8(receiver.readAll());
         ASSERT_TRUE(received.startsWith("listening on")) << received.toStdString();

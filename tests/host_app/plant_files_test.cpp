@@ -2,27 +2,16 @@
 // afresh leaves the companion behind; creating the plant again must not reuse it.
 
 #include "db/sqlite/SqliteConnection.h"
+#include "ProjectPrograms.h"
 #include "support/TempDir.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kBin = QStringLiteral(KORVA_BIN_DIR);
+using host_app_tests::runProgram;
 
-int runProgram(const QString &program, const QStringList &arguments, QString *output)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QDir(kBin).filePath(program), arguments);
-    if (!process.waitForFinished(120000))
-        return -1;
-    *output = QString::fromUtf8(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
 
 TEST(PlantFiles, CreatingAPlantOverALeftoverCompanionStartsItAfresh)
 {
