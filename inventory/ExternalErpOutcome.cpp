@@ -1,23 +1,20 @@
 #include "ExternalErpOutcome.h"
 
-#include "framework/MessageService.h"
-
 namespace inventory {
 
-void tellExternalErpOutcome(const korva::ProtheusOutcome &outcome)
+QString externalErpRefusal(const korva::ProtheusOutcome &outcome)
 {
     using Result = korva::ProtheusOutcome::Result;
     switch (outcome.result) {
     case Result::Done:
-        return;
+        return {};
     case Result::ResourceMissing:
-        ui::showInformation(QStringLiteral("Recurso (") + outcome.resource
-                            + QStringLiteral(") não lozalizado no Console de Integração. Por favor verifique."));
-        return;
+        return QStringLiteral("Recurso (") + outcome.resource
+               + QStringLiteral(") não lozalizado no Console de Integração. Por favor verifique.");
     case Result::Failed:
-        ui::showInformation(outcome.failure);
-        return;
+        return outcome.failure;
     }
+    return {};
 }
 
 } // namespace inventory

@@ -2,9 +2,11 @@
 
 #include "dbservices/ProtheusIntegration.h"
 
+#include <QString>
+
 namespace inventory {
 
-// Tells the user why a hand-over to the external ERP was not done; shows nothing when it was.
-void tellExternalErpOutcome(const korva::ProtheusOutcome &outcome);
+// The text that tells the user why a hand-over to the external ERP was not done; empty when it was.
+QString externalErpRefusal(const korva::ProtheusOutcome &outcome);
 
 } // namespace inventory

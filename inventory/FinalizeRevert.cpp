@@ -1,33 +1,32 @@
-// Finalizing and reverting an inventory from its detail window: the header, the package's stock postings
-// and the webhook document go in one transaction; the external ERP is told after the commit.
+// Finalizing and reverting an inventory from its detail window: the window asks, the posting service
+// writes (header, package and webhook document in one transaction, the external ERP after the commit), the
+// window shows and refreshes.
 #include <QCoreApplication>
-#include <QScopeGuard>
 
 #include "AddressItems.h"
 #include "Captions.h"
-#include "ExternalErpOutcome.h"
+#include "DetailWindowHeader.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
+#include "PostingService.h"
 #include "ProductItems.h"
 #include "StoredState.h"
-#include "db/Connection.h"
-#include "db/DbError.h"
 #include "db/Query.h"
-#include "dbservices/DatabaseRoutines.h"
 #include "framework/MessageService.h"
 #include "framework/WorkInProgress.h"
-#include "webhooks/InventoryDocument.h"
 
 namespace inventory {
 
 namespace {
 
-constexpr int kErpInsert = 0;
-constexpr int kErpDelete = 2;
-
 QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
 
 QString mayTakeMinutes() { return tr("Este processo poderá demorar alguns minutos ..."); }
+
+QString barcodeClosingUnavailable()
+{
+    return tr("O fechamento de inventários com leituras de código de barras não está disponível nesta versão.");
+}
 
 } // namespace
 
@@ -39,89 +38,18 @@ void TF_InventarioDetalhe::editHeader()
         MainTable->edit();
 }
 
-void TF_InventarioDetalhe::step(const QString &text)
+double TF_InventarioDetalhe::inventoryId() const
 {
-    if (work_)
-        work_->step(text);
+    return MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
 }
 
-TF_InventarioDetalhe::HeaderState TF_InventarioDetalhe::rememberHeaderState()
+Outcome TF_InventarioDetalhe::runPosting(PostingRun run, const QString &success)
 {
-    const auto value = [this](const char *name) { return MainTable->fieldByName(QLatin1String(name)).value(); };
-    return {value("SITUACAO"), value("DESCRICAO_SITUACAO"), value("DATA_FIM_CONTAGEM")};
-}
-
-void TF_InventarioDetalhe::restoreHeaderState(const HeaderState &state)
-{
-    editHeader();
-    MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(state.situacao);
-    MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(state.descricao);
-    MainTable->fieldByName(QStringLiteral("DATA_FIM_CONTAGEM")).setValue(state.dataFim);
-    OnCommit = DefaultOnCommit;
-    Grava();
-}
-
-void TF_InventarioDetalhe::saveInStoredState(int expected, const CommitHook &hook)
-{
-    if (!MainTable->isEditing())
-        return;
-    db::Connection &connection = MainTable->connection();
-    // The save joins this transaction and commits it; the state is read after the transaction took the
-    // write lock, so no other workstation can change it before the header row is written.
-    db::TransactionGuard transaction(connection);
-    requireStoredState(connection, MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(), expected);
-    OnCommit = hook;
-    const auto putBackHook = qScopeGuard([this] { OnCommit = DefaultOnCommit; });
-    Grava();
-    transaction.commit();
-}
-
-void TF_InventarioDetalhe::runPackage(const QString &routine, const QString &secondParameter, double secondValue)
-{
-    db::Query block(korva::kDataBase, {QStringLiteral("BEGIN"),
-                                       QStringLiteral("  ") + routine + QStringLiteral(" :") + secondParameter
-                                           + QStringLiteral(");"),
-                                       QStringLiteral("END;")});
-    block.params().at(0).setAsFloat(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat());
-    block.param(secondParameter).setAsFloat(secondValue);
-    block.execSQL();
-}
-
-void TF_InventarioDetalhe::postDocument()
-{
-    if (!korva::RecursoIntegracaoHabilitado(QStringLiteral("VeltranaWebhooks"), QStringLiteral("Inventario")))
-        return;
-    step(tr("Enviando o inventário ao WebHooks ..."));
-    try {
-        webhooks::TInventario document;
-        const QString result = document.Post_Inventario(
-            MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asString(), Tipo_Operacao, QStringLiteral("N"));
-        if (result != QLatin1String("OK"))
-            throw db::DbError(result);
-    } catch (const std::exception &error) {
-        throw db::DbError(tr("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + QString::fromUtf8(error.what()));
-    }
-}
-
-bool TF_InventarioDetalhe::externalErpRefused(int operation)
-{
-    if (!korva::IntegracaoProtheusAtiva())
-        return false;
-    step(tr("Integrando com o ERP ..."));
-    const korva::ProtheusOutcome outcome = korva::ExecutaIntegracaoProtheus(
-        korva::TRecursoIntegracaoProtheus::riINVENTARIO, MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asString(),
-        operation);
-    tellExternalErpOutcome(outcome);
-    return !outcome;
-}
-
-int TF_InventarioDetalhe::barcodeReadCount()
-{
-    db::Query reads(korva::kDataBase, {QStringLiteral("SELECT COUNT(*) FROM KORVA_PCP.INVENTARIO_CODBAR"),
-                                       QStringLiteral(" WHERE ID_INVENTARIO = :ID_INVENTARIO")});
-    reads.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat());
-    reads.open();
-    return int(reads.field(0).asInteger());
+    framework::WorkInProgress work(*this, MainTable->connection());
+    PostingService posting(MainTable->connection(), [&work](const QString &text) { work.step(text); });
+    DetailWindowHeader header(*this);
+    return (posting.*run)(inventoryId(), MainTable->fieldByName(QStringLiteral("NUMERO_CONTAGEM")).asFloat(), header,
+                          [&success] { ui::showInformation(success, captionInformation()); });
 }
 
 void TF_InventarioDetalhe::closingWindowUnavailable(const QString &text)
@@ -135,24 +63,17 @@ void TF_InventarioDetalhe::closingWindowUnavailable(const QString &text)
 void TF_InventarioDetalhe::B_FinalizarContagemClick()
 {
     Tipo_Operacao = QStringLiteral("I");
-    if (barcodeReadCount() > 0) {
-        closingWindowUnavailable(tr("O fechamento de inventários com leituras de código de barras não está disponível nesta versão."));
+    PostingService posting(MainTable->connection());
+    if (posting.barcodeReadCount(inventoryId()) > 0) {
+        closingWindowUnavailable(barcodeClosingUnavailable());
         return;
     }
-    db::Query counts(korva::kDataBase,
-                     {QStringLiteral("SELECT COUNT(*) FROM KORVA_PCP.INVENTARIO_CONTAGEM IC, KORVA_PCP.INVENTARIO_PRODUTO IP"),
-                      QStringLiteral(" WHERE IC.ID_INVENTARIO_PRODUTO = IP.ID_INVENTARIO_PRODUTO"),
-                      QStringLiteral("   AND IP.ID_INVENTARIO = :ID_INVENTARIO")});
-    counts.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat());
-    counts.open();
-    if (counts.field(0).asInteger() == 0
+    if (posting.labelCountCount(inventoryId()) == 0
         && !ui::confirm(tr("Não foi executada nenhuma leitura de etiqueta. Deseja prosseguir?")))
         return;
-    const QDate server = korva::RetornaDataServidor().date();
-    const db::Field &baseDate = MainTable->fieldByName(QStringLiteral("DATA_BASE_ESTOQUE"));
-    if (!baseDate.isNull() && baseDate.asDateTime().date() > server) {
-        ui::showError(tr("Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que ")
-                      + server.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("."));
+    DetailWindowHeader header(*this);
+    if (const QString refusal = posting.finalizeRefusal(header); !refusal.isEmpty()) {
+        ui::showError(refusal);
         return;
     }
     FechaContagemProduto();
@@ -181,87 +102,49 @@ void TF_InventarioDetalhe::FechaContagemProduto()
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
 
-void TF_InventarioDetalhe::changeCountingState(const HeaderState &target, const CommitHook &hook, int erpOperation,
-                                               FailureReport report)
+void TF_InventarioDetalhe::P_FinalizaInventario()
 {
     editHeader();
-    const HeaderState remembered = rememberHeaderState();
-    try {
-        postCountingState(target, remembered, hook, erpOperation);
-    } catch (const std::exception &error) {
-        if (report == FailureReport::ShownHere)
-            ui::MessageService::instance().ask({captionError(), QString::fromUtf8(error.what()),
-                                                QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
-        if (dynamic_cast<const InventoryStateChanged *>(&error)) {
-            // Nothing of ours was written: show what the other workstation left.
-            reloadHeaderQuietly(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat());
-        } else {
-            restoreHeaderState(remembered);
-            editHeader();
-        }
-        if (report == FailureReport::PassedOn)
-            throw;
+    DetailWindowHeader header(*this);
+    const QVariantMap remembered = header.read(PostingService::headerFields());
+    const Outcome outcome = CommitFinalizacao();
+    switch (outcome.kind()) {
+    case Outcome::Kind::ExternalErpRefused:
+        ui::showInformation(outcome.message());
+        editHeader();
+        return;
+    case Outcome::Kind::Done:
+        editHeader();
+        return;
+    case Outcome::Kind::StateChanged:
+        // Nothing of ours was written: show what the other workstation left.
+        reloadHeaderQuietly(inventoryId());
+        throw InventoryStateChanged();
+    default:
+        header.write(remembered, {});
+        editHeader();
+        outcome.rethrow();
     }
 }
 
-void TF_InventarioDetalhe::postCountingState(const HeaderState &target, const HeaderState &remembered,
-                                             const CommitHook &hook, int erpOperation)
+Outcome TF_InventarioDetalhe::CommitFinalizacao()
 {
-    framework::WorkInProgress work(*this, MainTable->connection());
-    work_ = &work;
-    const auto done = qScopeGuard([this] { work_ = nullptr; });
-    MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(target.situacao);
-    MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(target.descricao);
-    MainTable->fieldByName(QStringLiteral("DATA_FIM_CONTAGEM")).setValue(target.dataFim);
-    step(tr("Gravando o inventário ..."));
-    saveInStoredState(remembered.situacao.toInt(), hook);
-    if (externalErpRefused(erpOperation))
-        restoreHeaderState(remembered);
-    editHeader();
-}
-
-void TF_InventarioDetalhe::P_FinalizaInventario()
-{
-    changeCountingState({2, QStringLiteral("Finalizado"), korva::RetornaDataServidor()},
-                        [this](bool) { CommitFinalizacao(); }, kErpInsert, FailureReport::PassedOn);
-}
-
-void TF_InventarioDetalhe::CommitFinalizacao()
-{
-    step(tr("Ajustando o estoque ..."));
-    runPackage(QStringLiteral("korva_pcp.pkg_inventario.finalizar_inventario(:id_inventario,"),
-               QStringLiteral("numero_contagem"), MainTable->fieldByName(QStringLiteral("NUMERO_CONTAGEM")).asFloat());
-    postDocument();
-    ui::showInformation(tr("Finalizado com sucesso o processo de Contagem de estoque para este Inventário!"),
-                        captionInformation());
+    return runPosting(&PostingService::finalize,
+                      tr("Finalizado com sucesso o processo de Contagem de estoque para este Inventário!"));
 }
 
 // ---- revert ----
 
-bool TF_InventarioDetalhe::laterInventoryExists()
-{
-    db::Query later(korva::kDataBase,
-                    {QStringLiteral("SELECT COUNT(*) FROM KORVA_PCP.INVENTARIO"),
-                     QStringLiteral(" WHERE ID_INVENTARIO <> :ID_INVENTARIO"),
-                     QStringLiteral("   AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"),
-                     QStringLiteral("   AND (DATA > :DATA OR (DATA = :DATA AND ID_INVENTARIO > :ID_INVENTARIO))")});
-    later.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat());
-    later.param(QStringLiteral("CODIGO_ALMOXARIFADO"))
-        .setAsFloat(MainTable->fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat());
-    later.param(QStringLiteral("DATA")).setAsDateTime(MainTable->fieldByName(QStringLiteral("DATA")).asDateTime());
-    later.open();
-    return later.field(0).asInteger() > 0;
-}
-
 void TF_InventarioDetalhe::B_DesfazFinalizacaoClick()
 {
     Tipo_Operacao = QStringLiteral("D");
-    if (laterInventoryExists()) {
-        ui::showError(tr("Não é possível desfazer operação. Existem inventários posteriores neste almoxarifado"));
+    PostingService posting(MainTable->connection());
+    if (const QString refusal = posting.revertRefusal(inventoryId()); !refusal.isEmpty()) {
+        ui::showError(refusal);
         return;
     }
-    if (barcodeReadCount() > 0) {
-        closingWindowUnavailable(tr("O fechamento de inventários com leituras de código de barras não está disponível nesta versão."));
+    if (posting.barcodeReadCount(inventoryId()) > 0) {
+        closingWindowUnavailable(barcodeClosingUnavailable());
         return;
     }
     const QString question = tr("Deseja desfazer a finalização da contagem de Produtos?") + QStringLiteral("\r\r")
@@ -269,29 +152,51 @@ void TF_InventarioDetalhe::B_DesfazFinalizacaoClick()
                              + tr("Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes")
                              + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') + mayTakeMinutes();
     if (ui::confirm(question, captionConfirmation(), QMessageBox::Information))
-        changeCountingState({1, QStringLiteral("Iniciado"), QVariant()}, [this](bool) { CommitDesfazFinalizacao(); },
-                            kErpDelete, FailureReport::ShownHere);
+        desfazFinalizacao();
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
 
-void TF_InventarioDetalhe::CommitDesfazFinalizacao()
+void TF_InventarioDetalhe::desfazFinalizacao()
 {
-    step(tr("Excluindo os lançamentos de estoque ..."));
-    runPackage(QStringLiteral("korva_pcp.pkg_inventario.desfaz_finalizar_inventario(:id_inventario,"),
-               QStringLiteral("numero_contagem"), MainTable->fieldByName(QStringLiteral("NUMERO_CONTAGEM")).asFloat());
-    postDocument();
-    step(tr("Bloqueando as etiquetas dos endereços ..."));
-    runPackage(QStringLiteral("KORVA_PCP.PKG_INVENTARIO.BLOQUEIO_DESBLOQUEIO_ENDERECO(:ID_INVENTARIO,"),
-               QStringLiteral("OPERACAO"), MainTable->fieldByName(QStringLiteral("SITUACAO")).asFloat());
-    ui::showInformation(tr("Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!"),
-                        captionInformation());
+    editHeader();
+    DetailWindowHeader header(*this);
+    const QVariantMap remembered = header.read(PostingService::headerFields());
+    const Outcome outcome = CommitDesfazFinalizacao();
+    switch (outcome.kind()) {
+    case Outcome::Kind::ExternalErpRefused:
+        ui::showInformation(outcome.message());
+        editHeader();
+        return;
+    case Outcome::Kind::Done:
+        editHeader();
+        return;
+    case Outcome::Kind::Refused:
+        ui::showError(outcome.message());
+        return;
+    default:
+        // Shown before the finalized header is put back.
+        ui::MessageService::instance().ask(
+            {captionError(), outcome.message(), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
+        if (outcome.kind() == Outcome::Kind::StateChanged) {
+            reloadHeaderQuietly(inventoryId());
+            return;
+        }
+        header.write(remembered, {});
+        editHeader();
+    }
+}
+
+Outcome TF_InventarioDetalhe::CommitDesfazFinalizacao()
+{
+    return runPosting(&PostingService::revert,
+                      tr("Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!"));
 }
 
 // ---- viewing the closing ----
 
 void TF_InventarioDetalhe::B_VisualizarFechamentoClick()
 {
-    if (barcodeReadCount() > 0)
+    if (PostingService(MainTable->connection()).barcodeReadCount(inventoryId()) > 0)
         B_DesfazFinalizacaoClick();
     else
         FechaContagemProduto();

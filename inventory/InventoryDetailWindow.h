@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeaderRules.h"
+#include "Outcome.h"
 #include "framework/DetailGrid5.h"
 
 class QAction;
@@ -11,13 +12,14 @@ class QToolButton;
 
 namespace framework {
 class DBEdit;
-class WorkInProgress;
 class DBText;
 }
 
 namespace inventory {
 
 class AddressItems;
+class InventoryHeader;
+class PostingService;
 class ItemList;
 class ProductItems;
 class TF_Inventario;
@@ -105,47 +107,31 @@ private:
     // Loads the stock balance at the inventory's date for its warehouse and company.
     void Q_PreparaDados();
 
-    // Start and deactivate.
+    // Start and deactivate: the window asks, CountingService writes.
     bool itemsPresent();
     void reloadHeaderQuietly(double inventoryId);
-    void deactivateCounting(int storedState);
-    void startCounting();
-    void saveInStoredStateAndEditAgain(int storedState);
-    void AtualizaControleContagem(double inventoryId, int situacao);
+    void deactivateCounting(double inventoryId);
+    void startCounting(double inventoryId);
+    // Back into edit state when the counting changed; shows a refusal; passes a change made meanwhile at
+    // another workstation (InventoryStateChanged) or an error on.
+    bool countingChanged(const Outcome &outcome);
 
-    // Finalize and revert.
-    struct HeaderState {
-        QVariant situacao;
-        QVariant descricao;
-        QVariant dataFim;
-    };
-    HeaderState rememberHeaderState();
-    void restoreHeaderState(const HeaderState &state);
-    // Saves the header with the hook inside the transaction, provided the inventory's stored state is still
-    // `expected` (InventoryStateChanged otherwise).
-    void saveInStoredState(int expected, const CommitHook &hook);
-    // How a failed finalize or revert reaches the user: finalizing passes the error on, reverting shows it
-    // itself before the remembered header is put back.
-    enum class FailureReport { PassedOn, ShownHere };
-    // Saves the header in the target state with the hook inside the transaction, then tells the external
-    // ERP; a failure or the ERP's refusal puts the remembered header back, a change made meanwhile at
-    // another workstation reloads the stored one.
-    void changeCountingState(const HeaderState &target, const CommitHook &hook, int erpOperation, FailureReport report);
-    void postCountingState(const HeaderState &target, const HeaderState &remembered, const CommitHook &hook,
-                           int erpOperation);
-    void CommitFinalizacao();
-    void CommitDesfazFinalizacao();
-    void runPackage(const QString &routine, const QString &secondParameter, double secondValue);
-    void postDocument();
-    bool externalErpRefused(int operation);
-    int barcodeReadCount();
-    bool laterInventoryExists();
+    // Finalize and revert: the window asks, PostingService writes through the window's save.
+    using PostingRun = Outcome (PostingService::*)(double, double, InventoryHeader &, const std::function<void()> &);
+    // Runs the posting on this window's inventory and count, showing its steps, and the success text once
+    // it committed.
+    Outcome runPosting(PostingRun run, const QString &success);
+    // The finalization (revert) of this window's inventory through its save; shows "Finalizado com sucesso
+    // ..." ("Desfeito com sucesso ...") once it committed.
+    Outcome CommitFinalizacao();
+    Outcome CommitDesfazFinalizacao();
+    // Reverts after the confirmation; a failure is shown here before the finalized header is put back.
+    void desfazFinalizacao();
     void closingWindowUnavailable(const QString &text);
-    void step(const QString &text);
+    double inventoryId() const;
     void editHeader();
 
     TF_Inventario &list_;
-    framework::WorkInProgress *work_ = nullptr;
     ProductItems *products_ = nullptr;
     AddressItems *addresses_ = nullptr;
 

@@ -1,4 +1,5 @@
 #include "InventoryFixture.h"
+#include "PostingPlant.h"
 #include "WhileBoxShows.h"
 
 #include "db/DbError.h"
@@ -16,15 +17,14 @@
 namespace {
 
 using webhook_tests::Answer;
+using posting_plant::kErpDown;
+using posting_plant::kStateChanged;
+using posting_plant::kStockClosed;
 
-const QString kStateChanged = QStringLiteral("Este inventário foi alterado em outra estação depois de aberto aqui. "
-                                             "Nada foi gravado; confira a situação atual antes de repetir a operação.");
 const QString kBarcodeClosing =
     QStringLiteral("O fechamento de inventários com leituras de código de barras não está disponível nesta versão.");
 const QString kClosingWindow = QStringLiteral("O fechamento da contagem por endereço, por pallet ou de um inventário "
                                               "finalizado não está disponível nesta versão.");
-const QString kErpDown = QStringLiteral("ORA-20010: Protheus fora do ar");
-const QString kStockClosed = QStringLiteral("ORA-20100: Período de estoque fechado");
 
 // Inventory 8 of the small plant: a started product inventory of warehouse 1 with label counts and no
 // barcode reads, finalized straight from the detail window. The console's webhook API points at a real
@@ -45,12 +45,7 @@ public: // the tables of cases prepare their inventories through the fixture
         synchronise();
         pointWebhookAt(server.url());
     }
-    void pointWebhookAt(const QString &url)
-    {
-        connection->executeAutonomous(
-            QStringLiteral("UPDATE \"korva_mat.integracao_api\" SET URL = %1 WHERE NOME = 'VeltranaWebhooks'")
-                .arg(url.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + url + QLatin1Char('\'')));
-    }
+    void pointWebhookAt(const QString &url) { posting_plant::pointWebhookAt(*connection, url); }
     int postings()
     {
         return scalar(QStringLiteral("select count(*) from korva_pcp.movimento_estoque where id_inventario = %1")
@@ -58,14 +53,7 @@ public: // the tables of cases prepare their inventories through the fixture
             .toInt();
     }
     // The inventory's stock postings by key: the same keys mean nothing was posted again.
-    QString postingKeys()
-    {
-        return connection
-            ->scalarNative(QStringLiteral("SELECT group_concat(ID_MOVIMENTO_ESTOQUE) FROM (SELECT ID_MOVIMENTO_ESTOQUE"
-                                          " FROM \"korva_pcp.movimento_estoque\" WHERE ID_INVENTARIO = %1 ORDER BY 1)")
-                               .arg(kInventory))
-            .toString();
-    }
+    QString postingKeys() { return posting_plant::postingKeys(*connection, kInventory); }
     int state(qlonglong inventory = kInventory) { return stored(inventory, QStringLiteral("situacao")).toInt(); }
     int logRows() { return connection->scalarNative("select count(*) from \"korva_mat.integracao_log\"").toInt(); }
     size_t documents() const { return server.received().size(); }
@@ -112,28 +100,12 @@ public: // the tables of cases prepare their inventories through the fixture
                             {{"i", inventory}});
     }
     // The host's stock package refuses every posting (or every removal of one), as a closed stock period would.
-    void refuseStockPostings(const char *event)
-    {
-        connection->executeNative(QStringLiteral("CREATE TRIGGER refuse_stock_postings BEFORE %1 ON"
-                                                 " \"korva_pcp.movimento_estoque\" BEGIN SELECT RAISE(ABORT, '%2'); END")
-                                      .arg(QLatin1String(event), kStockClosed));
-    }
+    void refuseStockPostings(const char *event) { posting_plant::refuseStockPostings(*connection, event); }
     // The external ERP connected, its inventory resource queuing changes through a procedure that records
     // each call ("key letter") and refuses the given operation letter.
     void connectExternalErp(const QString &refusedLetter = {})
     {
-        connection->executeAutonomous("INSERT INTO \"korva_mat.integracao_api\" (ID_INTEGRACAO_API, NOME, URL)"
-                                      " VALUES (77, 'PROTHEUS', 'http://127.0.0.1:1')");
-        connection->executeAutonomous("INSERT INTO \"korva_mat.integracao_recurso\" (ID_INTEGRACAO_RECURSO,"
-                                      " ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE)"
-                                      " VALUES (177, 77, 'INVENTARIO', 'korva.integra_protheus')");
-        connection->registerProcedure("korva.integra_protheus",
-                                      [this, refusedLetter](db::Connection &, const QVariantList &arguments) {
-                                          erpCalls << arguments.value(0).toString() + QLatin1Char(' ')
-                                                          + arguments.value(1).toString();
-                                          if (arguments.value(1).toString() == refusedLetter)
-                                              throw db::DbError(kErpDown);
-                                      });
+        posting_plant::connectExternalErp(*connection, erpCalls, refusedLetter);
     }
 
     webhook_tests::WebhookServer server;
@@ -605,6 +577,68 @@ TEST_F(FinalizeRevert, WhileTheDocumentIsPostedTheWindowShowsTheStepAndTakesNoCo
     EXPECT_EQ(stepShown, QStringLiteral("Enviando o inventário ao WebHooks ..."));
     EXPECT_TRUE(windowBlocked);
     EXPECT_EQ(state(), 2);
+}
+
+// ---- the success boxes come after the commit ----
+
+TEST_F(FinalizeRevert, WhileASuccessBoxShowsAnotherWorkstationSeesTheCommittedState)
+{
+    auto other = plant.open();
+    const auto otherSees = [&] {
+        return other->scalar("select situacao from korva_pcp.inventario where id_inventario = 8").toInt();
+    };
+    int seenWhileFinalizedShows = -1;
+    int seenWhileRevertedShows = -1;
+    inDetail([&] {
+        messages.answer(QMessageBox::Yes);
+        WhileBoxShows watch(messages, QStringLiteral("Finalizado com sucesso"), [&] { seenWhileFinalizedShows = otherSees(); });
+        command("B_FinalizarContagem")->click();
+    });
+    inDetail([&] {
+        messages.answer(QMessageBox::Yes);
+        WhileBoxShows watch(messages, QStringLiteral("Desfeito com sucesso"), [&] { seenWhileRevertedShows = otherSees(); });
+        command("B_DesfazFinalizacao")->click();
+    });
+    EXPECT_EQ(seenWhileFinalizedShows, 2);
+    EXPECT_EQ(seenWhileRevertedShows, 1);
+}
+
+TEST_F(FinalizeRevert, AFailingCommitOfTheFinalizationShowsTheErrorAndNoSuccessBox)
+{
+    posting_plant::failCommitsThatSetState(*connection, 2);
+    QString error;
+    inDetail([&] {
+        messages.answer(QMessageBox::Yes);
+        expectErrorWindow(&error);
+        command("B_FinalizarContagem")->click();
+        EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), 1);
+        EXPECT_TRUE(command("B_FinalizarContagem")->isEnabled());
+    });
+    EXPECT_TRUE(error.contains(QStringLiteral("Registro relacionado não cadastrado ou com dependentes."))) << error.toStdString();
+    EXPECT_FALSE(messages.shownTexts().join('|').contains(QStringLiteral("com sucesso")));
+    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(postings(), 0);
+    EXPECT_FALSE(connection->inTransaction());
+}
+
+TEST_F(FinalizeRevert, AFailingCommitOfTheRevertShowsTheErrorAndNoSuccessBox)
+{
+    finalizeFromTheWindow();
+    const QString posted = postingKeys();
+    posting_plant::failCommitsThatSetState(*connection, 1);
+    inDetail([&] {
+        messages.clear();
+        messages.answer(QMessageBox::Yes);
+        command("B_DesfazFinalizacao")->click();
+        ASSERT_EQ(messages.shown().size(), 2);
+        EXPECT_EQ(messages.shown()[1].caption, inventory::captionError());
+        EXPECT_TRUE(messages.shown()[1].text.contains(QStringLiteral("FOREIGN KEY constraint failed")))
+            << messages.shown()[1].text.toStdString();
+        EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), 2);
+    });
+    EXPECT_EQ(state(), 2);
+    EXPECT_EQ(postingKeys(), posted);
+    EXPECT_FALSE(connection->inTransaction());
 }
 
 } // namespace

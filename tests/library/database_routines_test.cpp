@@ -121,10 +121,11 @@ protected:
                 .arg(api)
                 .arg(resource, procedure));
     }
-    // Shows the outcome as the inventory windows do and hands it on.
+    // Tells the refusal as the inventory windows do and hands the outcome on.
     static korva::ProtheusOutcome tellOutcomeOf(const korva::ProtheusOutcome &outcome)
     {
-        inventory::tellExternalErpOutcome(outcome);
+        if (!outcome)
+            ui::showInformation(inventory::externalErpRefusal(outcome));
         return outcome;
     }
     QVariantList calls;

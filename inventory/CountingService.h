@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Outcome.h"
+
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
+
+namespace inventory {
+
+class InventoryHeader;
+
+// The block that releases count 1 when an inventory starts (:SITUACAO 1, refreshing the date and user of its
+// releases) and withdraws it otherwise; it commits. Parameters :ID_INVENTARIO, :DATA_LIBERACAO,
+// :USUARIO_LIBERACAO.
+extern const QStringList kReleaseCountBlock;
+
+// Starting and deactivating the counting of an inventory on the given connection. The header is written in
+// a unit of work of its own, which the service commits; the release of count 1 follows in a block that
+// COMMITs on its own, so the two are two commits, the header's first.
+class CountingService {
+public:
+    explicit CountingService(db::Connection &connection);
+
+    // The refusal of a start by the header's stock base date, or an empty text.
+    QString startRefusal(InventoryHeader &header);
+    // The refusal of a deactivation by label counts or barcode reads of the inventory's products, or an
+    // empty text.
+    QString deactivateRefusal(double inventoryId);
+
+    // Pending (0) to started (1): the header with its start time, then count 1 released.
+    Outcome start(double inventoryId, InventoryHeader &header);
+    // Started (1) to pending (0): the header without start time, then the release of count 1 withdrawn.
+    Outcome deactivate(double inventoryId, InventoryHeader &header);
+
+    // Releases count 1 of the inventory (state 1) or withdraws the release (any other state); commits on
+    // its own.
+    void AtualizaControleContagem(double inventoryId, int situacao);
+
+private:
+    Outcome change(double inventoryId, InventoryHeader &header, int from, const QVariantMap &fields,
+                   const QString &refusal);
+
+    db::Connection &connection_;
+};
+
+} // namespace inventory
