@@ -79,6 +79,8 @@ int main()
 {
     QTemporaryDir folder;
     auto connection = db::SqliteConnection::open(folder.filePath(QStringLiteral("bench.db")));
+    // The sample table lives in a host schema, as the plug-in's tables do.
+    connection->setHostNames({{QStringLiteral("KORVA_VEN")}, {}});
     fill(*connection);
 
     std::vector<double> raw;

@@ -43,12 +43,9 @@ QString quotedName(QString name)
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
-bool isHostSchema(const Token &token)
+bool isHostSchema(const Token &token, const HostNames &host)
 {
-    static const QStringList schemas = {QStringLiteral("KORVA"), QStringLiteral("KORVA_PCP"),
-                                        QStringLiteral("KORVA_MAT"), QStringLiteral("KORVA_FIS"),
-                                        QStringLiteral("KORVA_VEN")};
-    return token.is(TokenKind::Identifier) && schemas.contains(token.text.toUpper());
+    return token.is(TokenKind::Identifier) && host.isSchema(token.text);
 }
 
 // Indexes of the parts of the dotted name starting at `first`.
@@ -105,10 +102,10 @@ bool isPackageRoutine(const QVector<Token> &tokens, const QVector<int> &parts)
                || partName(tokens[parts[1]]).startsWith(QLatin1String("pkg_")));
 }
 
-std::optional<Replacement> schemaQualifiedName(const QVector<Token> &tokens, int index,
+std::optional<Replacement> schemaQualifiedName(const QVector<Token> &tokens, int index, const HostNames &host,
                                                const FunctionLookup &isFunction)
 {
-    if (!isHostSchema(tokens[index]))
+    if (!isHostSchema(tokens[index], host))
         return std::nullopt;
     const QVector<int> parts = dottedParts(tokens, index);
     if (parts.size() < 2)
@@ -195,13 +192,14 @@ std::optional<Replacement> unqualifiedSequence(const QVector<Token> &tokens, int
     return parts.size() == 2 ? sequenceCall(tokens, parts) : std::nullopt;
 }
 
-std::optional<Replacement> rewriteWord(const QVector<Token> &tokens, int index, const FunctionLookup &isFunction)
+std::optional<Replacement> rewriteWord(const QVector<Token> &tokens, int index, const HostNames &host,
+                                       const FunctionLookup &isFunction)
 {
     if (isSymbolAt(tokens, previousSignificant(tokens, index - 1), QLatin1String(".")))
         return std::nullopt;
     if (auto replacement = tableFunction(tokens, index))
         return replacement;
-    if (auto replacement = schemaQualifiedName(tokens, index, isFunction))
+    if (auto replacement = schemaQualifiedName(tokens, index, host, isFunction))
         return replacement;
     if (auto replacement = unqualifiedSequence(tokens, index))
         return replacement;
@@ -216,7 +214,7 @@ std::optional<Replacement> rewriteWord(const QVector<Token> &tokens, int index, 
 
 } // namespace
 
-QString rewriteNames(const QString &sql, const FunctionLookup &isFunction)
+QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLookup &isFunction)
 {
     const QVector<Token> tokens = tokenize(sql);
     QString out;
@@ -227,7 +225,7 @@ QString rewriteNames(const QString &sql, const FunctionLookup &isFunction)
         if (token.is(TokenKind::String) && token.text == QLatin1String("''"))
             replacement = Replacement{QStringLiteral("NULL"), i};
         else if (token.is(TokenKind::Identifier))
-            replacement = rewriteWord(tokens, i, isFunction);
+            replacement = rewriteWord(tokens, i, host, isFunction);
         if (replacement) {
             out += replacement->text;
             i = replacement->last;

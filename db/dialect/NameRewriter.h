@@ -5,7 +5,7 @@
 namespace db::dialect {
 
 // Word-level part of the translation:
-// - "SCHEMA.NAME" of the five host schemas becomes the quoted table "schema.name"; a dotted name the
+// - "SCHEMA.NAME" of the host's schemas becomes the quoted table "schema.name"; a dotted name the
 //   connection knows as a host function becomes a call of it, with "()" added when Oracle's call had none;
 //   a "schema.package.routine" it does not know raises db::DbError "Unknown function SCHEMA.PACKAGE.ROUTINE";
 // - "[schema.]sequence.NEXTVAL" / ".CURRVAL" become oracle_nextval('schema.sequence') / oracle_currval(...);
@@ -15,6 +15,6 @@ namespace db::dialect {
 // - Oracle built-ins whose SQLite namesake behaves differently (or is missing) are renamed (NVL becomes
 //   oracle_nvl, GREATEST becomes max, ...);
 // - the literal '' becomes NULL, as Oracle has no empty text, and MINUS becomes EXCEPT.
-QString rewriteNames(const QString &sql, const FunctionLookup &isFunction);
+QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLookup &isFunction);
 
 } // namespace db::dialect

@@ -18,14 +18,14 @@ std::atomic<quint64> translations{0};
 
 quint64 translationCount() { return translations.load(); }
 
-QString translateToSqlite(const QString &oracleSql, const FunctionLookup &isFunction)
+QString translateToSqlite(const QString &oracleSql, const HostNames &host, const FunctionLookup &isFunction)
 {
     ++translations;
-    if (const auto roleCall = translateSetRole(oracleSql))
+    if (const auto roleCall = translateSetRole(oracleSql, host.roleFunction))
         return *roleCall;
     rejectUnsupportedConstructs(oracleSql);
     const FunctionLookup lookup = isFunction ? isFunction : [](const QString &) { return false; };
-    QString sql = rewriteNames(oracleSql, lookup);
+    QString sql = rewriteNames(oracleSql, host, lookup);
     sql = rewriteRowLimits(sql);
     sql = rewriteOperators(sql);
     return rewriteNulLiterals(rewriteDmlTargets(sql));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostNames.h"
+
 #include <QString>
 #include <functional>
 
@@ -9,9 +11,9 @@ namespace db::dialect {
 using FunctionLookup = std::function<bool(const QString &lowerCaseName)>;
 
 // Rewrites one Oracle-dialect statement into SQLite SQL. Works on tokens: string literals, quoted
-// identifiers and comments are never changed. Schema-qualified tables "SCHEMA.NAME" become the quoted
+// identifiers and comments are never changed. Tables "SCHEMA.NAME" of the host's schemas become the quoted
 // table "schema.name". A construct it cannot run faithfully raises db::DbError naming the construct.
-QString translateToSqlite(const QString &oracleSql, const FunctionLookup &isFunction);
+QString translateToSqlite(const QString &oracleSql, const HostNames &host, const FunctionLookup &isFunction);
 
 // Statements translated so far in this process: a cache in front of the translator shows its reuse by this
 // number standing still.

@@ -28,7 +28,7 @@ QVector<Token> significantTokens(const QString &sql)
 
 } // namespace
 
-std::optional<QString> translateSetRole(const QString &sql)
+std::optional<QString> translateSetRole(const QString &sql, const QString &roleFunction)
 {
     const QVector<Token> words = significantTokens(sql);
     if (words.size() < 2 || !words[0].isWord(QLatin1String("SET")) || !words[1].isWord(QLatin1String("ROLE")))
@@ -39,7 +39,9 @@ std::optional<QString> translateSetRole(const QString &sql)
         throw DbError(QStringLiteral("Unsupported Oracle construct: SET ROLE other than \"SET ROLE role "
                                      "[IDENTIFIED BY password]\""));
     const QString password = withPassword ? quotedLiteral(unquoted(words[5])) : QStringLiteral("NULL");
-    return QStringLiteral("SELECT \"korva.set_role\"(%1, %2)").arg(quotedLiteral(unquoted(words[2])), password);
+    if (roleFunction.isEmpty())
+        throw DbError(QStringLiteral("SET ROLE needs the host's role function"));
+    return QStringLiteral("SELECT \"%1\"(%2, %3)").arg(roleFunction, quotedLiteral(unquoted(words[2])), password);
 }
 
 } // namespace db::dialect

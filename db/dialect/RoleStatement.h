@@ -5,8 +5,8 @@
 
 namespace db::dialect {
 
-// "SET ROLE role [IDENTIFIED BY password]" becomes a call of the host function korva.set_role(role,
-// password); nothing for any other statement.
-std::optional<QString> translateSetRole(const QString &sql);
+// "SET ROLE role [IDENTIFIED BY password]" becomes a call of the host's role function (role, password);
+// nothing for any other statement. Without a role function the statement raises db::DbError.
+std::optional<QString> translateSetRole(const QString &sql, const QString &roleFunction);
 
 } // namespace db::dialect

@@ -107,12 +107,18 @@ SqliteConnection::~SqliteConnection()
     sqlite3_close_v2(autonomous_);
 }
 
+void SqliteConnection::setHostNames(dialect::HostNames names)
+{
+    hostNames_ = std::move(names);
+    translations_.clear();
+}
+
 QString SqliteConnection::translate(const QString &oracleSql)
 {
     if (const QString *cached = translations_.object(oracleSql))
         return *cached;
     const QString translated = dialect::translateToSqlite(
-        oracleSql, [this](const QString &name) { return hasFunction(name); });
+        oracleSql, hostNames_, [this](const QString &name) { return hasFunction(name); });
     translations_.insert(oracleSql, new QString(translated));
     return translated;
 }

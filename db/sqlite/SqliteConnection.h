@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../Connection.h"
+#include "../dialect/HostNames.h"
 
 #include <QCache>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     // First column of the first row of a native SQLite query.
     QVariant scalarNative(const QString &sqliteSql);
 
+    // The host's schemas and role function, which the translation of the host's SQL needs.
+    void setHostNames(dialect::HostNames names);
+
     const QString &mainPath() const { return mainPath_; }
     sqlite3 *handle() const { return handle_; }
 
@@ -56,6 +60,7 @@ private:
     sqlite3 *handle_ = nullptr;
     std::function<void()> progress_;
     sqlite3 *autonomous_ = nullptr;
+    dialect::HostNames hostNames_;
     QCache<QString, QString> translations_{2000};
     QHash<QString, double> currentValues_;
 };

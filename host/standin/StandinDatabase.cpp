@@ -42,8 +42,16 @@ std::unique_ptr<db::SqliteConnection> open(const QString &path, db::Session &ses
     return connection;
 }
 
+db::dialect::HostNames hostNames()
+{
+    return {{QStringLiteral("KORVA"), QStringLiteral("KORVA_PCP"), QStringLiteral("KORVA_MAT"), QStringLiteral("KORVA_FIS"),
+             QStringLiteral("KORVA_VEN")},
+            QStringLiteral("korva.set_role")};
+}
+
 void installHostObjects(db::SqliteConnection &connection)
 {
+    connection.setHostNames(hostNames());
     connection.executeNative(script(QStringLiteral("session.sql")));
     registerSessionPackage(connection);
     registerErrorMessagePackage(connection);

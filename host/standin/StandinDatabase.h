@@ -16,5 +16,7 @@ std::unique_ptr<db::SqliteConnection> open(const QString &path, db::Session &ses
 
 // Registers the host's procedures and functions on the connection and creates its session-private tables.
 void installHostObjects(db::SqliteConnection &connection);
+// The schemas of the host's database and its role function, which every connection's dialect needs.
+db::dialect::HostNames hostNames();
 
 } // namespace standin

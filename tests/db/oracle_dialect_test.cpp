@@ -3,6 +3,7 @@
 #include "db/dialect/OracleTranslator.h"
 #include "db/sqlite/SqliteConnection.h"
 #include "support/TempDir.h"
+#include "host/standin/StandinDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ protected:
     void SetUp() override
     {
         connection = SqliteConnection::open(dir.file("plant.db"));
+        connection->setHostNames(standin::hostNames());
         connection->executeNative(
             R"(CREATE TABLE "korva_pcp.item" (id NUMBER(10), nome VARCHAR2(40), peso NUMBER(12,3), data DATE))");
         connection->executeNative(R"(INSERT INTO "korva_pcp.item" VALUES (1, 'Alcatra', 1.5, '2024-03-05 10:00:00'),

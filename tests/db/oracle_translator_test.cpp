@@ -1,5 +1,6 @@
 #include "db/DbError.h"
 #include "db/dialect/OracleTranslator.h"
+#include "host/standin/StandinDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,10 @@ bool isHostFunction(const QString &name)
     return name == QLatin1String("korva.pkg_korva.get_empresa") || name == QLatin1String("korva.permissao_empresa");
 }
 
-QString translated(const char *oracle) { return translateToSqlite(QString::fromUtf8(oracle), isHostFunction); }
+QString translated(const char *oracle)
+{
+    return translateToSqlite(QString::fromUtf8(oracle), standin::hostNames(), isHostFunction);
+}
 
 const TranslationCase kTranslations[] = {
     {"schema table", "select * from KORVA_PCP.INVENTARIO i where i.id = :id",
@@ -118,6 +122,20 @@ TEST(OracleTranslator, RefusesWhatItCannotRunFaithfullyNamingTheConstruct)
             EXPECT_TRUE(error.message().contains(QLatin1String(construct))) << error.message().toStdString();
         }
     }
+}
+
+// The schemas and the role function are the host's: another host's names are rewritten, and without them
+// a schema-qualified name stays as written and SET ROLE has nothing to call.
+TEST(OracleTranslator, TakesTheSchemasAndTheRoleFunctionFromTheHost)
+{
+    const db::dialect::HostNames other{{QStringLiteral("PLANTA")}, QStringLiteral("planta.papel")};
+    const auto translatedFor = [](const char *oracle, const db::dialect::HostNames &host) {
+        return translateToSqlite(QString::fromUtf8(oracle), host, isHostFunction);
+    };
+    EXPECT_EQ(translatedFor("select * from PLANTA.LOTE", other), R"(select * from "planta.lote")");
+    EXPECT_EQ(translatedFor("select * from KORVA_PCP.INVENTARIO", other), "select * from KORVA_PCP.INVENTARIO");
+    EXPECT_EQ(translatedFor("set role gerente", other), R"(SELECT "planta.papel"('gerente', NULL))");
+    EXPECT_THROW(translatedFor("set role gerente", {}), db::DbError);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "host/app/PluginRolePassword.h"
 #include "support/IsolatedSettings.h"
 #include "support/PlantDatabase.h"
+#include "host/standin/StandinDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,6 +81,7 @@ TEST(KorvaHost, SimulatesCountsFromTheCommandLine)
     };
     const auto counts = [&] {
         auto connection = db::SqliteConnection::open(plant.path());
+        connection->setHostNames(standin::hostNames());
         return connection->scalar("select count(*) from korva_pcp.inventario_contagem ic"
                                   " join korva_pcp.inventario_produto ip on ip.id_inventario_produto = ic.id_inventario_produto"
                                   " where ip.id_inventario = 8").toInt();

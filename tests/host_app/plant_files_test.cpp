@@ -4,6 +4,7 @@
 #include "db/sqlite/SqliteConnection.h"
 #include "ProjectPrograms.h"
 #include "support/TempDir.h"
+#include "host/standin/StandinDatabase.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ TEST(PlantFiles, CreatingAPlantOverALeftoverCompanionStartsItAfresh)
         ASSERT_EQ(runProgram(program, arguments, &output), 0) << output.toStdString();
         EXPECT_TRUE(output.contains("Removed " + companion + ", left by a deleted database.")) << output.toStdString();
         auto connection = db::SqliteConnection::open(plant);
+        connection->setHostNames(standin::hostNames());
         EXPECT_EQ(connection->scalar("select count(*) from korva_mat.integracao_api").toInt(), 1);
         EXPECT_EQ(connection->scalar("select count(*) from korva_mat.integracao_api where id_integracao_api = 77").toInt(), 0);
     }
