@@ -64,9 +64,11 @@ void TF_InventarioDetalhe::B_IniciarContagemClick()
             deactivateCounting();
         else
             startCounting();
-    } catch (const std::exception &) {
-        // The messages already shown are the user's feedback; the reload shows what was really stored.
+    } catch (...) {
+        // The reload shows what was really stored. A refusal has already told the user and ends silently; a
+        // database error goes on to the error window, so that a start that did not happen never looks done.
         reloadHeaderQuietly(inventoryId);
+        throw;
     }
 }
 
@@ -111,9 +113,8 @@ void TF_InventarioDetalhe::deactivateCounting()
     MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(0);
     MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(QStringLiteral("Pendente"));
     MainTable->fieldByName(QStringLiteral("DATA_INICIO_CONTAGEM")).clear();
-    saveHeaderAndEditAgain();
+    saveWithReleaseAndEditAgain(inventoryId, 0);
     AtualizaControles(0);
-    AtualizaControleContagem(inventoryId, 0);
 }
 
 void TF_InventarioDetalhe::startCounting()
@@ -138,10 +139,18 @@ void TF_InventarioDetalhe::startCounting()
     MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(1);
     MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(QStringLiteral("Iniciado"));
     MainTable->fieldByName(QStringLiteral("DATA_INICIO_CONTAGEM")).setValue(korva::RetornaDataServidor());
-    saveHeaderAndEditAgain();
+    saveWithReleaseAndEditAgain(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(), 1);
     AtualizaControles(1);
-    AtualizaControleContagem(MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(), 1);
     ui::showInformation(tr("Processo de inventário ativado!"), ui::captionWarning());
+}
+
+// The header and the count-1 release change together: the release block runs in the save's transaction and
+// its COMMIT is the save's, so a failure on the way leaves neither a started inventory without its release
+// nor a pending one with it.
+void TF_InventarioDetalhe::saveWithReleaseAndEditAgain(double inventoryId, int situacao)
+{
+    saveWithHook([this, inventoryId, situacao](bool) { AtualizaControleContagem(inventoryId, situacao); });
+    MainTable->edit();
 }
 
 void TF_InventarioDetalhe::AtualizaControleContagem(double inventoryId, int situacao)

@@ -2,6 +2,7 @@
 // and the webhook document go in one transaction; the external ERP is told after the commit.
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <utility>
 
 #include "AddressItems.h"
 #include "InventoryDetailWindow.h"
@@ -63,6 +64,7 @@ void TF_InventarioDetalhe::saveWithHook(const CommitHook &hook)
     if (!MainTable->isEditing())
         return;
     OnCommit = hook;
+    successAfterCommit_.clear();
     try {
         Grava();
     } catch (...) {
@@ -70,6 +72,9 @@ void TF_InventarioDetalhe::saveWithHook(const CommitHook &hook)
         throw;
     }
     OnCommit = DefaultOnCommit;
+    // Only now is the hook's work stored: a failing commit must never follow a success box.
+    if (!successAfterCommit_.isEmpty())
+        ui::showInformation(std::exchange(successAfterCommit_, QString()), ui::captionInformation());
 }
 
 void TF_InventarioDetalhe::runPackage(const QString &routine, const QString &secondParameter, double secondValue)
@@ -205,8 +210,7 @@ void TF_InventarioDetalhe::CommitFinalizacao()
     runPackage(QStringLiteral("korva_pcp.pkg_inventario.finalizar_inventario(:id_inventario,"),
                QStringLiteral("numero_contagem"), MainTable->fieldByName(QStringLiteral("NUMERO_CONTAGEM")).asFloat());
     postDocument();
-    ui::showInformation(tr("Finalizado com sucesso o processo de Contagem de estoque para este Inventário!"),
-                        ui::captionInformation());
+    successAfterCommit_ = tr("Finalizado com sucesso o processo de Contagem de estoque para este Inventário!");
 }
 
 // ---- revert ----
@@ -267,8 +271,7 @@ void TF_InventarioDetalhe::CommitDesfazFinalizacao()
     step(tr("Bloqueando as etiquetas dos endereços ..."));
     runPackage(QStringLiteral("KORVA_PCP.PKG_INVENTARIO.BLOQUEIO_DESBLOQUEIO_ENDERECO(:ID_INVENTARIO,"),
                QStringLiteral("OPERACAO"), MainTable->fieldByName(QStringLiteral("SITUACAO")).asFloat());
-    ui::showInformation(tr("Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!"),
-                        ui::captionInformation());
+    successAfterCommit_ = tr("Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!");
 }
 
 // ---- viewing the closing ----

@@ -108,6 +108,7 @@ private:
     void reloadHeaderQuietly(double inventoryId);
     void deactivateCounting();
     void startCounting();
+    void saveWithReleaseAndEditAgain(double inventoryId, int situacao);
     void AtualizaControleContagem(double inventoryId, int situacao);
 
     // Finalize and revert.
@@ -136,6 +137,8 @@ private:
 
     TF_Inventario &list_;
     framework::WorkInProgress *work_ = nullptr;
+    // What a commit hook has to tell the user once its transaction has committed (empty: nothing).
+    QString successAfterCommit_;
     ProductItems *products_ = nullptr;
     AddressItems *addresses_ = nullptr;
 
