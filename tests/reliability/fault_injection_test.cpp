@@ -74,7 +74,7 @@ protected:
     SweepFigures sweep(const char *name, const std::function<void()> &operation, const QString &successText,
                        const std::function<void(const db::FaultPlan &)> &checkMore = {})
     {
-        const reliability::DatabaseCopy original(*connection, copies.file(QStringLiteral("before.db")));
+        const reliability::DatabaseCopy original(*connection, copies.file(QLatin1String(name) + QStringLiteral(".db")));
         const DatabaseState before = DatabaseState::read(*connection);
         std::vector<std::pair<std::string, DatabaseState>> doneDespiteFailure;
         const SweepFigures figures = faults.run(
@@ -201,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Webhook, PostingFaults, ::testing::Bool(),
                              return info.param ? std::string("Enabled") : std::string("Disabled");
                          });
 
-TEST_F(FaultInjection, StartLeavesNothingBehindWhereverItFails)
+// Start, then deactivate (the inventory has no reads yet): the header and the count-1 release go together.
+TEST_F(FaultInjection, StartAndDeactivateLeaveNothingBehindWhereverTheyFail)
 {
     freeWarehouse(1);
     const qlonglong inventory = scalar("select korva_pcp.sq_inventario.nextval from dual").toLongLong();
@@ -214,12 +215,18 @@ TEST_F(FaultInjection, StartLeavesNothingBehindWhereverItFails)
                         {{"i", inventory}});
     sweep("start", [&] { inDetail(inventory, [&] { answerYesAndClick("B_IniciarContagem"); }); },
           QStringLiteral("Processo de inventário ativado!"));
+    const auto releases = [&] {
+        return scalar(QStringLiteral("select count(*) from korva_pcp.controle_contagem_inventario"
+                                     " where id_inventario = %1 and numero_contagem_liberada = 1")
+                          .arg(inventory))
+            .toInt();
+    };
     EXPECT_EQ(stored(inventory, "situacao").toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from korva_pcp.controle_contagem_inventario"
-                                    " where id_inventario = %1 and numero_contagem_liberada = 1")
-                         .arg(inventory))
-                  .toInt(),
-              1);
+    EXPECT_EQ(releases(), 1);
+
+    sweep("deactivate", [&] { inDetail(inventory, [&] { answerYesAndClick("B_IniciarContagem"); }); }, QString());
+    EXPECT_EQ(stored(inventory, "situacao").toInt(), 0);
+    EXPECT_EQ(releases(), 0);
 }
 
 // Address mode: "Incluir Vários" opens the address inclusion dialog, whose confirmation includes the
