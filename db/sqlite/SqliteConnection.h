@@ -9,6 +9,8 @@ struct sqlite3;
 
 namespace db {
 
+class FaultPlan;
+
 // Connection to the embedded stand-in database: a main file plus an "autonomous" file attached to every
 // connection. What must commit on its own (sequences, the integration console) lives in the autonomous
 // file and is written by a separate handle, so it survives a rollback of the session's transaction.
@@ -42,6 +44,11 @@ public:
     // First column of the first row of a native SQLite query.
     QVariant scalarNative(const QString &sqliteSql);
 
+    // Test seam: the plan sees every statement run and every commit from now on (null removes it). The
+    // caller keeps the plan alive while it is installed.
+    void setFaultPlan(FaultPlan *plan) { faultPlan_ = plan; }
+    FaultPlan *faultPlan() const { return faultPlan_; }
+
     const QString &mainPath() const { return mainPath_; }
     sqlite3 *handle() const { return handle_; }
 
@@ -58,6 +65,7 @@ private:
     sqlite3 *autonomous_ = nullptr;
     QCache<QString, QString> translations_{2000};
     QHash<QString, double> currentValues_;
+    FaultPlan *faultPlan_ = nullptr;
 };
 
 // Throws DbError with the handle's last message, prefixed by what was being done.
