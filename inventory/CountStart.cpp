@@ -48,9 +48,11 @@ void TF_InventarioDetalhe::B_IniciarContagemClick()
         ui::showWarning(refusal.message(), captionWarning());
         reloadHeaderQuietly(inventoryId);
         AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
-    } catch (const std::exception &) {
-        // The messages already shown are the user's feedback; the reload shows what was really stored.
+    } catch (...) {
+        // The reload shows what was really stored. A refusal has already told the user and ends silently; a
+        // database error goes on to the error window, so that a start that did not happen never looks done.
         reloadHeaderQuietly(inventoryId);
+        throw;
     }
 }
 

@@ -97,9 +97,8 @@ Outcome CountingService::change(double inventoryId, InventoryHeader &header, int
         // Read after the transaction took the write lock, so no other workstation changes the state before
         // the header row is written.
         requireStoredState(connection_, inventoryId, from);
-        header.write(fields, {});
+        header.write(fields, [&] { AtualizaControleContagem(inventoryId, to); });
         unitOfWork.commit();
-        AtualizaControleContagem(inventoryId, to);
     } catch (...) {
         return Outcome::failed();
     }

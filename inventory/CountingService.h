@@ -17,9 +17,10 @@ class InventoryHeader;
 // :USUARIO_LIBERACAO.
 extern const QStringList kReleaseCountBlock;
 
-// Starting and deactivating the counting of an inventory on the given connection. The header is written in
-// a unit of work of its own, which the service commits; the release of count 1 follows in a block that
-// COMMITs on its own, so the two are two commits, the header's first.
+// Starting and deactivating the counting of an inventory on the given connection. The header and the release
+// of count 1 change in one unit of work: the release block runs inside the header's transaction and its own
+// COMMIT is that transaction's commit, so a failure on the way never leaves a started inventory without its
+// release nor a pending one with it.
 class CountingService {
 public:
     explicit CountingService(db::Connection &connection);
@@ -30,13 +31,13 @@ public:
     // empty text.
     QString deactivateRefusal(double inventoryId);
 
-    // Pending (0) to started (1): the header with its start time, then count 1 released.
+    // Pending (0) to started (1): the header with its start time and count 1 released.
     Outcome start(double inventoryId, InventoryHeader &header);
-    // Started (1) to pending (0): the header without start time, then the release of count 1 withdrawn.
+    // Started (1) to pending (0): the header without start time and the release of count 1 withdrawn.
     Outcome deactivate(double inventoryId, InventoryHeader &header);
 
-    // Releases count 1 of the inventory (state 1) or withdraws the release (any other state); commits on
-    // its own.
+    // Releases count 1 of the inventory (state 1) or withdraws the release (any other state); the block
+    // commits the transaction it runs in.
     void AtualizaControleContagem(double inventoryId, int situacao);
 
 private:

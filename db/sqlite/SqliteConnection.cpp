@@ -5,6 +5,7 @@
 #include "../block/BlockExecutor.h"
 #include "../dialect/OracleFunctions.h"
 #include "../dialect/OracleTranslator.h"
+#include "FaultPlan.h"
 #include "SqliteStatement.h"
 #include "SqliteValues.h"
 
@@ -16,6 +17,7 @@ namespace db {
 
 namespace {
 
+// How long a write waits for another connection's write lock before it fails (docs/embedded-driver.md).
 constexpr int kBusyTimeoutMs = 10000;
 
 void runOn(sqlite3 *handle, const QString &sql)
@@ -127,12 +129,12 @@ std::unique_ptr<Statement> SqliteConnection::prepare(const QString &oracleSql)
 {
     if (block::isAnonymousBlock(oracleSql))
         return block::prepareBlock(*this, oracleSql);
-    return std::make_unique<SqliteStatement>(handle_, translate(oracleSql));
+    return std::make_unique<SqliteStatement>(*this, translate(oracleSql));
 }
 
 std::unique_ptr<Statement> SqliteConnection::prepareNative(const QString &sqliteSql)
 {
-    return std::make_unique<SqliteStatement>(handle_, sqliteSql);
+    return std::make_unique<SqliteStatement>(*this, sqliteSql);
 }
 
 void SqliteConnection::startTransaction()
@@ -152,8 +154,11 @@ void SqliteConnection::startTransaction()
 
 void SqliteConnection::commit()
 {
-    if (inTransaction())
-        runOn(handle_, QStringLiteral("COMMIT"));
+    if (!inTransaction())
+        return;
+    if (faultPlan_)
+        faultPlan_->beforeCommit();
+    runOn(handle_, QStringLiteral("COMMIT"));
 }
 
 void SqliteConnection::rollback()
@@ -225,7 +230,7 @@ void SqliteConnection::createRuntimeTables()
 
 QVariant SqliteConnection::scalarNative(const QString &sqliteSql)
 {
-    SqliteStatement statement(handle_, sqliteSql);
+    SqliteStatement statement(*this, sqliteSql);
     return statement.step() ? statement.value(0) : QVariant();
 }
 

@@ -10,6 +10,8 @@ struct sqlite3;
 
 namespace db {
 
+class FaultPlan;
+
 // Connection to the embedded stand-in database: a main file plus an "autonomous" file attached to every
 // connection. What must commit on its own (sequences, the integration console) lives in the autonomous
 // file and is written by a separate handle, so it survives a rollback of the session's transaction.
@@ -46,6 +48,11 @@ public:
     // The host's schemas and role function, which the translation of the host's SQL needs.
     void setHostNames(dialect::HostNames names);
 
+    // Test seam: the plan sees every statement run and every commit from now on (null removes it). The
+    // caller keeps the plan alive while it is installed.
+    void setFaultPlan(FaultPlan *plan) { faultPlan_ = plan; }
+    FaultPlan *faultPlan() const { return faultPlan_; }
+
     const QString &mainPath() const { return mainPath_; }
     sqlite3 *handle() const { return handle_; }
 
@@ -63,6 +70,7 @@ private:
     dialect::HostNames hostNames_;
     QCache<QString, QString> translations_{2000};
     QHash<QString, double> currentValues_;
+    FaultPlan *faultPlan_ = nullptr;
 };
 
 // Throws DbError with the handle's last message, prefixed by what was being done.

@@ -1,6 +1,7 @@
 #include "SqliteStatement.h"
 
 #include "../DbError.h"
+#include "FaultPlan.h"
 #include "SqliteConnection.h"
 
 #include <sqlite3.h>
@@ -28,7 +29,8 @@ FieldType fieldTypeFromDeclaration(const char *declaredType)
     return FieldType::Unknown;
 }
 
-SqliteStatement::SqliteStatement(sqlite3 *handle, const QString &sqliteSql) : handle_(handle)
+SqliteStatement::SqliteStatement(SqliteConnection &connection, const QString &sqliteSql)
+    : connection_(connection), handle_(connection.handle())
 {
     const QByteArray utf8 = sqliteSql.toUtf8();
     if (sqlite3_prepare_v2(handle_, utf8.constData(), int(utf8.size()), &statement_, nullptr) != SQLITE_OK)
@@ -115,6 +117,9 @@ bool SqliteStatement::step()
 {
     if (done_)
         return false;
+    if (!started_)
+        if (FaultPlan *faults = connection_.faultPlan())
+            faults->beforeStatement(QString::fromUtf8(sqlite3_sql(statement_)));
     const int changesBefore = sqlite3_total_changes(handle_);
     const int result = sqlite3_step(statement_);
     started_ = true;

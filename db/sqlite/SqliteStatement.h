@@ -10,10 +10,12 @@ struct sqlite3_stmt;
 
 namespace db {
 
+class SqliteConnection;
+
 // A prepared SQLite statement speaking the runtime's value conventions.
 class SqliteStatement : public Statement, public CellSource {
 public:
-    SqliteStatement(sqlite3 *handle, const QString &sqliteSql);
+    SqliteStatement(SqliteConnection &connection, const QString &sqliteSql);
     ~SqliteStatement() override;
 
     const QStringList &parameterNames() const override { return names_; }
@@ -31,6 +33,7 @@ public:
 private:
     QVariant columnValue(int column, bool decodeDates) const;
 
+    SqliteConnection &connection_;
     sqlite3 *handle_;
     sqlite3_stmt *statement_ = nullptr;
     QStringList names_;
