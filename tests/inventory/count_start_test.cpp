@@ -1,3 +1,4 @@
+#include "CountingPlant.h"
 #include "InventoryFixture.h"
 #include "WhileBoxShows.h"
 
@@ -14,16 +15,7 @@ public: // the table of refusals prepares its inventories through the fixture
     qlonglong pendingWithOneProduct(const QString &baseDate = QStringLiteral("sysdate"))
     {
         freeWarehouse(1);
-        const qlonglong id = scalar("select korva_pcp.sq_inventario.nextval from dual").toLongLong();
-        connection->execute(QStringLiteral("insert into korva_pcp.inventario (id_inventario, data, codigo_almoxarifado,"
-                                           " situacao, tipo_operacao, codigo_operacao, data_base_estoque, custo_medio)"
-                                           " values (:i, trunc(sysdate), 1, 0, 'I', 1, %1, 0)")
-                                .arg(baseDate),
-                            {{"i", id}});
-        connection->execute("insert into korva_pcp.inventario_produto (id_inventario_produto, id_inventario,"
-                            " sequencial_produto) values (korva_pcp.sq_inventario_produto.nextval, :i, 1)",
-                            {{"i", id}});
-        return id;
+        return counting_plant::pendingWithOneProduct(*connection, baseDate);
     }
     // The same, started with count 1 released, nothing read yet.
     qlonglong startedWithOneProduct()
@@ -37,14 +29,7 @@ public: // the table of refusals prepares its inventories through the fixture
                 {{"i", id}});
         return id;
     }
-    QString releases(qlonglong inventory)
-    {
-        return connection
-            ->scalar("select count(*) || '/' || nvl(max(numero_contagem_liberada), 0)"
-                     " from korva_pcp.controle_contagem_inventario where id_inventario = :i",
-                     {{"i", inventory}})
-            .toString();
-    }
+    QString releases(qlonglong inventory) { return counting_plant::releases(*connection, inventory); }
     void clickStart() { command("B_IniciarContagem")->click(); }
     void execute(const QString &sql, const QVariantMap &values) { connection->execute(sql, values); }
 };

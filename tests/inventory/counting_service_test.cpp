@@ -1,4 +1,5 @@
 // Starting and deactivating through the counting service alone, on the stored header row: no window.
+#include "CountingPlant.h"
 #include "PostingPlant.h"
 
 #include "inventory/CountingService.h"
@@ -21,16 +22,7 @@ public: // the table of cases prepares and acts through the fixture
     qlonglong pendingWithOneProduct(const QString &baseDate = QStringLiteral("sysdate"))
     {
         connection->execute("update korva_pcp.inventario set situacao = 2 where codigo_almoxarifado = 1");
-        const qlonglong id = scalar("select korva_pcp.sq_inventario.nextval from dual").toLongLong();
-        connection->execute(QStringLiteral("insert into korva_pcp.inventario (id_inventario, data, codigo_almoxarifado,"
-                                           " situacao, tipo_operacao, codigo_operacao, data_base_estoque, custo_medio)"
-                                           " values (:i, trunc(sysdate), 1, 0, 'I', 1, %1, 0)")
-                                .arg(baseDate),
-                            {{"i", id}});
-        connection->execute("insert into korva_pcp.inventario_produto (id_inventario_produto, id_inventario,"
-                            " sequencial_produto) values (korva_pcp.sq_inventario_produto.nextval, :i, 1)",
-                            {{"i", id}});
-        return id;
+        return counting_plant::pendingWithOneProduct(*connection, baseDate);
     }
     void execute(const QString &sql, const QVariantMap &values) { connection->execute(sql, values); }
     db::SqliteConnection &database() { return *connection; }
@@ -41,14 +33,7 @@ public: // the table of cases prepares and acts through the fixture
                                       .arg(inventory));
     }
     // Release rows of the inventory / highest count released.
-    QString releases(qlonglong inventory)
-    {
-        return connection
-            ->scalar("select count(*) || '/' || nvl(max(numero_contagem_liberada), 0)"
-                     " from korva_pcp.controle_contagem_inventario where id_inventario = :i",
-                     {{"i", inventory}})
-            .toString();
-    }
+    QString releases(qlonglong inventory) { return counting_plant::releases(*connection, inventory); }
     Outcome start(qlonglong inventory)
     {
         inventory::StoredHeader header(*connection, inventory);

@@ -4,7 +4,6 @@
 
 #include "db/DbError.h"
 #include "inventory/Captions.h"
-#include "host/standin/StandinOpener.h"
 #include "webhooks/WebhookServer.h"
 
 #include <QApplication>
@@ -36,13 +35,7 @@ public: // the tables of cases prepare their inventories through the fixture
     void SetUp() override
     {
         InventoryFixture::SetUp();
-        // The document goes out through a second connection opened with the host's session parameters.
-        standin::installConnectionOpener();
-        writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
-                          {"*BDE*USER NAME", "KORVA"},
-                          {"*BDE*PASSWORD", "senha"},
-                          {"*BDE*DEFAULT COMPANY", "1"}});
-        synchronise();
+        synchroniseWithSessionRows();
         pointWebhookAt(server.url());
     }
     void pointWebhookAt(const QString &url) { posting_plant::pointWebhookAt(*connection, url); }

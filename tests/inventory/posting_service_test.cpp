@@ -1,7 +1,6 @@
 // Finalizing and reverting through the posting service alone, on the stored header row: no window.
 #include "PostingPlant.h"
 
-#include "host/standin/StandinOpener.h"
 #include "inventory/PostingService.h"
 #include "inventory/StoredHeader.h"
 #include "support/LibraryFixture.h"
@@ -22,13 +21,7 @@ public: // the table of failures prepares the plant through the fixture
     void SetUp() override
     {
         LibraryFixture::SetUp();
-        // The document goes out through a second connection opened with the host's session parameters.
-        standin::installConnectionOpener();
-        writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
-                          {"*BDE*USER NAME", "KORVA"},
-                          {"*BDE*PASSWORD", "senha"},
-                          {"*BDE*DEFAULT COMPANY", "1"}});
-        synchronise();
+        synchroniseWithSessionRows();
         pointWebhookAt(*connection, server.url());
     }
 

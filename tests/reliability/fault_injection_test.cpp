@@ -7,7 +7,6 @@
 #include "UserFeedback.h"
 #include "inventory/InventoryFixture.h"
 
-#include "host/standin/StandinOpener.h"
 #include "webhooks/WebhookServer.h"
 
 #include <iostream>
@@ -33,12 +32,7 @@ protected:
     // The webhook document goes out through a second connection opened with the host's session parameters.
     void enableWebhook()
     {
-        standin::installConnectionOpener();
-        writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
-                          {"*BDE*USER NAME", "KORVA"},
-                          {"*BDE*PASSWORD", "senha"},
-                          {"*BDE*DEFAULT COMPANY", "1"}});
-        synchronise();
+        synchroniseWithSessionRows();
         pointWebhookAt(server.url());
     }
     void pointWebhookAt(const QString &url)

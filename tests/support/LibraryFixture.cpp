@@ -1,6 +1,7 @@
 #include "support/LibraryFixture.h"
 
 #include "host/app/PluginRolePassword.h"
+#include "host/standin/StandinOpener.h"
 
 void LibraryFixture::SetUp()
 {
@@ -23,4 +24,14 @@ void LibraryFixture::writeSessionRows(const QList<QPair<QString, QString>> &rows
     for (const auto &[name, value] : rows)
         connection->execute(QStringLiteral("insert into korva.korva_session (name, n_value, c_value) values (:n, :o, :v)"),
                             {{QStringLiteral("n"), name}, {QStringLiteral("o"), ++order}, {QStringLiteral("v"), value}});
+}
+
+void LibraryFixture::synchroniseWithSessionRows(const QString &password)
+{
+    standin::installConnectionOpener();
+    writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
+                      {"*BDE*USER NAME", "KORVA"},
+                      {"*BDE*PASSWORD", password},
+                      {"*BDE*DEFAULT COMPANY", "1"}});
+    synchronise();
 }

@@ -18,6 +18,9 @@ protected:
     // Writes session rows as the host does: name, value, in the given order.
     void writeSessionRows(const QList<QPair<QString, QString>> &rows);
     void synchronise() { app().synchronise(connection.get()); }
+    // Synchronises with the session rows of company 1 on the plant, so that the plug-in's own second
+    // connection (the webhook log's) opens as the host's session does.
+    void synchroniseWithSessionRows(const QString &password = QStringLiteral("senha"));
     QVariant scalar(const QString &sql) { return connection->scalar(sql); }
 
     testing_support::ScriptedMessageService messages;

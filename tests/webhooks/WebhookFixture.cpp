@@ -1,7 +1,6 @@
 #include "WebhookFixture.h"
 
 #include "db/Query.h"
-#include "host/standin/StandinOpener.h"
 #include "webhooks/InventoryDocument.h"
 
 #include <QSettings>
@@ -17,12 +16,7 @@ QSettings librarySettings() { return QSettings(QStringLiteral("Korva"), QStringL
 void WebhookFixture::SetUp()
 {
     LibraryFixture::SetUp();
-    standin::installConnectionOpener();
-    writeSessionRows({{"*BDE*SERVER NAME", plant.path()},
-                      {"*BDE*USER NAME", "KORVA"},
-                      {"*BDE*PASSWORD", "senha-da-sessao"},
-                      {"*BDE*DEFAULT COMPANY", "1"}});
-    synchronise();
+    synchroniseWithSessionRows(QStringLiteral("senha-da-sessao"));
     setApiUrl(server.url());
     createDocumentInventory();
 }
