@@ -47,8 +47,8 @@ qint64 Connection::execute(const QString &oracleSql, const QVariantMap &paramete
     return statement->rowsAffected();
 }
 
-TransactionGuard::TransactionGuard(Connection &connection)
-    : connection_(connection), owned_(!connection.inTransaction())
+TransactionGuard::TransactionGuard(Connection &connection, Ends ends)
+    : connection_(connection), owned_(!connection.inTransaction()), ends_(ends)
 {
     if (owned_)
         connection_.startTransaction();
@@ -56,18 +56,27 @@ TransactionGuard::TransactionGuard(Connection &connection)
 
 TransactionGuard::~TransactionGuard()
 {
-    if (owned_ && connection_.inTransaction()) {
-        try {
-            connection_.rollback();
-        } catch (...) {
-        }
+    if (finished_)
+        return;
+    try {
+        rollback();
+    } catch (...) {
     }
 }
 
 void TransactionGuard::commit()
 {
-    if (owned_)
+    // A commit that fails leaves the transaction to the destructor's rollback.
+    if (endsTransaction() && connection_.inTransaction())
         connection_.commit();
+    finished_ = true;
+}
+
+void TransactionGuard::rollback()
+{
+    finished_ = true;
+    if (endsTransaction() && connection_.inTransaction())
+        connection_.rollback();
 }
 
 } // namespace db

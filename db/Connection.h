@@ -106,16 +106,31 @@ private:
     QHash<QString, int> functions_;
 };
 
-// Opens and closes a transaction unless the connection already had one; rolls back when left by an exception.
+// The unit of work: begins a transaction unless the connection already has one (then it joins it), commits
+// it, and rolls it back when left without commit(), by an exception or a return. A guard that joined ends
+// nothing unless made with EndsJoined: the window's save ends the transaction a service opened around it.
 class TransactionGuard {
 public:
-    explicit TransactionGuard(Connection &connection);
+    enum Ends { EndsOwnOnly, EndsJoined };
+
+    explicit TransactionGuard(Connection &connection, Ends ends = EndsOwnOnly);
     ~TransactionGuard();
+    TransactionGuard(const TransactionGuard &) = delete;
+    TransactionGuard &operator=(const TransactionGuard &) = delete;
+
+    // Commits the transaction if this guard ends it and it is still open (a block's own COMMIT may have
+    // ended it already).
     void commit();
+    // Rolls back now, for a caller that must undo more after the rollback before passing an error on.
+    void rollback();
 
 private:
+    bool endsTransaction() const { return owned_ || ends_ == EndsJoined; }
+
     Connection &connection_;
     bool owned_;
+    Ends ends_;
+    bool finished_ = false;
 };
 
 } // namespace db

@@ -18,6 +18,12 @@ Query::Query(const QString &databaseName, const QStringList &sqlLines, QObject *
     sql_.setLines(sqlLines);
 }
 
+Query::Query(Connection &connection, const QStringList &sqlLines, QObject *parent) : Query(parent)
+{
+    directConnection_ = &connection;
+    sql_.setLines(sqlLines);
+}
+
 Query::~Query() { detach(); }
 
 void Query::setDatabaseName(const QString &name)

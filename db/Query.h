@@ -47,6 +47,8 @@ public:
     explicit Query(QObject *parent = nullptr);
     // A query on the database registered under the name, with its statement.
     Query(const QString &databaseName, const QStringList &sqlLines, QObject *parent = nullptr);
+    // A query on the given connection, for code that is handed its connection rather than a database name.
+    Query(Connection &connection, const QStringList &sqlLines, QObject *parent = nullptr);
     ~Query() override;
 
     // Where the query runs: the database object registered under the name (compared without regard to

@@ -192,21 +192,18 @@ void TF_DetailGrid5::Altera() { MainTable->edit(); }
 
 void TF_DetailGrid5::Cancela() { MainTable->cancelUpdates(); }
 
-// Joins the open transaction or starts one; any error rolls it back, puts the dataset back and goes on
-// to the caller; success forgets the written changes.
+// Joins the open transaction or starts one, and ends it either way: a service that opened it around the
+// save commits through the save. Any error rolls it back, puts the dataset back and goes on to the caller;
+// success forgets the written changes.
 template<typename Action>
 void TF_DetailGrid5::inTransaction(Action action, void (TF_DetailGrid5::*undo)())
 {
-    db::Connection &connection = MainTable->connection();
-    if (!connection.inTransaction())
-        connection.startTransaction();
+    db::TransactionGuard unitOfWork(MainTable->connection(), db::TransactionGuard::EndsJoined);
     try {
         action();
-        if (connection.inTransaction())
-            connection.commit();
+        unitOfWork.commit();
     } catch (...) {
-        if (connection.inTransaction())
-            connection.rollback();
+        unitOfWork.rollback();
         (this->*undo)();
         throw;
     }

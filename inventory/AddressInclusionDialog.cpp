@@ -1,6 +1,7 @@
 #include "AddressInclusionDialog.h"
 
 #include "Captions.h"
+#include "ItemsService.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -272,25 +273,14 @@ void TF_InventarioDetalheIncluirEndereco::B_GravaClick()
 
 void TF_InventarioDetalheIncluirEndereco::includeAddresses()
 {
-    db::Query block(korva::kDataBase,
-                    {QStringLiteral("begin"),
-                     QStringLiteral("  korva_pcp.pkg_inventario.incluir_endereco_almoxarifado(:id_inventario,"),
-                     QStringLiteral("    :codigo_almoxarifado, :id_camara, :rua, :coluna, :nivel, :apto);"),
-                     QStringLiteral("end;")});
-    block.param(QStringLiteral("id_inventario")).setValue(header_.fieldByName(QStringLiteral("ID_INVENTARIO")).value());
-    block.param(QStringLiteral("codigo_almoxarifado"))
-        .setValue(header_.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).value());
-    block.param(QStringLiteral("id_camara")).setAsFloat(V_Id_Camara);
+    std::array<QString, ComponentCount> components;
     for (int component = 0; component < ComponentCount; ++component)
-        block.param(kComponentNames[component]).setAsString(componentEdits_[component]->text());
-    db::Connection &connection = block.connection();
+        components[component] = componentEdits_[component]->text();
+    const InventoryKeys keys{header_.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(),
+                             header_.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat(), {}, 0};
     try {
-        block.execSQL();
-        if (connection.inTransaction())
-            connection.commit();
+        ItemsService(header_.connection()).includeAddressesOfChamber(keys, V_Id_Camara, components);
     } catch (const std::exception &error) {
-        if (connection.inTransaction())
-            connection.rollback();
         ui::showError(errorMessage(error), captionWarning());
         return;
     }

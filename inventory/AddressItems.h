@@ -4,10 +4,6 @@
 
 namespace inventory {
 
-// The block that blocks (:p_operacao 1) or unblocks (0) the labels in stock at an address of an inventory
-// (:p_id_inventario, :p_id_endereco_almoxarifado), committing label by label.
-extern const QStringList kBlockLabelsBlock;
-
 // The addresses of an address inventory, grouped by chamber. While the inventory is started, the labels
 // stored at an address are blocked when it is added and unblocked when it is removed.
 class AddressItems : public ItemList {
@@ -33,13 +29,7 @@ private:
     void beforePost();
     void afterPost();
     void beforeDelete();
-    // Binds the inventory and the current address row to the statement's parameters of those names.
-    void bindRow(db::Query &statement);
-    // Whether any count, of a label or of a pallet, was made at the current address.
-    bool countedHere();
-    void deleteProductsOnlyStoredHere();
-    void BloqueiaDesbloqueiaLotesEndereco(double addressId, int operation);
-    double operationOwnAddress();
+    double field(const char *name);
 };
 
 } // namespace inventory

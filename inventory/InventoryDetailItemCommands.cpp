@@ -5,7 +5,6 @@
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
-#include "db/Connection.h"
 #include "db/Query.h"
 #include "framework/DataGridWidget.h"
 #include "framework/MessageService.h"
@@ -64,22 +63,16 @@ void TF_InventarioDetalhe::B_ExcluirItemClick()
 void TF_InventarioDetalhe::B_IncluirVariosClick()
 {
     saveHeaderAndEditAgain();
-    // A typed address row is saved on its own before the transaction that the dialog may roll back; a
-    // refused row ends the command before any transaction is opened.
+    // A typed address row is saved on its own first; a refused row ends the command before anything is
+    // included. The inclusion itself commits in one unit of work, or (leaving the dialog) writes nothing.
     if (addressMode())
         addresses().postPending();
-    db::Connection &connection = MainTable->connection();
-    if (!connection.inTransaction())
-        connection.startTransaction();
     if (!addressMode()) {
         products().includeAllOfWarehouse();
         AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
         return;
     }
-    const auto refresh = [this, &connection] {
-        // Leaving the dialog without confirming keeps nothing of the transaction opened for it.
-        if (connection.inTransaction())
-            connection.rollback();
+    const auto refresh = [this] {
         addresses().AtualizaEnderecos();
         AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
     };

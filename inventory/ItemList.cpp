@@ -57,6 +57,12 @@ double ItemList::headerValue(const char *fieldName) { return header().fieldByNam
 
 int ItemList::headerState() { return int(headerValue("SITUACAO")); }
 
+InventoryKeys ItemList::keys()
+{
+    return {headerValue("ID_INVENTARIO"), headerValue("CODIGO_ALMOXARIFADO"),
+            header().fieldByName(QStringLiteral("CODIGO_OPERACAO")).asString(), headerState()};
+}
+
 void ItemList::reopen()
 {
     query_.close();

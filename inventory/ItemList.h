@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemsService.h"
 #include "db/Query.h"
 #include "db/UpdateSql.h"
 
@@ -55,6 +56,9 @@ protected:
     db::Query &header();
     double headerValue(const char *fieldName);
     int headerState();
+    // The item rules on the items' connection, and the header values they depend on as the window shows them.
+    ItemsService service() { return ItemsService(query_.connection()); }
+    InventoryKeys keys();
     void editRow();
     void afterScroll();
 

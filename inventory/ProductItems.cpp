@@ -2,7 +2,6 @@
 
 #include "Captions.h"
 #include "InventoryDetailWindow.h"
-#include "db/Connection.h"
 #include "db/DbError.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/DataGridWidget.h"
@@ -36,9 +35,7 @@ void ProductItems::defineStatements()
                             QStringLiteral("       id_inventario = :id_inventario,"),
                             QStringLiteral("       sequencial_produto = :sequencial_produto"),
                             QStringLiteral(" WHERE id_inventario_produto = :OLD_id_inventario_produto")};
-    updates_.insertSql() = {QStringLiteral("INSERT /*PRG #8262*/ INTO korva_pcp.inventario_produto"),
-                            QStringLiteral("  (id_inventario_produto, id_inventario, sequencial_produto)"),
-                            QStringLiteral("VALUES (:id_inventario_produto, :id_inventario, :sequencial_produto)")};
+    updates_.insertSql() = ItemsService::kInsertProduct;
     updates_.deleteSql() = {QStringLiteral("DELETE /*PRG #8262*/ FROM korva_pcp.inventario_produto"),
                             QStringLiteral(" WHERE id_inventario_produto = :OLD_id_inventario_produto")};
     query_.events().onNewRecord = [this](db::Query &query) {
@@ -75,92 +72,50 @@ void ProductItems::setCode(const QString &code)
 
 void ProductItems::CarregaDadosProduto()
 {
-    const QString code = query_.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
-    const auto product = [&](const QString &column) {
-        return korva::RetornaValorCampo(QStringLiteral("KORVA_VEN.PRODUTO"), column, QStringLiteral("CODIGO_PRODUTO"),
-                                        code, QString());
-    };
-    query_.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(product(QStringLiteral("SEQUENCIAL_PRODUTO")));
-    query_.fieldByName(QStringLiteral("DESCRICAO_PRODUTO")).setValue(product(QStringLiteral("DESCRICAO")));
+    const std::optional<ItemsService::Product> product =
+        service().findProduct(query_.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString());
+    query_.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(product ? QVariant(product->sequence) : QVariant());
+    query_.fieldByName(QStringLiteral("DESCRICAO_PRODUTO")).setValue(product ? QVariant(product->description) : QVariant());
 }
+
+double ProductItems::itemId() { return query_.fieldByName(QStringLiteral("ID_INVENTARIO_PRODUTO")).asFloat(); }
 
 void ProductItems::beforePost()
 {
     const QString code = query_.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
-    if (code.trimmed().isEmpty()) {
+    switch (service().checkProduct(headerValue("ID_INVENTARIO"), itemId(), code)) {
+    case ItemCheck::NoCode:
         ui::showWarning(tr("Informe o produto para poder gravar o item !"), captionWarning());
         throw db::Abort();
-    }
-    // A code that names no product would only fail later on the database's constraint.
-    if (query_.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).isNull()) {
+    case ItemCheck::Unknown:
+        // A code that names no product would only fail later on the database's constraint.
         ui::showWarning(tr("Produto ") + code + tr(" não cadastrado no Sistema!"), captionWarning());
         throw db::Abort();
-    }
-    db::Query duplicate(korva::kDataBase,
-                        {QStringLiteral("SELECT /*PRG #8262*/ COUNT(*)"),
-                         QStringLiteral("  FROM korva_pcp.inventario_produto ip, korva_ven.produto p"),
-                         QStringLiteral(" WHERE p.sequencial_produto = ip.sequencial_produto"),
-                         QStringLiteral("   AND ip.id_inventario = :id_inventario"),
-                         QStringLiteral("   AND ip.id_inventario_produto <> :id_inventario_produto"),
-                         QStringLiteral("   AND p.codigo_produto = :codigo_produto")});
-    duplicate.param(QStringLiteral("id_inventario")).setAsFloat(headerValue("ID_INVENTARIO"));
-    duplicate.param(QStringLiteral("id_inventario_produto"))
-        .setAsFloat(query_.fieldByName(QStringLiteral("ID_INVENTARIO_PRODUTO")).asFloat());
-    duplicate.param(QStringLiteral("codigo_produto")).setAsString(code);
-    duplicate.open();
-    if (duplicate.field(0).asInteger() > 0) {
+    case ItemCheck::AlreadyIncluded:
         ui::showError(tr("O produto ") + code + tr(" já foi incluído no inventário!!!"));
         throw db::Abort();
+    default:
+        return;
     }
 }
 
-bool ProductItems::uncounted()
-{
-    db::Query counts(korva::kDataBase, {QStringLiteral("SELECT /*PRG #8262*/ COUNT(*) FROM korva_pcp.inventario_contagem"),
-                                        QStringLiteral(" WHERE id_inventario_produto = :id_inventario_produto")});
-    counts.param(QStringLiteral("id_inventario_produto"))
-        .setAsFloat(query_.fieldByName(QStringLiteral("ID_INVENTARIO_PRODUTO")).asFloat());
-    counts.open();
-    return counts.field(0).asInteger() == 0;
-}
+bool ProductItems::uncounted() { return service().productUncounted(itemId()); }
 
 void ProductItems::beforeDelete()
 {
-    db::Query reads(korva::kDataBase,
-                    {QStringLiteral("SELECT /*PRG #8262*/ (SELECT COUNT(*) FROM korva_pcp.inventario_contagem"),
-                     QStringLiteral("         WHERE id_inventario_produto = :id_inventario_produto)"),
-                     QStringLiteral("     + (SELECT COUNT(*) FROM korva_pcp.inventario_codbar"),
-                     QStringLiteral("         WHERE sequencial_produto = :sequencial_produto) FROM dual")});
-    reads.param(QStringLiteral("id_inventario_produto"))
-        .setAsFloat(query_.fieldByName(QStringLiteral("ID_INVENTARIO_PRODUTO")).asFloat());
-    reads.param(QStringLiteral("sequencial_produto"))
-        .setAsFloat(query_.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat());
-    reads.open();
-    if (reads.field(0).asInteger() > 0 && headerState() != 0) {
+    const double product = query_.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat();
+    if (service().checkProductRemoval(itemId(), product, headerState()) == ItemCheck::Counted) {
         ui::showError(tr("Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo."));
         throw db::Abort();
     }
-    db::Query occurrences(korva::kDataBase,
-                          {QStringLiteral(" DELETE FROM    korva_pcp.inventario_ocorrencias io  WHERE io.id_inventario_produto         = :ID_INVENTARIO_PRODUTO")});
-    occurrences.param(QStringLiteral("ID_INVENTARIO_PRODUTO"))
-        .setAsFloat(query_.fieldByName(QStringLiteral("ID_INVENTARIO_PRODUTO")).asFloat());
-    occurrences.execSQL();
+    service().deleteProductOccurrences(itemId());
 }
 
 void ProductItems::includeAllOfWarehouse()
 {
-    db::Connection &connection = query_.connection();
-    db::Query block(korva::kDataBase, {QStringLiteral("BEGIN /*PRG #8262*/"),
-                                       QStringLiteral("  korva_pcp.pkg_inventario.incluir_produtos_almoxarifado(:id_inventario);"),
-                                       QStringLiteral("END;")});
-    block.param(QStringLiteral("id_inventario")).setAsFloat(headerValue("ID_INVENTARIO"));
     try {
-        block.execSQL();
-        if (connection.inTransaction())
-            connection.commit();
+        service().includeAllProductsOfWarehouse(headerValue("ID_INVENTARIO"));
     } catch (...) {
-        if (connection.inTransaction())
-            connection.rollback();
         reopen();
         throw;
     }

@@ -16,7 +16,7 @@ public:
     void search() override;
     // Writes a code to the row and fills the product it names.
     void setCode(const QString &code);
-    // Runs the warehouse's whole product list into the inventory in the window's transaction.
+    // Runs the warehouse's whole product list into the inventory and commits it.
     void includeAllOfWarehouse();
 
 protected:
@@ -26,6 +26,7 @@ protected:
 private:
     void defineStatements();
     void CarregaDadosProduto();
+    double itemId();
     void beforePost();
     void beforeDelete();
 };

@@ -1,6 +1,6 @@
 // The blocks the plug-in sends, run from the plug-in's own texts on the stand-in's tables of a small plant.
 #include "db/DbError.h"
-#include "inventory/AddressItems.h"
+#include "inventory/ItemsService.h"
 #include "inventory/CountingService.h"
 #include "inventory/HeaderRules.h"
 #include "support/PlantDatabase.h"

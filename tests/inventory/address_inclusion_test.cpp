@@ -47,7 +47,6 @@ protected:
         header->param("id").setAsInteger(inventory);
         header->open();
         dialog = std::make_unique<inventory::TF_InventarioDetalheIncluirEndereco>(*header);
-        connection->startTransaction();
     }
     void TearDown() override
     {
@@ -259,7 +258,7 @@ TEST_F(AddressInclusion, ConfirmingWithoutAChamberAsksForItAndCallsNothing)
             EXPECT_EQ(messages.shown().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
             EXPECT_EQ(QApplication::focusWidget(), chamberEdit());
             EXPECT_TRUE(dialog->isVisible());
-            EXPECT_TRUE(connection->inTransaction());
+            EXPECT_FALSE(connection->inTransaction()); // nothing is held open while the user is asked
         }
         dialog->B_Sair()->click();
     });
@@ -320,7 +319,6 @@ TEST_F(AddressInclusion, SearchOffersOnlyChambersWithAddressesLeftToInclude)
 
 TEST_F(AddressInclusion, PackageErrorIsRolledBackShownAndTheDialogStaysOpen)
 {
-    connection->execute("update korva_pcp.inventario set custo_medio = 7 where id_inventario = :i", {{"i", inventory}});
     whenModal([&](QDialog &) {
         leaveChamber("1");
         type("E_Rua", "99");
@@ -331,7 +329,7 @@ TEST_F(AddressInclusion, PackageErrorIsRolledBackShownAndTheDialogStaysOpen)
         EXPECT_TRUE(messages.shown().first().text.contains(QStringLiteral("ORA-20002")));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(connection->inTransaction());
-        EXPECT_EQ(scalar(QStringLiteral("select custo_medio from korva_pcp.inventario where id_inventario = %1").arg(inventory)).toInt(), 0);
+        EXPECT_TRUE(includedAddresses().isEmpty());
 
         edit("E_Rua")->clear();
         confirm();
