@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeaderRules.h"
+#include "InventoryHeaderPanel.h"
 #include "Outcome.h"
 #include "framework/DetailGrid5.h"
 
@@ -69,12 +70,12 @@ public:
     void B_NovoClick() override;
     void B_GravaClick() override;
 
-    framework::DBEdit *E_Almoxarifado() const { return E_Almoxarifado_; }
-    framework::DBEdit *E_Operacao() const { return E_Operacao_; }
-    framework::DBEdit *E_Motivo() const { return E_Motivo_; }
-    framework::DBEdit *E_DataBaseEstoque() const { return E_DataBaseEstoque_; }
-    QComboBox *CB_CustoMedio() const { return CB_CustoMedio_; }
-    QWidget *Panel1() const { return Panel1_; }
+    framework::DBEdit *E_Almoxarifado() const { return Panel1_->E_Almoxarifado(); }
+    framework::DBEdit *E_Operacao() const { return Panel1_->E_Operacao(); }
+    framework::DBEdit *E_Motivo() const { return Panel1_->E_Motivo(); }
+    framework::DBEdit *E_DataBaseEstoque() const { return Panel1_->E_DataBaseEstoque(); }
+    QComboBox *CB_CustoMedio() const { return Panel1_->CB_CustoMedio(); }
+    InventoryHeaderPanel *Panel1() const { return Panel1_; }
     QToolButton *button(const QString &name) const;
     QAction *popupItem(const char *name) const;
 
@@ -84,25 +85,14 @@ protected:
     void retranslate() override;
 
 private:
-    void createHeaderPanel(QWidget *parent);
     void createCommandColumn(QWidget *parent);
     void createItemArea(QWidget *parent);
     QToolButton *addCommand(QWidget *parent, const QString &name, void (TF_InventarioDetalhe::*handler)());
-    void bindHeader();
-    // Runs a search of a header field and returns the chosen code, or null.
-    QVariant searchHeaderCode(QWidget *edit, const QString &sql, int resultField, int defaultField, int defaultOperator);
-    void searchWarehouse();
-    void searchOperation();
-    void searchMotive();
-    void warehouseExit();
-    void operationExit();
-    void motiveExit();
     void saveHeaderAndEditAgain();
     void reopenItemsOfMode();
     // Shows the addresses of an address inventory after its controls are set.
     void showAddresses(int situacao);
     void enableItemCommands(int situacao);
-    void focusOperation();
     void focusFirstField();
     // Loads the stock balance at the inventory's date for its warehouse and company.
     void Q_PreparaDados();
@@ -135,23 +125,10 @@ private:
     ProductItems *products_ = nullptr;
     AddressItems *addresses_ = nullptr;
 
-    QWidget *Panel1_ = nullptr;
-    QWidget *baseDateRow_ = nullptr;
-    framework::DBEdit *E_Almoxarifado_ = nullptr;
-    framework::DBEdit *E_Operacao_ = nullptr;
-    framework::DBEdit *E_Motivo_ = nullptr;
-    framework::DBEdit *E_DataBaseEstoque_ = nullptr;
-    QComboBox *CB_CustoMedio_ = nullptr;
-    QToolButton *B_Almoxarifado_ = nullptr;
-    QToolButton *B_Operacao_ = nullptr;
-    QToolButton *B_Motivo_ = nullptr;
+    InventoryHeaderPanel *Panel1_ = nullptr;
     QToolButton *B_Imprimir_ = nullptr;
     QWidget *productPanel_ = nullptr;
     QWidget *addressPanel_ = nullptr;
-    QGroupBox *situationGroup_ = nullptr;
-    QList<QLabel *> captions_;
-    QList<framework::DBText *> texts_;
-    QList<framework::DBEdit *> edits_;
 };
 
 } // namespace inventory
