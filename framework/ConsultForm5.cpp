@@ -1,5 +1,7 @@
 #include "ConsultForm5.h"
 
+#include "CommandBinding.h"
+
 #include "DataGridWidget.h"
 #include "ErrorGuard.h"
 #include "OrderByClause.h"
@@ -20,7 +22,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent)
     b_imprime_ = strip().addButton(QStringLiteral("b_imprime"));
     b_grafico_ = strip().addButton(QStringLiteral("b_grafico"));
     b_grafico_->hide();
-    connect(B_Localiza_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_LocalizaClick(); }); });
+    bindCommand(B_Localiza_, this, &TF_Consult_Form5::B_LocalizaClick);
     TF_Consult_Form5::retranslate();
 }
 
@@ -36,11 +38,7 @@ void TF_Consult_Form5::CliqueTitulo(DataGrid &grid, const QString &fieldName)
         orderQueryBy(*query, fieldName, WhereMarkerRule::WhenNoOrderByMarker);
 }
 
-void TF_Consult_Form5::bindTitleClick(DataGrid &grid)
-{
-    connect(&grid, &DataGrid::titleClicked, this,
-            [this, &grid](const QString &fieldName) { ui::guarded([&] { CliqueTitulo(grid, fieldName); }); });
-}
+void TF_Consult_Form5::bindTitleClick(DataGrid &grid) { bindTitleClicks(grid, this); }
 
 void TF_Consult_Form5::retranslate()
 {

@@ -1,5 +1,7 @@
 #include "DetailGrid5.h"
 
+#include "CommandBinding.h"
+
 #include "DBEdit.h"
 #include "DataGridWidget.h"
 #include "ErrorGuard.h"
@@ -61,12 +63,9 @@ void TF_DetailGrid5::createToolbar()
     B_Grava_ = strip_.addButton(QStringLiteral("B_Grava"));
     strip_.addDivider(QStringLiteral("Template_Separator2"));
     B_Sair_ = strip_.addButton(QStringLiteral("B_Sair"));
-    const auto bind = [this](QToolButton *button, void (TF_DetailGrid5::*handler)()) {
-        connect(button, &QToolButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
-    };
-    bind(B_Novo_, &TF_DetailGrid5::B_NovoClick);
-    bind(B_Grava_, &TF_DetailGrid5::B_GravaClick);
-    bind(B_Sair_, &TF_DetailGrid5::B_SairClick);
+    bindCommand(B_Novo_, this, &TF_DetailGrid5::B_NovoClick);
+    bindCommand(B_Grava_, this, &TF_DetailGrid5::B_GravaClick);
+    bindCommand(B_Sair_, this, &TF_DetailGrid5::B_SairClick);
 }
 
 void TF_DetailGrid5::createPopupMenus()
@@ -277,11 +276,7 @@ void TF_DetailGrid5::CliqueTitulo(DataGrid &grid, const QString &fieldName)
         orderQueryBy(*query, fieldName, WhereMarkerRule::WhenNoOrderByMarker);
 }
 
-void TF_DetailGrid5::bindTitleClick(DataGrid &grid)
-{
-    connect(&grid, &DataGrid::titleClicked, this,
-            [this, &grid](const QString &fieldName) { ui::guarded([&] { CliqueTitulo(grid, fieldName); }); });
-}
+void TF_DetailGrid5::bindTitleClick(DataGrid &grid) { bindTitleClicks(grid, this); }
 
 // ---- window events ----
 

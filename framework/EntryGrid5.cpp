@@ -1,5 +1,8 @@
 #include "EntryGrid5.h"
 
+#include "CommandBinding.h"
+#include "DetailGrid5.h"
+
 #include "DataGridWidget.h"
 #include "ErrorGuard.h"
 #include "FiltroGlobal2.h"
@@ -79,15 +82,38 @@ void TF_EntryGrid5::createToolbar()
     strip_.addDivider(QStringLiteral("Template_Separator3"));
     B_Sair_ = strip_.addButton(QStringLiteral("B_Sair"));
 
-    const auto bind = [this](QToolButton *button, void (TF_EntryGrid5::*handler)()) {
-        connect(button, &QToolButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
-    };
-    bind(B_Altera_, &TF_EntryGrid5::B_AlteraClick);
-    bind(B_Exclui_, &TF_EntryGrid5::B_ExcluiClick);
-    bind(B_Localiza_, &TF_EntryGrid5::B_LocalizaClick);
-    bind(B_Filtro_, &TF_EntryGrid5::B_FiltroClick);
-    bind(B_Print_, &TF_EntryGrid5::B_PrintClick);
-    bind(B_Sair_, &TF_EntryGrid5::B_SairClick);
+    bindCommand(B_Altera_, this, &TF_EntryGrid5::B_AlteraClick);
+    bindCommand(B_Exclui_, this, &TF_EntryGrid5::B_ExcluiClick);
+    bindCommand(B_Localiza_, this, &TF_EntryGrid5::B_LocalizaClick);
+    bindCommand(B_Filtro_, this, &TF_EntryGrid5::B_FiltroClick);
+    bindCommand(B_Print_, this, &TF_EntryGrid5::B_PrintClick);
+    bindCommand(B_Sair_, this, &TF_EntryGrid5::B_SairClick);
+}
+
+void TF_EntryGrid5::handOverTo(TF_DetailGrid5 &detail)
+{
+    detail_ = &detail;
+    bindCommand(B_Novo_, this, &TF_EntryGrid5::B_NovoClick);
+}
+
+bool TF_EntryGrid5::usable(const QToolButton *button) { return button->isEnabled() && !button->isHidden(); }
+
+void TF_EntryGrid5::B_NovoClick()
+{
+    if (detail_ && usable(B_Novo_))
+        detail_->NovoRegistro(MainTable());
+}
+
+void TF_EntryGrid5::B_AlteraClick()
+{
+    if (detail_ && usable(B_Altera_))
+        detail_->AlteraRegistro(MainTable());
+}
+
+void TF_EntryGrid5::B_ExcluiClick()
+{
+    if (detail_ && usable(B_Exclui_))
+        detail_->ExcluiRegistro(MainTable(), true);
 }
 
 void TF_EntryGrid5::createPopupMenu()
@@ -223,11 +249,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(DataGrid &pGrid, const QString &)
     view->setSortIndicator(focusedField, ascendingNow ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void TF_EntryGrid5::bindTitleClick(DataGrid &grid)
-{
-    connect(&grid, &DataGrid::titleClicked, this,
-            [this, &grid](const QString &fieldName) { ui::guarded([&] { CliqueTitulo(grid, fieldName); }); });
-}
+void TF_EntryGrid5::bindTitleClick(DataGrid &grid) { bindTitleClicks(grid, this); }
 
 void TF_EntryGrid5::bindTitleClickCxGrid(DataGrid &grid)
 {

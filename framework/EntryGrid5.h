@@ -19,11 +19,11 @@ class Query;
 namespace framework {
 
 class DataGrid;
+class TF_DetailGrid5;
 
 // The ancestor of every list window: record commands over the grid of one query, MainTable, with the
 // user's rights, the filter, the printed listing and title-click ordering. A derived window supplies the
-// statement, update statements and grid, wires "&Novo" and overrides B_AlteraClick and B_ExcluiClick to
-// hand MainTable to its detail window when the button is enabled and visible.
+// statement, update statements and grid, and hands MainTable to its detail window with handOverTo.
 class TF_EntryGrid5 : public Form {
     Q_OBJECT
 
@@ -63,8 +63,13 @@ public:
     // The enabling rule of the record commands and their menu items.
     void Ativa_Desativa_Botoes();
 
-    virtual void B_AlteraClick() {}
-    virtual void B_ExcluiClick() {}
+    // The list-to-detail hand-off: from then on "&Novo", "&Altera" and "&Exclui" open the detail window on
+    // MainTable (a new row, the current row, the delete question) when their button is enabled and visible.
+    void handOverTo(TF_DetailGrid5 &detail);
+
+    virtual void B_NovoClick();
+    virtual void B_AlteraClick();
+    virtual void B_ExcluiClick();
     // Takes the focus from the control being edited before a derived handler requeries.
     virtual void B_LocalizaClick();
     void B_FiltroClick();
@@ -97,6 +102,7 @@ private:
     void createToolbar();
     void createPopupMenu();
     void enableWhenVisible(QToolButton *button, bool enabled);
+    static bool usable(const QToolButton *button);
 
     ToolbarStrip strip_;
     QWidget *clientArea_;
@@ -104,6 +110,7 @@ private:
     db::UpdateSql UPD_MainTable_;
     db::DatasetModel *DS_MainTable_;
     CriteriaTable *Q_Criterio_Filtro2_;
+    QPointer<TF_DetailGrid5> detail_;
 
     QToolButton *B_Novo_ = nullptr;
     QToolButton *B_Altera_ = nullptr;

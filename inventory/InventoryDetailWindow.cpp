@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "db/SqlLiteral.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/CommandBinding.h"
 #include "framework/DBEdit.h"
 #include "framework/DataGridWidget.h"
 #include "framework/ErrorGuard.h"
@@ -131,7 +132,7 @@ QToolButton *TF_InventarioDetalhe::addCommand(QWidget *parent, const QString &na
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setMinimumWidth(120);
-    connect(button, &QToolButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
+    framework::bindCommand(button, this, handler);
     parent->layout()->addWidget(button);
     return button;
 }

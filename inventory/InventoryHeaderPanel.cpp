@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "db/SqlLiteral.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/CommandBinding.h"
 #include "framework/DBEdit.h"
 #include "framework/ErrorGuard.h"
 #include "framework/MessageService.h"
@@ -93,7 +94,7 @@ InventoryHeaderPanel::InventoryHeaderPanel(Hooks hooks, QWidget *parent) : QWidg
         auto *button = new QToolButton(this);
         button->setObjectName(name);
         button->setText(QStringLiteral("..."));
-        connect(button, &QToolButton::clicked, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
+        framework::bindCommand(button, this, handler);
         return button;
     };
     const auto codes = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this);

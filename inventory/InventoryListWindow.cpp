@@ -78,7 +78,7 @@ TF_Inventario::TF_Inventario(QWidget *parent)
     F_InventarioDetalhe_ = new TF_InventarioDetalhe(*this);
     // A failing creation handler reaches the error window and the window is still created.
     ui::guarded([this] { loadCompanies(); });
-    connect(B_Novo(), &QToolButton::clicked, this, [this] { ui::guarded([this] { B_NovoClick(); }); });
+    handOverTo(*F_InventarioDetalhe_);
     connect(PopupMenu1(), &QMenu::aboutToShow, this, [this] { popupAboutToShow(); });
     retranslate();
 }
@@ -234,28 +234,6 @@ void TF_Inventario::FormShow()
 {
     TF_EntryGrid5::FormShow();
     AtualizaLista();
-}
-
-bool TF_Inventario::usable(const QToolButton *button) const { return button->isEnabled() && !button->isHidden(); }
-
-void TF_Inventario::B_NovoClick()
-{
-    if (usable(B_Novo()))
-        F_InventarioDetalhe_->NovoRegistro(MainTable());
-}
-
-void TF_Inventario::B_AlteraClick()
-{
-    TF_EntryGrid5::B_AlteraClick();
-    if (usable(B_Altera()))
-        F_InventarioDetalhe_->AlteraRegistro(MainTable());
-}
-
-void TF_Inventario::B_ExcluiClick()
-{
-    TF_EntryGrid5::B_ExcluiClick();
-    if (usable(B_Exclui()))
-        F_InventarioDetalhe_->ExcluiRegistro(MainTable(), true);
 }
 
 void TF_Inventario::afterScroll()

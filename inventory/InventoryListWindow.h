@@ -35,8 +35,6 @@ public:
     // Reopens the list for the company and the ticked states.
     void AtualizaLista();
 
-    void B_AlteraClick() override;
-    void B_ExcluiClick() override;
     void B_LocalizaClick() override;
 
 protected:
@@ -49,11 +47,9 @@ private:
     void defineStatements();
     void loadCompanies();
     void readBaseDateParameter();
-    void B_NovoClick();
     void beforeDelete();
     void afterScroll();
     void popupAboutToShow();
-    bool usable(const QToolButton *button) const;
 
     QComboBox *CB_Empresa_ = nullptr;
     QCheckBox *CK_Pendente_ = nullptr;

@@ -73,29 +73,7 @@ WarehouseList::WarehouseList(QWidget *parent)
     bindTitleClick(*Grid1);
     auto *layout = new QVBoxLayout(clientArea());
     layout->addWidget(Grid1);
-    connect(B_Novo(), &QToolButton::clicked, this, [this] { ui::guarded([this] { B_NovoClick(); }); });
-}
-
-bool WarehouseList::usable(const QToolButton *button) { return button->isEnabled() && !button->isHidden(); }
-
-void WarehouseList::B_NovoClick()
-{
-    if (usable(B_Novo()))
-        detail->NovoRegistro(MainTable());
-}
-
-void WarehouseList::B_AlteraClick()
-{
-    TF_EntryGrid5::B_AlteraClick();
-    if (usable(B_Altera()))
-        detail->AlteraRegistro(MainTable());
-}
-
-void WarehouseList::B_ExcluiClick()
-{
-    TF_EntryGrid5::B_ExcluiClick();
-    if (usable(B_Exclui()))
-        detail->ExcluiRegistro(MainTable(), true);
+    handOverTo(*detail);
 }
 
 } // namespace demo

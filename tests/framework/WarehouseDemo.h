@@ -41,13 +41,6 @@ public:
 
     framework::DataGrid *Grid1;
     WarehouseDetail *detail;
-
-    void B_AlteraClick() override;
-    void B_ExcluiClick() override;
-
-private:
-    void B_NovoClick();
-    static bool usable(const QToolButton *button);
 };
 
 } // namespace demo
