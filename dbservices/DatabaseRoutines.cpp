@@ -1,9 +1,20 @@
 #include "DatabaseRoutines.h"
 
+#include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
 namespace korva {
+
+db::Database &libraryDatabase()
+{
+    db::Database *database = db::Database::find(kDataBase);
+    if (!database)
+        throw db::DbError(QStringLiteral("Database '%1' not found").arg(kDataBase));
+    return *database;
+}
+
+db::Connection &libraryConnection() { return libraryDatabase().connection(); }
 
 QDateTime RetornaDataServidor()
 {

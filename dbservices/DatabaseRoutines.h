@@ -6,6 +6,8 @@
 #include <QVariant>
 
 namespace db {
+class Connection;
+class Database;
 class Query;
 }
 
@@ -14,6 +16,10 @@ class Query;
 namespace korva {
 
 inline const QString kDataBase = QStringLiteral("Data_Base");
+
+// The library's database object, "Data_Base", and its connection; DbError when it is not registered.
+db::Database &libraryDatabase();
+db::Connection &libraryConnection();
 
 // Date and time of the database server.
 QDateTime RetornaDataServidor();

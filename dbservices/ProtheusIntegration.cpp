@@ -27,9 +27,9 @@ QString operationLetter(int operacao)
 }
 
 // The procedure of the resource's first row (empty when the row has none), or nothing when no row exists.
-std::optional<QString> findProcedure(const QString &resource)
+std::optional<QString> findProcedure(db::Connection &connection, const QString &resource)
 {
-    db::Query query(kDataBase, {QStringLiteral(" SELECT IR.STORED_PROCEDURE "),
+    db::Query query(connection, {QStringLiteral(" SELECT IR.STORED_PROCEDURE "),
                                 QStringLiteral("   FROM KORVA_MAT.INTEGRACAO_RECURSO IR, KORVA_MAT.INTEGRACAO_API IA "),
                                 QStringLiteral("  WHERE IR.NOME_RECURSO = :NOME_RECURSO "),
                                 QStringLiteral("    AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API "),
@@ -49,9 +49,11 @@ QString resourceName(TRecursoIntegracaoProtheus resource)
     return QString::fromLatin1(kResourceNames[int(resource)]);
 }
 
-bool IntegracaoProtheusAtiva()
+bool IntegracaoProtheusAtiva() { return IntegracaoProtheusAtiva(libraryConnection()); }
+
+bool IntegracaoProtheusAtiva(db::Connection &connection)
 {
-    db::Query query(kDataBase, {QStringLiteral(" SELECT 1 "), QStringLiteral("   FROM KORVA_MAT.INTEGRACAO_API I "),
+    db::Query query(connection, {QStringLiteral(" SELECT 1 "), QStringLiteral("   FROM KORVA_MAT.INTEGRACAO_API I "),
                                 QStringLiteral("  WHERE UPPER(I.NOME) LIKE '%PROTHEUS%'  "),
                                 QStringLiteral("    AND I.URL IS NOT NULL ")});
     query.open();
@@ -61,15 +63,21 @@ bool IntegracaoProtheusAtiva()
 ProtheusOutcome ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus resource, const QString &chave, int operacao,
                                           const QString &complemento)
 {
+    return ExecutaIntegracaoProtheus(libraryConnection(), resource, chave, operacao, complemento);
+}
+
+ProtheusOutcome ExecutaIntegracaoProtheus(db::Connection &connection, TRecursoIntegracaoProtheus resource,
+                                          const QString &chave, int operacao, const QString &complemento)
+{
     const QString name = resourceName(resource);
-    const std::optional<QString> procedure = findProcedure(name);
+    const std::optional<QString> procedure = findProcedure(connection, name);
     if (!procedure)
         return {ProtheusOutcome::Result::ResourceMissing, name, {}};
     // The procedure name comes from the console's configuration; the data only ever enter as literals.
     QString arguments = db::quotedLiteral(chave) + QLatin1Char(',') + db::quotedLiteral(operationLetter(operacao));
     if (resource == TRecursoIntegracaoProtheus::riRECLASSIFICACAO)
         arguments += QLatin1Char(',') + db::quotedLiteral(complemento);
-    db::Query block(kDataBase, {QStringLiteral(" BEGIN "), QStringLiteral("   ") + *procedure + QStringLiteral("("),
+    db::Query block(connection, {QStringLiteral(" BEGIN "), QStringLiteral("   ") + *procedure + QStringLiteral("("),
                                 arguments + QStringLiteral(");"), QStringLiteral("END;")});
     try {
         block.execSQL();
@@ -81,7 +89,12 @@ ProtheusOutcome ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus resource, c
 
 bool RecursoIntegracaoHabilitado(const QString &nomeApi, const QString &nomeRecurso)
 {
-    db::Query query(kDataBase, {QStringLiteral("select 1"),
+    return RecursoIntegracaoHabilitado(libraryConnection(), nomeApi, nomeRecurso);
+}
+
+bool RecursoIntegracaoHabilitado(db::Connection &connection, const QString &nomeApi, const QString &nomeRecurso)
+{
+    db::Query query(connection, {QStringLiteral("select 1"),
                                 QStringLiteral("  from korva_mat.integracao_api ia"),
                                 QStringLiteral("  join korva_mat.integracao_recurso ir on ir.id_integracao_api = ia.id_integracao_api"),
                                 QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),

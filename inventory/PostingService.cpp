@@ -164,11 +164,11 @@ void PostingService::runPackage(const QString &routine, const QString &secondPar
 
 void PostingService::postDocument(double inventoryId, const QString &operation)
 {
-    if (!korva::RecursoIntegracaoHabilitado(QStringLiteral("VeltranaWebhooks"), QStringLiteral("Inventario")))
+    if (!korva::RecursoIntegracaoHabilitado(connection_, QStringLiteral("VeltranaWebhooks"), QStringLiteral("Inventario")))
         return;
     step(tr("Enviando o inventário ao WebHooks ..."));
     try {
-        webhooks::TInventario document;
+        webhooks::TInventario document(connection_);
         const QString result =
             document.Post_Inventario(QString::number(qint64(inventoryId)), operation, QStringLiteral("N"));
         if (result != QLatin1String("OK"))
@@ -180,10 +180,10 @@ void PostingService::postDocument(double inventoryId, const QString &operation)
 
 korva::ProtheusOutcome PostingService::handOverToExternalErp(double inventoryId, int operation)
 {
-    if (!korva::IntegracaoProtheusAtiva())
+    if (!korva::IntegracaoProtheusAtiva(connection_))
         return {};
     step(tr("Integrando com o ERP ..."));
-    return korva::ExecutaIntegracaoProtheus(korva::TRecursoIntegracaoProtheus::riINVENTARIO,
+    return korva::ExecutaIntegracaoProtheus(connection_, korva::TRecursoIntegracaoProtheus::riINVENTARIO,
                                             QString::number(qint64(inventoryId)), operation);
 }
 

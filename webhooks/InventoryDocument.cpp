@@ -60,10 +60,9 @@ const QStringList kItemsSql = {
     QStringLiteral(" order by a.codigo_empresa"),
 };
 
-// Both read through "Data_Base", so they see the caller's uncommitted changes.
+// Both read on the caller's connection, so they see its uncommitted changes.
 void openForInventory(db::Query &query, const QStringList &sql, double idInventario, const QString &whenEmpty)
 {
-    query.setDatabaseName(korva::kDataBase);
     query.sql().setLines(sql);
     query.param(QStringLiteral("id_inventario")).setAsFloat(idInventario);
     query.open();
@@ -80,6 +79,8 @@ double keyOrZero(const QString &text)
 
 } // namespace
 
+TInventario::TInventario() : connection_(&korva::libraryConnection()) {}
+
 QString TInventario::Post_Inventario(const QString &idInventario, const QString &operacao, const QString &jsonRetorno)
 {
     TConexao conexao;
@@ -88,8 +89,10 @@ QString TInventario::Post_Inventario(const QString &idInventario, const QString 
     try {
         const double key = keyOrZero(idInventario);
         db::Query header;
+        header.setConnection(connection_);
         openForInventory(header, kHeaderSql, key, QStringLiteral("Inventário não localizado, Verifique!"));
         db::Query items;
+        items.setConnection(connection_);
         openForInventory(items, kItemsSql, key, QStringLiteral("Inventário não possui item(s), Verifique!"));
         const QString servico = conexao.RetornaNomeServico(kApi, kRecurso);
 

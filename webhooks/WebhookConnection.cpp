@@ -14,14 +14,6 @@ namespace webhooks {
 
 namespace {
 
-db::Database &libraryDatabase()
-{
-    db::Database *database = db::Database::find(korva::kDataBase);
-    if (!database)
-        throw db::DbError(QStringLiteral("Database '%1' not found").arg(korva::kDataBase));
-    return *database;
-}
-
 // One column of the first resource whose match column equals the value (any case), under an API whose
 // name contains the given one and that has a URL; empty when none matches. Column names are the
 // program's own.
@@ -50,7 +42,7 @@ TConexao::~TConexao() = default;
 
 void TConexao::DataModuleCreate()
 {
-    db::Database &database = libraryDatabase();
+    db::Database &database = korva::libraryDatabase();
     Conexao = db::openConnection({database.paramValue(QStringLiteral("SERVER NAME")),
                                   database.paramValue(QStringLiteral("USER NAME")),
                                   database.paramValue(QStringLiteral("PASSWORD"))},
