@@ -123,8 +123,6 @@ Outcome CountClosingService::change(double inventoryId, int from, const QVariant
                                                 {QStringLiteral("numero_contagem"), count}});
         });
         unitOfWork.commit();
-    } catch (const InventoryStateChanged &refusal) {
-        return Outcome::stateChanged(refusal.message());
     } catch (...) {
         return Outcome::failed();
     }
