@@ -80,7 +80,7 @@ TF_FechamentoContagemInventario::~TF_FechamentoContagemInventario() = default;
 
 void TF_FechamentoContagemInventario::buildToolbar()
 {
-    B_LiberarContagem_ = strip().addButton(QStringLiteral("B_LiberarContagem"), 140);
+    B_LiberarContagem_ = strip().addButton(QStringLiteral("B_LiberarContagem"), 170);
     B_Finalizar_ = strip().addButton(QStringLiteral("B_Finalizar"));
     B_Reabrir_ = strip().addButton(QStringLiteral("B_Reabrir"));
     B_Finalizar_->hide();
