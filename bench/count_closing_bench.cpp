@@ -98,8 +98,21 @@ double rawStatementsMs(db::SqliteConnection &connection, double inventory)
 }
 
 struct Figures {
-    std::vector<double> raw, open, markAll, close, reopen;
+    std::vector<double> raw, open, markAll, markStatements, close, reopen;
 };
+
+// The mark statements of "Marcar todas" alone, without the reload of the grid.
+double markStatementsMs(inventory::TF_FechamentoContagemInventario &window, db::Connection &connection, double inventory)
+{
+    db::Query &products = window.qryFechamento();
+    QList<inventory::CountClosingService::ShownMark> rows;
+    for (int row = 0; row < products.recordCount(); ++row)
+        rows.append({products.valueAt(row, products.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).index()).toString(),
+                     QStringLiteral("0")});
+    const auto start = Clock::now();
+    inventory::CountClosingService(connection).markAll(inventory, rows, inventory::CountClosingService::MarkMode::Invert);
+    return millisecondsBetween(start, Clock::now());
+}
 
 void measureOnce(db::SqliteConnection &connection, double inventory, Figures &figures)
 {
@@ -117,6 +130,7 @@ void measureOnce(db::SqliteConnection &connection, double inventory, Figures &fi
     window->P_MarcaTodos(1);
     QApplication::processEvents();
     figures.markAll.push_back(millisecondsBetween(start, Clock::now()));
+    figures.markStatements.push_back(markStatementsMs(*window, connection, inventory));
     window.reset();
 
     inventory::CountClosingService service(connection);
@@ -169,6 +183,7 @@ int main(int argc, char **argv)
                 open / raw, kGoalOpenShare, kGoalOpenMs, verdict(open <= kGoalOpenShare * raw && open < kGoalOpenMs));
     std::printf("Marcar todas                          %8.0f ms  (goal < %.0f ms: %s)\n", markAll, kGoalMarkAllMs,
                 verdict(markAll < kGoalMarkAllMs));
+    std::printf("  of which the mark statements        %8.0f ms\n", bench::median(figures.markStatements));
     std::printf("closing                               %8.0f ms\n", bench::median(figures.close));
     std::printf("reopening                             %8.0f ms\n", bench::median(figures.reopen));
     std::printf("peak memory                           %8.0f MB  (goal < %.0f MB: %s)\n", peak, kGoalPeakMb,
