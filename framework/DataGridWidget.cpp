@@ -4,6 +4,7 @@
 #include "ErrorGuard.h"
 #include "GridFooter.h"
 #include "GroupedDatasetModel.h"
+#include "MasterDetailModel.h"
 #include "db/DatasetModel.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -84,6 +85,8 @@ void DataGrid::setQuery(db::Query *query)
     delete oldSelection;
     delete grouped_;
     grouped_ = nullptr;
+    delete detailed_;
+    detailed_ = nullptr;
     delete model_;
     model_ = nullptr;
     if (query) {
@@ -145,8 +148,12 @@ void DataGrid::attachModel()
 {
     QItemSelectionModel *oldSelection = view_->selectionModel();
     GroupedDatasetModel *oldGrouped = std::exchange(grouped_, nullptr);
+    MasterDetailModel *oldDetailed = std::exchange(detailed_, nullptr);
     QAbstractItemModel *shown = model_;
-    if (model_ && !groupField_.isEmpty()) {
+    if (model_ && detailModel_) {
+        detailed_ = new MasterDetailModel(model_, masterLink_, detailModel_, detailLink_, this);
+        shown = detailed_;
+    } else if (model_ && !groupField_.isEmpty()) {
         grouped_ = new GroupedDatasetModel(model_, this);
         const int groupColumn = columnOf(groupField_);
         const QString caption = groupColumn >= 0 ? model_->headerData(groupColumn, Qt::Horizontal).toString() : QString();
@@ -158,7 +165,8 @@ void DataGrid::attachModel()
     if (oldSelection != view_->selectionModel())
         delete oldSelection;
     delete oldGrouped;
-    view_->setRootIsDecorated(grouped_ != nullptr);
+    delete oldDetailed;
+    view_->setRootIsDecorated(grouped_ || detailed_);
     if (shown) {
         connect(shown, &QAbstractItemModel::modelReset, this, &DataGrid::afterStructureChange);
         connect(shown, &QAbstractItemModel::rowsInserted, this, [this] { showDatasetRow(model_->currentRow()); });
@@ -209,7 +217,49 @@ void DataGrid::applyVisibility()
         const GridColumn &column = columns_[section];
         header_->setSectionHidden(section, !column.visible || hiddenBands_.contains(column.band.toLower()));
     }
+    placeDetailColumns();
     footer_->update();
+}
+
+void DataGrid::placeDetailColumns()
+{
+    if (!detailed_)
+        return;
+    QVector<int> visibleSections;
+    for (int visual = 0; visual < header_->count(); ++visual)
+        if (const int logical = header_->logicalIndex(visual);
+            !header_->isSectionHidden(logical) && !(logical < columns_.size() && columns_[logical].checkBox))
+            visibleSections.append(logical);
+    QVector<int> placement;
+    int next = 0;
+    for (const GridColumn &column : std::as_const(detailColumns_))
+        placement.append(column.visible && next < visibleSections.size() ? visibleSections[next++] : -1);
+    detailed_->setDetailPlacement(placement);
+}
+
+void DataGrid::setDetailLevel(db::Query *detail, const QString &masterLink, const QString &detailLink,
+                              const QList<GridColumn> &columns)
+{
+    db::DatasetModel *oldDetail = std::exchange(detailModel_, nullptr);
+    masterLink_ = masterLink;
+    detailLink_ = detailLink;
+    detailColumns_ = columns;
+    if (detail) {
+        detailModel_ = new db::DatasetModel(detail, this);
+        detailModel_->setReadOnly(true);
+        QList<db::DatasetModel::Column> modelColumns;
+        for (const GridColumn &column : columns)
+            modelColumns.append({column.fieldName, column.caption, false, {}});
+        detailModel_->setColumns(modelColumns);
+    }
+    attachModel();
+    delete oldDetail;
+}
+
+void DataGrid::expandAllRecords()
+{
+    if (detailed_)
+        view_->expandAll();
 }
 
 void DataGrid::setColumnVisible(const QString &fieldName, bool visible)
@@ -382,13 +432,17 @@ int DataGrid::sourceRowOf(const QModelIndex &index) const
 {
     if (!index.isValid())
         return -1;
-    return grouped_ ? grouped_->sourceRow(index) : index.row();
+    if (grouped_)
+        return grouped_->sourceRow(index);
+    return detailed_ ? detailed_->sourceRow(index) : index.row();
 }
 
 QModelIndex DataGrid::viewIndexOf(int sourceRow, int column) const
 {
     if (!model_ || sourceRow < 0)
         return {};
+    if (detailed_)
+        return detailed_->masterIndex(sourceRow, column);
     const QModelIndex index = model_->index(sourceRow, column);
     return grouped_ ? grouped_->mapFromSource(index) : index;
 }

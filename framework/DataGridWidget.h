@@ -19,6 +19,7 @@ namespace framework {
 class BandedHeaderView;
 class GridFooter;
 class GroupedDatasetModel;
+class MasterDetailModel;
 
 // The library's data grid: the rows of a query in a tree view, with an optional band row above the column
 // titles, a footer of per-column summaries, grouping by a field with group footers, check-box columns that
@@ -80,6 +81,18 @@ public:
     // The grouping model while grouped, else nullptr.
     GroupedDatasetModel *groupedModel() const { return grouped_; }
 
+    // A second level: beneath each record, a caption row and the records of `detail` whose `detailLink` shows
+    // the same text as the record's `masterLink`, read-only, in the given columns; the detail columns take the
+    // places of the visible columns other than check boxes, from the left. nullptr removes the level. A grid
+    // with a detail level is not grouped.
+    void setDetailLevel(db::Query *detail, const QString &masterLink, const QString &detailLink,
+                        const QList<GridColumn> &columns);
+    // Shows the detail records of every record.
+    void expandAllRecords();
+    // The two-level model while a detail level is set, else nullptr.
+    MasterDetailModel *detailedModel() const { return detailed_; }
+    db::DatasetModel *detailDatasetModel() const { return detailModel_; }
+
     // The indicator only: the caller orders the query itself.
     void setSortIndicator(const QString &fieldName, Qt::SortOrder order);
     void clearSortIndicator();
@@ -111,6 +124,7 @@ private:
     void afterStructureChange();
     void restoreGroupExpansion();
     void applyVisibility();
+    void placeDetailColumns();
     void applySortIndicator();
     void fitColumns();
     void showDatasetRow(int row);
@@ -124,6 +138,11 @@ private:
     GridFooter *footer_ = nullptr;
     db::DatasetModel *model_ = nullptr;
     GroupedDatasetModel *grouped_ = nullptr;
+    db::DatasetModel *detailModel_ = nullptr;
+    MasterDetailModel *detailed_ = nullptr;
+    QString masterLink_;
+    QString detailLink_;
+    QList<GridColumn> detailColumns_;
 
     QList<GridColumn> columns_;
     QList<GridBand> bands_;

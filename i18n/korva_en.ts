@@ -292,4 +292,45 @@
     <message><source>.:: Confirmação ::.</source><translation>.:: Confirmation ::.</translation></message>
     <message><source>.:: Erro ::.</source><translation>.:: Error ::.</translation></message>
 </context>
+<context>
+    <name>inventory::TF_FechamentoContagemInventario</name>
+    <message><source>Fechamento Contagem Inventário</source><translation>Inventory Count Closing</translation></message>
+    <message><source>&amp;Liberar Próxima Contagem</source><translation>&amp;Release Next Count</translation></message>
+    <message><source>Liberação para a Próxima Contagem</source><translation>Release for the Next Count</translation></message>
+    <message><source>Finalizar</source><translation>Close</translation></message>
+    <message><source>Finalizar o Inventário</source><translation>Close the Inventory</translation></message>
+    <message><source>&amp;Reabrir</source><translation>&amp;Reopen</translation></message>
+    <message><source>Reabrir o Inventário</source><translation>Reopen the Inventory</translation></message>
+    <message><source>Inventário</source><translation>Inventory</translation></message>
+    <message><source>Almoxarifado</source><translation>Warehouse</translation></message>
+    <message><source>Contagem</source><translation>Count</translation></message>
+    <message><source>Marcar todas</source><translation>Mark all</translation></message>
+    <message><source>Desmarcar todas</source><translation>Unmark all</translation></message>
+    <message><source>Inverter</source><translation>Invert</translation></message>
+    <message><source>Produtos</source><translation>Products</translation></message>
+    <message><source>Saldo</source><translation>Balance</translation></message>
+    <message><source>Diferença</source><translation>Difference</translation></message>
+    <message><source>Atualizar</source><translation>Update</translation></message>
+    <message><source>Produto</source><translation>Product</translation></message>
+    <message><source>Descrição</source><translation>Description</translation></message>
+    <message><source>Und.</source><translation>Unit</translation></message>
+    <message><source>Qtde.</source><translation>Qty.</translation></message>
+    <message><source>Peso</source><translation>Weight</translation></message>
+    <message><source>Crítica</source><translation>Issue</translation></message>
+    <message><source>CodBar</source><translation>Barcode</translation></message>
+    <message><source>Data Leitura</source><translation>Read At</translation></message>
+    <message><source>Usuário</source><translation>User</translation></message>
+    <message><source>Estação Trabalho</source><translation>Workstation</translation></message>
+    <message><source>Deseja realizar a liberação para a próxima contagem  ?</source><translation>Do you want to release the next count  ?</translation></message>
+    <message><source>ATENÇÃO! Existem produtos que não foi realizado a %1ª contagem!. Por favor verifique!</source><translation>ATTENTION! Some products were not counted in count %1!. Please check!</translation></message>
+    <message><source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source><translation>Attention! The inventory cannot be closed because the stock base date is later than </translation></message>
+    <message><source>O saldo de estoque dos produtos selecionados serão atualizados conforme a contagem realizada.</source><translation>The stock balance of the selected products will be updated to the count.</translation></message>
+    <message><source>Confirma?</source><translation>Confirm?</translation></message>
+    <message><source>Finalizado com sucesso o processo de Contagem do Inventário!</source><translation>The inventory count was closed successfully!</translation></message>
+    <message><source>Deseja desfazer a finalização da contagem de Produtos?</source><translation>Do you want to undo the closing of the product count?</translation></message>
+    <message><source>Obs: </source><translation>Note: </translation></message>
+    <message><source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source><translation>The stock postings will be deleted and the balance will return to what it was</translation></message>
+    <message><source>Este processo poderá demorar alguns minutos ...</source><translation>This may take a few minutes ...</translation></message>
+    <message><source>Reaberto com sucesso o processo de Contagem dos Produtos!</source><translation>The product count was reopened successfully!</translation></message>
+</context>
 </TS>

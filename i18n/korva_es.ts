@@ -292,4 +292,45 @@
     <message><source>.:: Confirmação ::.</source><translation>.:: Confirmación ::.</translation></message>
     <message><source>.:: Erro ::.</source><translation>.:: Error ::.</translation></message>
 </context>
+<context>
+    <name>inventory::TF_FechamentoContagemInventario</name>
+    <message><source>Fechamento Contagem Inventário</source><translation>Cierre de Conteo de Inventario</translation></message>
+    <message><source>&amp;Liberar Próxima Contagem</source><translation>&amp;Liberar Próximo Conteo</translation></message>
+    <message><source>Liberação para a Próxima Contagem</source><translation>Liberación para el Próximo Conteo</translation></message>
+    <message><source>Finalizar</source><translation>Finalizar</translation></message>
+    <message><source>Finalizar o Inventário</source><translation>Finalizar el Inventario</translation></message>
+    <message><source>&amp;Reabrir</source><translation>&amp;Reabrir</translation></message>
+    <message><source>Reabrir o Inventário</source><translation>Reabrir el Inventario</translation></message>
+    <message><source>Inventário</source><translation>Inventario</translation></message>
+    <message><source>Almoxarifado</source><translation>Almacén</translation></message>
+    <message><source>Contagem</source><translation>Conteo</translation></message>
+    <message><source>Marcar todas</source><translation>Marcar todas</translation></message>
+    <message><source>Desmarcar todas</source><translation>Desmarcar todas</translation></message>
+    <message><source>Inverter</source><translation>Invertir</translation></message>
+    <message><source>Produtos</source><translation>Productos</translation></message>
+    <message><source>Saldo</source><translation>Saldo</translation></message>
+    <message><source>Diferença</source><translation>Diferencia</translation></message>
+    <message><source>Atualizar</source><translation>Actualizar</translation></message>
+    <message><source>Produto</source><translation>Producto</translation></message>
+    <message><source>Descrição</source><translation>Descripción</translation></message>
+    <message><source>Und.</source><translation>Und.</translation></message>
+    <message><source>Qtde.</source><translation>Cant.</translation></message>
+    <message><source>Peso</source><translation>Peso</translation></message>
+    <message><source>Crítica</source><translation>Crítica</translation></message>
+    <message><source>CodBar</source><translation>CodBar</translation></message>
+    <message><source>Data Leitura</source><translation>Fecha Lectura</translation></message>
+    <message><source>Usuário</source><translation>Usuario</translation></message>
+    <message><source>Estação Trabalho</source><translation>Estación de Trabajo</translation></message>
+    <message><source>Deseja realizar a liberação para a próxima contagem  ?</source><translation>¿Desea realizar la liberación para el próximo conteo  ?</translation></message>
+    <message><source>ATENÇÃO! Existem produtos que não foi realizado a %1ª contagem!. Por favor verifique!</source><translation>¡ATENCIÓN! Existen productos en los que no se realizó el %1º conteo!. ¡Por favor verifique!</translation></message>
+    <message><source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source><translation>¡Atención! No es posible finalizar el Inventario pues la Fecha Base del Stock es mayor que </translation></message>
+    <message><source>O saldo de estoque dos produtos selecionados serão atualizados conforme a contagem realizada.</source><translation>El saldo de stock de los productos seleccionados será actualizado conforme al conteo realizado.</translation></message>
+    <message><source>Confirma?</source><translation>¿Confirma?</translation></message>
+    <message><source>Finalizado com sucesso o processo de Contagem do Inventário!</source><translation>¡Finalizado con éxito el proceso de Conteo del Inventario!</translation></message>
+    <message><source>Deseja desfazer a finalização da contagem de Produtos?</source><translation>¿Desea deshacer la finalización del conteo de Productos?</translation></message>
+    <message><source>Obs: </source><translation>Obs: </translation></message>
+    <message><source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source><translation>Los movimientos de stock serán excluidos y el saldo volverá a lo que era antes</translation></message>
+    <message><source>Este processo poderá demorar alguns minutos ...</source><translation>Este proceso podrá demorar algunos minutos ...</translation></message>
+    <message><source>Reaberto com sucesso o processo de Contagem dos Produtos!</source><translation>¡Reabierto con éxito el proceso de Conteo de los Productos!</translation></message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "AddressItems.h"
 #include "Captions.h"
+#include "CountClosingOpener.h"
 #include "DetailWindowHeader.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
@@ -22,11 +23,6 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
 
 QString mayTakeMinutes() { return tr("Este processo poderá demorar alguns minutos ..."); }
-
-QString barcodeClosingUnavailable()
-{
-    return tr("O fechamento de inventários com leituras de código de barras não está disponível nesta versão.");
-}
 
 } // namespace
 
@@ -52,6 +48,12 @@ Outcome TF_InventarioDetalhe::runPosting(PostingRun run, const QString &success)
                           [&success] { ui::showInformation(success, captionInformation()); });
 }
 
+void TF_InventarioDetalhe::rereadAfterCountClosing()
+{
+    reloadHeaderQuietly(inventoryId());
+    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+}
+
 void TF_InventarioDetalhe::closingWindowUnavailable(const QString &text)
 {
     ui::showInformation(text, captionInformation());
@@ -64,10 +66,8 @@ void TF_InventarioDetalhe::B_FinalizarContagemClick()
 {
     Tipo_Operacao = QStringLiteral("I");
     PostingService posting(MainTable->connection());
-    if (posting.barcodeReadCount(inventoryId()) > 0) {
-        closingWindowUnavailable(barcodeClosingUnavailable());
-        return;
-    }
+    if (posting.barcodeReadCount(inventoryId()) > 0)
+        return openCountClosing(inventoryId(), CountClosingMode::Close, [this] { rereadAfterCountClosing(); });
     if (posting.labelCountCount(inventoryId()) == 0
         && !ui::confirm(tr("Não foi executada nenhuma leitura de etiqueta. Deseja prosseguir?")))
         return;
@@ -143,10 +143,8 @@ void TF_InventarioDetalhe::B_DesfazFinalizacaoClick()
         ui::showError(refusal);
         return;
     }
-    if (posting.barcodeReadCount(inventoryId()) > 0) {
-        closingWindowUnavailable(barcodeClosingUnavailable());
-        return;
-    }
+    if (posting.barcodeReadCount(inventoryId()) > 0)
+        return openCountClosing(inventoryId(), CountClosingMode::Reopen, [this] { rereadAfterCountClosing(); });
     const QString question = tr("Deseja desfazer a finalização da contagem de Produtos?") + QStringLiteral("\r\r")
                              + tr("Obs: ") + QLatin1Char('"')
                              + tr("Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes")

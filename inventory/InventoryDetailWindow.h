@@ -118,6 +118,8 @@ private:
     // Reverts after the confirmation; a failure is shown here before the finalized header is put back.
     void desfazFinalizacao();
     void closingWindowUnavailable(const QString &text);
+    // The inventory as the count-closing window left it.
+    void rereadAfterCountClosing();
     double inventoryId() const;
     void editHeader();
 

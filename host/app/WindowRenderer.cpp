@@ -1,7 +1,9 @@
 #include "WindowRenderer.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QTimer>
 #include <QDir>
 #include <QPixmap>
@@ -27,13 +29,82 @@ QStringList renderVisibleWindows(const QString &folder)
     return written;
 }
 
+namespace {
+
+// The first enabled button of that name in the modal window showing, or else in any visible window.
+QAbstractButton *enabledButton(const QString &buttonName)
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        if (auto *found = modal->findChild<QAbstractButton *>(buttonName); found && found->isEnabled())
+            return found;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            if (auto *found = window->findChild<QAbstractButton *>(buttonName); found && found->isEnabled())
+                return found;
+    return nullptr;
+}
+
+QWidget *visibleWindow(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == name)
+            return window;
+    return nullptr;
+}
+
+void clickInTurn(const QStringList &buttonNames, int position, const QString &folder, QStringList &written)
+{
+    QAbstractButton *button = enabledButton(buttonNames[position]);
+    if (!button)
+        return;
+    QTimer::singleShot(0, button, [&, position] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (position + 1 < buttonNames.size()) {
+            clickInTurn(buttonNames, position + 1, folder, written);
+        } else if (modal) {
+            QDir().mkpath(folder);
+            const QString path = QDir(folder).filePath(modal->objectName() + QStringLiteral(".png"));
+            if (modal->grab().save(path))
+                written << path;
+        }
+        if (modal)
+            modal->close();
+    });
+    button->click();
+}
+
+} // namespace
+
+bool selectInventoryInList(double inventoryId)
+{
+    QWidget *list = visibleWindow(QStringLiteral("F_Inventario"));
+    auto *companies = list ? list->findChild<QComboBox *>(QStringLiteral("CB_Empresa")) : nullptr;
+    auto *grid = list ? list->findChild<QAbstractItemView *>(QStringLiteral("GridView")) : nullptr;
+    if (!companies || !grid)
+        return false;
+    const int all = companies->findData(0.0);
+    companies->setCurrentIndex(all);
+    emit companies->activated(all);
+    const QAbstractItemModel *rows = grid->model();
+    for (int row = 0; rows && row < rows->rowCount(); ++row)
+        if (rows->index(row, 0).data().toString() == QString::number(qint64(inventoryId))) {
+            grid->setCurrentIndex(rows->index(row, 0));
+            return true;
+        }
+    return false;
+}
+
+QStringList renderModalChain(const QStringList &buttonNames, const QString &folder)
+{
+    QStringList written;
+    if (!buttonNames.isEmpty())
+        clickInTurn(buttonNames, 0, folder, written);
+    return written;
+}
+
 QStringList renderModalOpenedBy(const QString &buttonName, const QString &folder)
 {
-    QAbstractButton *button = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !button)
-            if (auto *found = window->findChild<QAbstractButton *>(buttonName); found && found->isEnabled())
-                button = found;
+    QAbstractButton *button = enabledButton(buttonName);
     if (!button)
         return {};
     QStringList written;

@@ -11,4 +11,12 @@ QStringList renderVisibleWindows(const QString &folder);
 // shows, saves every visible window as above and closes the modal one. Nothing when there is no such button.
 QStringList renderModalOpenedBy(const QString &buttonName, const QString &folder);
 
+// Shows every company's inventories in the list window and makes the inventory its current row; false when
+// the list does not show it.
+bool selectInventoryInList(double inventoryId);
+
+// Clicks the first button in turn, then each next one in the modal window the previous click opened; once the
+// last modal window shows, saves it alone as above and closes every modal window the chain opened.
+QStringList renderModalChain(const QStringList &buttonNames, const QString &folder);
+
 } // namespace korvahost

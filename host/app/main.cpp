@@ -29,6 +29,16 @@ bool runsWithoutDisplay(int argc, char *argv[])
     return hasOption(argc, argv, "--png") || hasOption(argc, argv, "--simulate-counts");
 }
 
+// The first started inventory with barcode reads; 0 when the plant has none.
+double startedBarcodeInventory(db::Connection &connection)
+{
+    return connection
+        .scalar(QStringLiteral("select nvl(min(i.id_inventario), 0) from korva_pcp.inventario i where i.situacao = 1"
+                               " and exists (select 1 from korva_pcp.inventario_codbar c"
+                               " where c.id_inventario = i.id_inventario)"))
+        .toDouble();
+}
+
 int run(QApplication &app, const korvahost::HostOptions &options)
 {
     QTextStream out(stdout);
@@ -46,6 +56,10 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         QStringList files = korvahost::renderVisibleWindows(options.pngFolder);
         // The detail window of the list's current inventory, as "&Altera" opens it.
         files << korvahost::renderModalOpenedBy(QStringLiteral("B_Altera"), options.pngFolder);
+        // The count-closing window of the plant's started barcode inventory, as its detail window opens it.
+        if (korvahost::selectInventoryInList(startedBarcodeInventory(*connection)))
+            files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
+                                                 options.pngFolder);
         for (const QString &file : files)
             out << "Wrote " << file << '\n';
         QApplication::closeAllWindows();

@@ -92,14 +92,16 @@ void readCompanyCodes(db::SqliteConnection &connection, CountingGround &ground)
 {
     const auto codes = rows(connection,
                             QStringLiteral("SELECT e.SEQUENCIAL_PRODUTO, e.CODIGO_EAN,"
-                                           " upper(coalesce(p.CODIGO_UNIDADE_MEDIDA, '')) IN ('KG', 'LT')"
+                                           " upper(coalesce(p.CODIGO_UNIDADE_MEDIDA, '')) IN ('KG', 'LT'),"
+                                           " p.CODIGO_PRODUTO"
                                            " FROM \"korva_ven.produto_ean\" e"
                                            " JOIN \"korva_ven.produto\" p ON p.SEQUENCIAL_PRODUTO = e.SEQUENCIAL_PRODUTO"
                                            " WHERE e.CODIGO_EMPRESA = :empresa"
                                            " ORDER BY e.SEQUENCIAL_PRODUTO, e.CODIGO_EAN"),
                             {{QStringLiteral("empresa"), ground.inventory.company}});
     for (const QVariantList &row : codes)
-        ground.companyCodes.push_back({row.at(0).toLongLong(), row.at(1).toString(), row.at(2).toInt() != 0});
+        ground.companyCodes.push_back(
+            {row.at(0).toLongLong(), row.at(1).toString(), row.at(2).toInt() != 0, row.at(3).toLongLong()});
 }
 
 } // namespace

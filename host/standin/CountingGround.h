@@ -23,6 +23,7 @@ struct ProductCode {
     qint64 product = 0;
     QString code;
     bool weighed = false; // sold by weight or volume (unit KG or LT)
+    qint64 productCode = 0; // CODIGO_PRODUTO, which the weighed packages' labels carry
 };
 
 // What collectors meet when they count a started inventory: its labels still to count, the rest of the

@@ -8,6 +8,9 @@ namespace standin {
 namespace {
 
 constexpr double kUnlabelledBoxWeight = 20; // kilograms, for a weighed product without labels in stock
+// Weighed packages are read by their variable-measure label; now and then a collector reads the package EAN
+// instead, which does not count for them.
+constexpr double kPackageEanShare = 0.1;
 
 class BarcodeReader {
 public:
@@ -45,8 +48,9 @@ public:
         const ProductCode &read = random_.pick(pool);
         if (!read.weighed)
             return {read.product, read.code, QVariant()};
-        const double weight = boxWeight(read.product) * random_.between(0.85, 1.15);
-        return {read.product, read.code, std::round(weight * 1000) / 1000};
+        const double weight = std::round(boxWeight(read.product) * random_.between(0.85, 1.15) * 1000) / 1000;
+        const QString code = random_.chance(kPackageEanShare) ? read.code : demo::weightEan(read.productCode, weight);
+        return {read.product, code, weight};
     }
 
 private:

@@ -31,8 +31,9 @@ struct BarcodeRead {
 std::vector<LabelRead> planLabelReads(const CountingGround &ground, const CountSimulationSettings &settings,
                                       demo::DemoRandom &random, int &missing);
 
-// The barcode reads: the unknown share of codes no product has, the rest EAN codes of the warehouse's company,
-// mostly of the products the inventory lists and, at the surplus share, of others.
+// The barcode reads: the unknown share of codes no product has, the rest codes of the warehouse's company's
+// products, mostly of the products the inventory lists and, at the surplus share, of others. A product sold by
+// weight or volume is mostly read by its weighed label (prefix 2, product code, grams), else by its EAN.
 std::vector<BarcodeRead> planBarcodeReads(const CountingGround &ground, const QHash<qint64, qint64> &listedProducts,
                                           const CountSimulationSettings &settings, demo::DemoRandom &random);
 

@@ -240,8 +240,9 @@ TEST_F(CountSimulationTest, BarcodeReadsCarryTheUnknownShareAndTheCompanysCodes)
     const std::vector<std::pair<const char *, const char *>> violations = {
         {"unknown read of a code some product has",
          "b.SEQUENCIAL_PRODUTO IS NULL AND b.CODBAR IN (SELECT CODIGO_EAN FROM \"korva_ven.produto_ean\")"},
-        {"product read by a code that is not its EAN for the warehouse's company",
-         "b.SEQUENCIAL_PRODUTO IS NOT NULL AND e.CODIGO_EAN IS NULL"},
+        {"product read by a code that is neither its EAN for the warehouse's company nor its weighed label",
+         "b.SEQUENCIAL_PRODUTO IS NOT NULL AND e.CODIGO_EAN IS NULL AND NOT (p.CODIGO_UNIDADE_MEDIDA IN ('KG', 'LT')"
+         " AND b.CODBAR LIKE '2' || substr('000000' || p.CODIGO_PRODUTO, -6) || '%')"},
         {"weighed product read without weight",
          "p.CODIGO_UNIDADE_MEDIDA IN ('KG', 'LT') AND NOT coalesce(b.PESO, 0) > 0"},
         {"read without count, time, reader or collector",
@@ -252,6 +253,8 @@ TEST_F(CountSimulationTest, BarcodeReadsCarryTheUnknownShareAndTheCompanysCodes)
         EXPECT_EQ(value(reads + QLatin1Char('(') + QLatin1String(condition) + QLatin1Char(')'), parameters), 0) << what;
     EXPECT_GT(value(reads + QStringLiteral("p.CODIGO_UNIDADE_MEDIDA IN ('KG', 'LT')"), parameters), 0)
         << "no weighed product was read";
+    EXPECT_GT(value(reads + QStringLiteral("p.CODIGO_UNIDADE_MEDIDA IN ('KG', 'LT') AND e.CODIGO_EAN IS NULL"), parameters), 0)
+        << "no weighed product was read by its label, the read that counts for it";
 }
 
 // A later count reads again the labels an earlier count already read.

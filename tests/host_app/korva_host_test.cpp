@@ -40,6 +40,8 @@ TEST(KorvaHost, LoadsThePluginOpensItsWindowAndExitsCleanly)
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(host.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_Inventario.png"))) << output.toStdString();
+    // The small plant's started barcode inventory, in the count-closing window its detail window opens.
+    EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_FechamentoContagemInventario.png"))) << output.toStdString();
 }
 
 TEST(KorvaHost, ReportsAMissingPlugin)

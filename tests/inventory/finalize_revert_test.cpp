@@ -20,8 +20,6 @@ using posting_plant::kErpDown;
 using posting_plant::kStateChanged;
 using posting_plant::kStockClosed;
 
-const QString kBarcodeClosing =
-    QStringLiteral("O fechamento de inventários com leituras de código de barras não está disponível nesta versão.");
 const QString kClosingWindow = QStringLiteral("O fechamento da contagem por endereço, por pallet ou de um inventário "
                                               "finalizado não está disponível nesta versão.");
 
@@ -84,14 +82,6 @@ public: // the tables of cases prepare their inventories through the fixture
     }
     // Marks inventory 8 finalized the way a finished finalization leaves the header, without postings.
     void markFinalized() { execute("update korva_pcp.inventario set situacao = 2, data_fim_contagem = sysdate where id_inventario = 8"); }
-    void addBarcodeRead(qlonglong inventory)
-    {
-        connection->execute("insert into korva_pcp.inventario_codbar (id_inventario_codbar, id_inventario,"
-                            " sequencial_produto, codbar, numero_contagem, data_leitura, quantidade) select"
-                            " nvl(max(id_inventario_codbar), 0) + 1, :i, null, '7890000000000', 1, sysdate, 1"
-                            " from korva_pcp.inventario_codbar",
-                            {{"i", inventory}});
-    }
     // The host's stock package refuses every posting (or every removal of one), as a closed stock period would.
     void refuseStockPostings(const char *event) { posting_plant::refuseStockPostings(*connection, event); }
     // The external ERP connected, its inventory resource queuing changes through a procedure that records
@@ -224,12 +214,6 @@ TEST_P(FinalizeRevertRefusal, ChangesNothingAndSaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FinalizeRevertRefusal,
     ::testing::Values(
-        Refusal{"finalize_with_barcode_reads",
-                [](FinalizeRevert &t) {
-                    t.addBarcodeRead(8);
-                    return qlonglong(8);
-                },
-                "B_FinalizarContagem", {}, kBarcodeClosing},
         Refusal{"finalize_without_label_counts_answered_no",
                 [](FinalizeRevert &t) {
                     t.execute("delete from korva_pcp.inventario_contagem where id_inventario_produto in (select"
@@ -261,20 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
                     return qlonglong(8);
                 },
                 "B_VisualizarFechamento", {}, kClosingWindow},
-        Refusal{"view_the_closing_with_barcode_reads",
-                [](FinalizeRevert &t) {
-                    t.markFinalized();
-                    t.addBarcodeRead(8);
-                    return qlonglong(8);
-                },
-                "B_VisualizarFechamento", {}, kBarcodeClosing},
-        Refusal{"revert_with_barcode_reads",
-                [](FinalizeRevert &t) {
-                    t.markFinalized();
-                    t.addBarcodeRead(8);
-                    return qlonglong(8);
-                },
-                "B_DesfazFinalizacao", {}, kBarcodeClosing},
         Refusal{"revert_with_a_later_inventory_of_the_warehouse",
                 [](FinalizeRevert &t) {
                     t.markFinalized();

@@ -1,0 +1,192 @@
+// The count-closing window on the started barcode inventory of a large generated plant, topped up to every
+// product of the plant and 500 000 barcode reads in count 1 (some of unknown codes, some EAN codes of
+// weighed products): opening the window (stock balance and the four grid queries, grids filled and every
+// product expanded) against the same statements opened alone in the same run, "Marcar todas" over every
+// product, and closing then reopening the count. Prints the medians and the peak memory.
+//
+//     count_closing_bench [plant.db] [--runs N]
+//
+// The plant comes from the argument or KORVA_BENCH_PLANT; a named file that does not exist yet is generated
+// there (about 15 s) and reused by later runs, topped up once; without a name it goes into a temporary folder.
+
+#include "BenchSupport.h"
+#include "db/Query.h"
+#include "inventory/CountClosingQueries.h"
+#include "inventory/CountClosingService.h"
+#include "inventory/CountClosingWindow.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using bench::Clock;
+using bench::millisecondsBetween;
+namespace sql = inventory::count_closing_sql;
+
+constexpr int kReads = 500000;
+constexpr double kGoalOpenShare = 1.5;
+constexpr double kGoalOpenMs = 1500.0;
+constexpr double kGoalMarkAllMs = 2000.0;
+constexpr double kGoalPeakMb = 300.0;
+
+double startedBarcodeInventory(db::SqliteConnection &connection)
+{
+    return connection
+        .scalar(QStringLiteral("select nvl(min(i.id_inventario), 0) from korva_pcp.inventario i where i.situacao = 1"
+                               " and exists (select 1 from korva_pcp.inventario_codbar c"
+                               " where c.id_inventario = i.id_inventario)"))
+        .toDouble();
+}
+
+// Every product of the plant becomes an item, and reads are added until the inventory has kReads: mostly
+// weighed labels of its products, every 25th an unknown code, every 40th the EAN code of the product.
+void topUp(db::SqliteConnection &connection, double inventory)
+{
+    const QString id = QString::number(qint64(inventory));
+    connection.executeNative(QStringLiteral(
+        "INSERT INTO \"korva_pcp.inventario_produto\" (ID_INVENTARIO_PRODUTO, ID_INVENTARIO, SEQUENCIAL_PRODUTO, ATUALIZAR)"
+        " SELECT (SELECT max(ID_INVENTARIO_PRODUTO) FROM \"korva_pcp.inventario_produto\") + row_number() OVER (),"
+        " %1, p.SEQUENCIAL_PRODUTO, 0 FROM \"korva_ven.produto\" p WHERE p.SEQUENCIAL_PRODUTO NOT IN"
+        " (SELECT SEQUENCIAL_PRODUTO FROM \"korva_pcp.inventario_produto\" WHERE ID_INVENTARIO = %1)").arg(id));
+    const int present = connection.scalar(QStringLiteral("select count(*) from korva_pcp.inventario_codbar where id_inventario = ")
+                                          + id).toInt();
+    if (present >= kReads)
+        return;
+    connection.executeNative(QStringLiteral(
+        "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < %2),"
+        " products AS (SELECT row_number() OVER (ORDER BY p.SEQUENCIAL_PRODUTO) - 1 position, p.SEQUENCIAL_PRODUTO,"
+        "   p.CODIGO_PRODUTO, e.CODIGO_EAN FROM \"korva_ven.produto\" p"
+        "   JOIN \"korva_pcp.inventario\" i ON i.ID_INVENTARIO = %1"
+        "   JOIN \"korva_mat.almoxarifado\" a ON a.CODIGO_ALMOXARIFADO = i.CODIGO_ALMOXARIFADO"
+        "   LEFT JOIN \"korva_ven.produto_ean\" e ON e.SEQUENCIAL_PRODUTO = p.SEQUENCIAL_PRODUTO"
+        "     AND e.CODIGO_EMPRESA = a.CODIGO_EMPRESA),"
+        " total AS (SELECT count(*) c FROM products)"
+        " INSERT INTO \"korva_pcp.inventario_codbar\" (ID_INVENTARIO_CODBAR, ID_INVENTARIO, SEQUENCIAL_PRODUTO, CODBAR,"
+        "   NUMERO_CONTAGEM, DATA_LEITURA, USUARIO_LEITURA, MAQUINA_LEITURA, PESO, QUANTIDADE)"
+        " SELECT (SELECT max(ID_INVENTARIO_CODBAR) FROM \"korva_pcp.inventario_codbar\") + n.k, %1,"
+        "   CASE WHEN n.k % 25 = 0 THEN NULL ELSE pr.SEQUENCIAL_PRODUTO END,"
+        "   CASE WHEN n.k % 25 = 0 THEN '780' || printf('%09d', n.k)"
+        "        WHEN n.k % 40 = 0 THEN pr.CODIGO_EAN"
+        "        ELSE '2' || printf('%06d', pr.CODIGO_PRODUTO % 1000000) || printf('%06d', n.k % 1000000) END,"
+        "   1, datetime('now'), 'KORVA', 'COLETOR-0' || (n.k % 4 + 1), 10 + (n.k % 200) / 10.0, 1"
+        " FROM n, total JOIN products pr ON pr.position = n.k % total.c").arg(id).arg(kReads - present));
+}
+
+// The balance and the four grid queries opened alone, every row read.
+double rawStatementsMs(db::SqliteConnection &connection, double inventory)
+{
+    const auto start = Clock::now();
+    inventory::CountClosingService(connection).loadStockBalance(inventory);
+    const double company = connection.scalar(QStringLiteral("select a.codigo_empresa from korva_pcp.inventario i,"
+                                                            " korva_mat.almoxarifado a where a.codigo_almoxarifado ="
+                                                            " i.codigo_almoxarifado and i.id_inventario = :i"),
+                                             {{QStringLiteral("i"), inventory}})
+                               .toDouble();
+    for (const QStringList &statement : {sql::upperProducts(), sql::upperReadings(), sql::lowerProblems(), sql::lowerReadings()}) {
+        db::Query query;
+        query.setConnection(&connection);
+        query.sql().setLines(statement);
+        query.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventory);
+        query.param(QStringLiteral("NUMERO_CONTAGEM")).setAsInteger(1);
+        query.param(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(company);
+        query.open();
+    }
+    return millisecondsBetween(start, Clock::now());
+}
+
+struct Figures {
+    std::vector<double> raw, open, markAll, markStatements, close, reopen;
+};
+
+// The mark statements of "Marcar todas" alone, without the reload of the grid.
+double markStatementsMs(inventory::TF_FechamentoContagemInventario &window, db::Connection &connection, double inventory)
+{
+    db::Query &products = window.qryFechamento();
+    QList<inventory::CountClosingService::ShownMark> rows;
+    for (int row = 0; row < products.recordCount(); ++row)
+        rows.append({products.valueAt(row, products.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).index()).toString(),
+                     QStringLiteral("0")});
+    const auto start = Clock::now();
+    inventory::CountClosingService(connection).markAll(inventory, rows, inventory::CountClosingService::MarkMode::Invert);
+    return millisecondsBetween(start, Clock::now());
+}
+
+void measureOnce(db::SqliteConnection &connection, double inventory, Figures &figures)
+{
+    figures.raw.push_back(rawStatementsMs(connection, inventory));
+
+    auto start = Clock::now();
+    inventory::CountClosingService(connection).loadStockBalance(inventory);
+    auto window = std::make_unique<inventory::TF_FechamentoContagemInventario>(nullptr, inventory);
+    window->setCloseMode();
+    window->show();
+    QApplication::processEvents();
+    figures.open.push_back(millisecondsBetween(start, Clock::now()));
+
+    start = Clock::now();
+    window->P_MarcaTodos(1);
+    QApplication::processEvents();
+    figures.markAll.push_back(millisecondsBetween(start, Clock::now()));
+    figures.markStatements.push_back(markStatementsMs(*window, connection, inventory));
+    window.reset();
+
+    inventory::CountClosingService service(connection);
+    start = Clock::now();
+    const bool closed = service.close(inventory, 1).isDone();
+    figures.close.push_back(millisecondsBetween(start, Clock::now()));
+    start = Clock::now();
+    const bool reopened = service.reopen(inventory, 1).isDone();
+    figures.reopen.push_back(millisecondsBetween(start, Clock::now()));
+    if (!closed || !reopened)
+        std::fprintf(stderr, "closing or reopening failed\n");
+}
+
+const char *verdict(bool met) { return met ? "met" : "MISSED"; }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bench::Options options = bench::parseOptions(argc, argv, 3);
+    QString plantPath = options.plantPath;
+    QTemporaryDir folder;
+    if (!bench::ensurePlant(plantPath, folder))
+        return 1;
+    auto connection = bench::openAsHost(plantPath);
+    const double inventory = startedBarcodeInventory(*connection);
+    if (inventory == 0) {
+        std::fprintf(stderr, "the plant has no started barcode inventory\n");
+        return 1;
+    }
+    topUp(*connection, inventory);
+    bench::HostLibrary library(*connection);
+    std::printf("inventory %.0f: %d products, %d reads\n", inventory,
+                connection->scalar(QStringLiteral("select count(*) from korva_pcp.inventario_produto where id_inventario = :i"),
+                                   {{QStringLiteral("i"), inventory}}).toInt(),
+                connection->scalar(QStringLiteral("select count(*) from korva_pcp.inventario_codbar where id_inventario = :i"),
+                                   {{QStringLiteral("i"), inventory}}).toInt());
+
+    Figures figures;
+    for (int run = 0; run < options.runs; ++run)
+        measureOnce(*connection, inventory, figures);
+    const double raw = bench::median(figures.raw);
+    const double open = bench::median(figures.open);
+    const double markAll = bench::median(figures.markAll);
+    const double peak = bench::statusMegabytes("VmHWM:");
+    std::printf("raw statements (balance + 4 queries)  %8.0f ms\n", raw);
+    std::printf("opening the window                    %8.0f ms  (%.2fx raw; goal <= %.1fx and < %.0f ms: %s)\n", open,
+                open / raw, kGoalOpenShare, kGoalOpenMs, verdict(open <= kGoalOpenShare * raw && open < kGoalOpenMs));
+    std::printf("Marcar todas                          %8.0f ms  (goal < %.0f ms: %s)\n", markAll, kGoalMarkAllMs,
+                verdict(markAll < kGoalMarkAllMs));
+    std::printf("  of which the mark statements        %8.0f ms\n", bench::median(figures.markStatements));
+    std::printf("closing                               %8.0f ms\n", bench::median(figures.close));
+    std::printf("reopening                             %8.0f ms\n", bench::median(figures.reopen));
+    std::printf("peak memory                           %8.0f MB  (goal < %.0f MB: %s)\n", peak, kGoalPeakMb,
+                verdict(peak < kGoalPeakMb));
+    return 0;
+}

@@ -1,0 +1,183 @@
+#include "MasterDetailModel.h"
+
+#include "db/DatasetModel.h"
+#include "db/Field.h"
+#include "db/Query.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace framework {
+
+namespace {
+
+// Master rows carry 0; the rows beneath a master record carry its row plus 1.
+constexpr quintptr kMasterRowId = 0;
+// Beneath a master record, row 0 holds the detail level's captions.
+constexpr int kCaptionRows = 1;
+
+} // namespace
+
+MasterDetailModel::MasterDetailModel(db::DatasetModel *master, const QString &masterLink, db::DatasetModel *detail,
+                                     const QString &detailLink, QObject *parent)
+    : QAbstractItemModel(parent), master_(master), detail_(detail), masterLink_(masterLink), detailLink_(detailLink)
+{
+    connectModels();
+    reindex();
+}
+
+void MasterDetailModel::connectModels()
+{
+    const auto begin = [this] { beginResetModel(); };
+    const auto end = [this] {
+        reindex();
+        endResetModel();
+    };
+    for (db::DatasetModel *model : {master_, detail_}) {
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+        connect(model, &QAbstractItemModel::modelReset, this, end);
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+        connect(model, &QAbstractItemModel::rowsInserted, this, end);
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, end);
+    }
+    connect(master_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                emit dataChanged(masterIndex(topLeft.row(), topLeft.column()),
+                                 masterIndex(bottomRight.row(), bottomRight.column()));
+            });
+    connect(master_, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
+}
+
+void MasterDetailModel::setDetailPlacement(const QVector<int> &viewColumnOfDetail)
+{
+    if (placement_ == viewColumnOfDetail)
+        return;
+    beginResetModel();
+    placement_ = viewColumnOfDetail;
+    endResetModel();
+}
+
+QString MasterDetailModel::linkText(const db::DatasetModel &model, const QString &field, int row) const
+{
+    db::Query *query = model.query();
+    const db::Field *link = query && query->isActive() ? query->findField(field) : nullptr;
+    return link ? link->textOf(query->valueAt(row, link->index())) : QString();
+}
+
+void MasterDetailModel::reindex()
+{
+    detailRows_.clear();
+    for (int row = 0; row < detail_->rowCount(); ++row)
+        detailRows_[linkText(*detail_, detailLink_, row)].append(row);
+}
+
+const QVector<int> *MasterDetailModel::detailRowsOf(int sourceRow) const
+{
+    const auto found = detailRows_.constFind(linkText(*master_, masterLink_, sourceRow));
+    return found == detailRows_.constEnd() ? nullptr : &found.value();
+}
+
+int MasterDetailModel::detailCount(int sourceRow) const
+{
+    const QVector<int> *rows = detailRowsOf(sourceRow);
+    return rows ? int(rows->size()) : 0;
+}
+
+int MasterDetailModel::sourceRow(const QModelIndex &index) const
+{
+    return index.isValid() && index.internalId() == kMasterRowId ? index.row() : -1;
+}
+
+int MasterDetailModel::detailRow(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.internalId() == kMasterRowId || index.row() < kCaptionRows)
+        return -1;
+    const QVector<int> *rows = detailRowsOf(int(index.internalId() - 1));
+    return rows ? rows->value(index.row() - kCaptionRows, -1) : -1;
+}
+
+QModelIndex MasterDetailModel::masterIndex(int sourceRow, int column) const
+{
+    return sourceRow >= 0 && sourceRow < master_->rowCount() ? createIndex(sourceRow, column, kMasterRowId) : QModelIndex();
+}
+
+QModelIndex MasterDetailModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || column < 0 || column >= columnCount() || row >= rowCount(parent))
+        return {};
+    return parent.isValid() ? createIndex(row, column, quintptr(parent.row()) + 1) : createIndex(row, column, kMasterRowId);
+}
+
+QModelIndex MasterDetailModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid() || child.internalId() == kMasterRowId)
+        return {};
+    return createIndex(int(child.internalId() - 1), 0, kMasterRowId);
+}
+
+int MasterDetailModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return master_->rowCount();
+    if (parent.internalId() != kMasterRowId || parent.column() != 0)
+        return 0;
+    const int details = detailCount(parent.row());
+    return details > 0 ? details + kCaptionRows : 0;
+}
+
+int MasterDetailModel::columnCount(const QModelIndex &) const { return master_->columnCount(); }
+
+bool MasterDetailModel::hasChildren(const QModelIndex &parent) const { return rowCount(parent) > 0; }
+
+QVariant MasterDetailModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (index.internalId() == kMasterRowId)
+        return master_->data(master_->index(index.row(), index.column()), role);
+    return detailData(int(index.internalId() - 1), index.row(), index.column(), role);
+}
+
+QVariant MasterDetailModel::detailData(int sourceRow, int childRow, int column, int role) const
+{
+    const int detailColumn = int(placement_.indexOf(column));
+    const bool caption = childRow < kCaptionRows;
+    if (caption && role == Qt::FontRole) {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    if (caption && role == Qt::BackgroundRole)
+        return QBrush(QColor(0xE8, 0xE8, 0xE8));
+    if (detailColumn < 0 || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
+        return {};
+    if (caption)
+        return role == Qt::DisplayRole ? detail_->headerData(detailColumn, Qt::Horizontal) : QVariant();
+    const QVector<int> *rows = detailRowsOf(sourceRow);
+    const int row = rows ? rows->value(childRow - kCaptionRows, -1) : -1;
+    return row < 0 ? QVariant() : detail_->data(detail_->index(row, detailColumn), role);
+}
+
+QVariant MasterDetailModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return master_->headerData(section, orientation, role);
+}
+
+Qt::ItemFlags MasterDetailModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (index.internalId() == kMasterRowId)
+        return master_->flags(master_->index(index.row(), index.column()));
+    return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
+bool MasterDetailModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.internalId() != kMasterRowId)
+        return false;
+    return master_->setData(master_->index(index.row(), index.column()), value, role);
+}
+
+} // namespace framework

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QVector>
+
+namespace db {
+class DatasetModel;
+}
+
+namespace framework {
+
+// Two levels of a data grid: every record of a master dataset model is a top-level row, and beneath it lie
+// the records of a detail dataset model whose link field shows the same text as the master's, after a row
+// with the detail level's captions. The detail records are only indexed by their link (one pass per change
+// of the detail rows); their values are read from the detail dataset when a view asks for them, so an
+// expanded grid holds no copy of them.
+class MasterDetailModel : public QAbstractItemModel {
+    Q_OBJECT
+
+public:
+    MasterDetailModel(db::DatasetModel *master, const QString &masterLink, db::DatasetModel *detail,
+                      const QString &detailLink, QObject *parent = nullptr);
+
+    // The view column that shows each detail column, in the detail model's column order (-1: not shown).
+    void setDetailPlacement(const QVector<int> &viewColumnOfDetail);
+
+    // The master record shown by an index; -1 for the detail level's rows.
+    int sourceRow(const QModelIndex &index) const;
+    // The detail record shown by an index; -1 for master rows and caption rows.
+    int detailRow(const QModelIndex &index) const;
+    QModelIndex masterIndex(int sourceRow, int column) const;
+    // The number of detail records under a master record.
+    int detailCount(int sourceRow) const;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    bool hasChildren(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+private:
+    void connectModels();
+    void reindex();
+    QString linkText(const db::DatasetModel &model, const QString &field, int row) const;
+    const QVector<int> *detailRowsOf(int sourceRow) const;
+    QVariant detailData(int sourceRow, int childRow, int column, int role) const;
+
+    db::DatasetModel *master_;
+    db::DatasetModel *detail_;
+    QString masterLink_;
+    QString detailLink_;
+    QVector<int> placement_;
+    QHash<QString, QVector<int>> detailRows_; // link text to detail records, in dataset order
+};
+
+} // namespace framework
