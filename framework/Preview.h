@@ -28,6 +28,7 @@ public:
     QComboBox &AdrockComboBox1() const { return *AdrockComboBox1_; }
     QLabel &L_Status() const { return *L_Status_; }
     bool Executed() const { return Executed_; }
+    Report *report() const { return report_; }
 
     void B_ImprimeClick();
     void B_SairClick() { close(); }

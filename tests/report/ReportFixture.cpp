@@ -35,7 +35,7 @@ void ReportFixture::whenModal(std::function<void(QDialog &)> action)
 {
     messages.onModal([action = std::move(action)](QDialog &dialog) {
         dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         action(dialog);
         const int result = dialog.result();
         dialog.hide();
