@@ -9,6 +9,10 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable failure messages for texts and lists of texts.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 // The library synchronised with a fresh small plant, a table of rows to report on and a folder for the
 // files written.
