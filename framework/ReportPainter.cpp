@@ -29,7 +29,9 @@ const QPaintDevice &measuringDevice()
 
 int textFlags(const ReportItem &item)
 {
-    return int(item.alignment) | (item.stretch ? Qt::TextWordWrap : Qt::TextSingleLine);
+    // A stretching text may hold long tokens without blanks (paths, codes): they break anywhere rather than
+    // run out of the column.
+    return int(item.alignment) | (item.stretch ? Qt::TextWrapAnywhere : Qt::TextSingleLine);
 }
 
 } // namespace
