@@ -5,6 +5,7 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "PluginLoader.h"
+#include "ReportPageRenderer.h"
 #include "WindowRenderer.h"
 #include "db/DbError.h"
 
@@ -46,6 +47,7 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         QStringList files = korvahost::renderVisibleWindows(options.pngFolder);
         // The detail window of the list's current inventory, as "&Altera" opens it.
         files << korvahost::renderModalOpenedBy(QStringLiteral("B_Altera"), options.pngFolder);
+        files << korvahost::renderReportPages(options.pngFolder);
         for (const QString &file : files)
             out << "Wrote " << file << '\n';
         QApplication::closeAllWindows();
