@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QToolButton;
 
 namespace framework {
@@ -11,6 +12,7 @@ namespace framework {
 class NumEdit;
 class Report;
 class ReportViewer;
+class ToolbarStrip;
 
 // The preview window: the report one page at a time, page navigation, the page field (which also scrolls
 // the page from the keyboard), the zoom choices and printing.
@@ -45,7 +47,7 @@ protected:
 
 private:
     QToolButton *addButton(const char *name, int width = 87);
-    void createToolbar(class ToolbarStrip &strip);
+    void createToolbar(ToolbarStrip &strip);
     void createPopupMenu();
     void scrollPageUp();
     void scrollPageDown();
@@ -60,7 +62,7 @@ private:
     QToolButton *B_Sair_ = nullptr;
     QToolButton *B_Imprime_ = nullptr;
     QList<QToolButton *> navigation_;
-    class QMenu *popup_ = nullptr;
+    QMenu *popup_ = nullptr;
     bool Executed_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 namespace framework {
 
+class PageView;
 class Report;
 
 // Shows one page of a report at a time in a scroll area: grey background, white page, 30 px of dead space
@@ -50,7 +51,7 @@ private:
     void render();
 
     Report *report_ = nullptr;
-    class PageView *view_;
+    PageView *view_;
     int page_ = 0;
     ZoomMode zoomMode_ = ZoomMode::PageWidth;
     int percentage_ = 100;
