@@ -3,6 +3,8 @@
 #include "ErrorGuard.h"
 #include "MessageService.h"
 #include "NumEdit.h"
+#include "RelatorioExportar.h"
+#include "Report.h"
 #include "ReportOutput.h"
 #include "ReportViewer.h"
 #include "ToolbarStrip.h"
@@ -64,8 +66,9 @@ void TF_Preview::createToolbar(ToolbarStrip &strip)
     auto *row = qobject_cast<QBoxLayout *>(strip.toolBar()->layout());
     B_Sair_ = addButton("B_Sair");
     B_Imprime_ = addButton("B_Imprime");
-    row->insertWidget(row->count() - 1, B_Sair_);
-    row->insertWidget(row->count() - 1, B_Imprime_);
+    B_Exportar_ = addButton("B_Exportar");
+    for (QToolButton *button : {B_Sair_, B_Imprime_, B_Exportar_})
+        row->insertWidget(row->count() - 1, button);
     strip.addDivider(QStringLiteral("ToolButton1"));
     const QList<std::pair<const char *, QStyle::StandardPixmap>> pages = {
         {"B_Primeira", QStyle::SP_MediaSkipBackward},
@@ -95,6 +98,7 @@ void TF_Preview::createToolbar(ToolbarStrip &strip)
 
     connect(B_Sair_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_SairClick(); }); });
     connect(B_Imprime_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_ImprimeClick(); }); });
+    connect(B_Exportar_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_ExportarClick(); }); });
     connect(navigation_[0], &QToolButton::clicked, ppViewer1_, &ReportViewer::firstPage);
     connect(navigation_[1], &QToolButton::clicked, ppViewer1_, &ReportViewer::priorPage);
     connect(navigation_[2], &QToolButton::clicked, ppViewer1_, &ReportViewer::nextPage);
@@ -131,6 +135,8 @@ void TF_Preview::retranslate()
     B_Sair_->setToolTip(tr("Fechar a janela"));
     B_Imprime_->setText(tr("&Imprime"));
     B_Imprime_->setToolTip(tr("Imprimir o relatório"));
+    B_Exportar_->setText(tr("E&xportar"));
+    B_Exportar_->setToolTip(tr("Exportar"));
     const QStringList hints = {tr("Primeira página"), tr("Página anterior"), tr("Próxima página"), tr("Última página")};
     for (int index = 0; index < navigation_.size(); ++index)
         navigation_[index]->setToolTip(hints[index]);
@@ -171,6 +177,16 @@ void TF_Preview::B_ImprimeClick()
 {
     if (report_)
         printReportWithDialog(*report_, this);
+}
+
+void TF_Preview::B_ExportarClick()
+{
+    if (!report_)
+        return;
+    TF_RelatorioExportar dialog(this);
+    dialog.Q_Registro = report_->dataset();
+    dialog.ppRelatorio = report_;
+    ui::MessageService::instance().runModal(dialog);
 }
 
 void TF_Preview::AdrockComboBox1Change(int index)

@@ -33,6 +33,8 @@ public:
     Report *report() const { return report_; }
 
     void B_ImprimeClick();
+    // Opens the export dialog for the report and its dataset (spreadsheet or PDF file).
+    void B_ExportarClick();
     void B_SairClick() { close(); }
     // The keys of the page field; true when the key was one of them.
     bool pageFieldKey(int key, Qt::KeyboardModifiers modifiers);
@@ -61,6 +63,7 @@ private:
     QLabel *zoomLabel_ = nullptr;
     QToolButton *B_Sair_ = nullptr;
     QToolButton *B_Imprime_ = nullptr;
+    QToolButton *B_Exportar_ = nullptr;
     QList<QToolButton *> navigation_;
     QMenu *popup_ = nullptr;
     bool Executed_ = false;

@@ -4,8 +4,11 @@
 #include "framework/DataGridWidget.h"
 #include "framework/Listagem5.h"
 #include "framework/Preview.h"
+#include "framework/RelatorioExportar.h"
 #include "framework/ReportViewer.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -96,6 +99,31 @@ TEST_F(Listing, TheListWindowsPrintCommandPreviewsTheListingOfItsGridUnderItsTit
     list.B_Print()->click();
     EXPECT_EQ(title, QStringLiteral("Listagem ") + list.windowTitle());
     EXPECT_GE(pages, 1);
+}
+
+TEST_F(Listing, TheListingPreviewExportsTheListToASpreadsheetAndAPdf)
+{
+    demo::WarehouseList list;
+    list.show();
+    const int rows = list.MainTable().recordCount();
+    messages.answer(QMessageBox::No); // do not open the spreadsheet
+    whenModal([&](QDialog &preview) {
+        whenModal([&](QDialog &dialog) {
+            auto &exporter = static_cast<framework::TF_RelatorioExportar &>(dialog);
+            exporter.caminho().setText(file("lista.xlsx"));
+            exporter.B_Localiza()->click();
+            exporter.cxComboFormaExportar().setCurrentText(QStringLiteral("PDF"));
+            exporter.B_Localiza()->click();
+        });
+        preview.findChild<QToolButton *>(QStringLiteral("B_Exportar"))->click();
+    });
+    list.B_Print()->click();
+
+    const QString sheet = report_files::unzipEntry(file("lista.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<row r=\"%1\"").arg(rows + 1))) << rows;
+    EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"%1\"").arg(rows + 2)));
+    EXPECT_EQ(report_files::pdfPageCount(file("lista.xlsx.pdf")), 1);
+    EXPECT_TRUE(report_files::pdfText(file("lista.xlsx.pdf"), 1).contains(list.listingTitle()));
 }
 
 } // namespace
