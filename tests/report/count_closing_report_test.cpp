@@ -5,6 +5,8 @@
 #include "framework/ReportViewer.h"
 #include "inventory/RelFechamentoContagemInventario.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
@@ -166,6 +168,23 @@ TEST_F(CountClosingReport, VisualizaPreviewsTheChosenLayout)
     EXPECT_EQ(title, QStringLiteral("Fechamento do Inventário (Analítico)"));
     EXPECT_TRUE(window.qryRelFechamento().isActive());
     EXPECT_FALSE(window.qryRelFechamentoSint().isActive());
+}
+
+TEST_F(CountClosingReport, ImprimePrintsTheChosenLayoutThroughThePrintDialog)
+{
+    inventory::TF_RelFechamentoContagemInventario window(*inventory);
+    window.analitico().setChecked(true);
+    messages.onModal([&](QDialog &dialog) {
+        QPrinter *printer = static_cast<QPrintDialog &>(dialog).printer();
+        EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file("impresso.pdf"));
+        return int(QDialog::Accepted);
+    });
+    window.B_Imprime()->click();
+
+    EXPECT_EQ(report_files::pdfPageCount(file("impresso.pdf")), 1);
+    EXPECT_TRUE(report_files::pdfText(file("impresso.pdf"), 1).contains(QStringLiteral("Fechamento do Inventário (Analítico)")));
 }
 
 } // namespace
