@@ -1,18 +1,17 @@
 #include "AccountingInconsistencyWindow.h"
 
+#include "InconsistencyReport.h"
 #include "db/DatasetModel.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/ErrorGuard.h"
 #include "framework/MessageService.h"
+#include "framework/ReportOutput.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTableView>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,8 +24,6 @@ const QStringList kSelect = {
     QStringLiteral("  from korva_fis.inconsistencia_contabilizacao i"),
     QStringLiteral(" order by i.data, i.especie"),
 };
-
-QString escaped(const QString &text) { return text.toHtmlEscaped(); }
 
 } // namespace
 
@@ -57,6 +54,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     layout->addWidget(grid_);
     layout->addWidget(footer_);
     connect(query_, &db::Query::wasReset, this, &TF_ProcessarContabilizacaoInconsistencia::updateFooter);
+    InconsistencyReport::build(Relatorio_);
+    Relatorio_.setDataset(query_);
+    Relatorio_.beforePrint = [this](framework::Report &) { RelatorioBeforePrint(); };
     TF_ProcessarContabilizacaoInconsistencia::retranslate();
     FormCreate();
 }
@@ -100,40 +100,13 @@ void TF_ProcessarContabilizacaoInconsistencia::updateFooter()
     footer_->setText(tr("Total:") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(rows));
 }
 
-QString TF_ProcessarContabilizacaoInconsistencia::reportHtml() const
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
 {
-    QString rows;
-    for (int row = 0; row < query_->recordCount(); ++row) {
-        auto cell = [&](const char *name) {
-            const db::Field *field = query_->findField(QLatin1String(name));
-            return field ? escaped(field->displayTextOf(query_->valueAt(row, field->index()))) : QString();
-        };
-        rows += QStringLiteral("<tr><td align=right>%1</td><td>%2</td><td align=right>%3</td><td>%4</td><td>%5</td>"
-                               "<td>%6</td></tr>")
-                    .arg(cell("CODIGO_EMPRESA"), cell("DATA"), cell("CHAVE"), cell("ESPECIE"), cell("DOCUMENTO"),
-                         cell("DESCRICAO_ERRO"));
-    }
-    return QStringLiteral("<p align=right><b>%1</b></p><p>%2 %3<br>%4 %5</p><hr>"
-                          "<table width=100% cellspacing=2><tr><th>%6</th><th>%7</th><th>%8</th><th>%9</th>"
-                          "<th>%10</th><th>%11</th></tr>%12</table><hr><p>Korva ERP - %13 %14</p>")
-        .arg(tr("Relação Inconsistências Contabilização"), tr("Empresa:"), escaped(sEmpresaContabil), tr("Período:"),
-             escaped(sPeriodoContabil), tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"))
-        .arg(tr("Documento"), tr("Descrição"), rows, tr("Emissão:"),
-             QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    Relatorio_.item(InconsistencyReport::kEmpresa)->text = sEmpresaContabil;
+    Relatorio_.item(InconsistencyReport::kPeriodo)->text = sPeriodoContabil;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 19.05), QPageLayout::Millimeter);
-    QPrintDialog dialog(&printer, this);
-    if (ui::MessageService::instance().runModal(dialog) != QDialog::Accepted)
-        return;
-    QTextDocument document;
-    document.setHtml(reportHtml());
-    document.print(&printer);
-}
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() { framework::printReportWithDialog(Relatorio_, this); }
 
 void TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty()
 {

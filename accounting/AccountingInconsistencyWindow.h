@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Report.h"
 #include "framework/SingleForm5.h"
 
 class QLabel;
@@ -25,8 +26,8 @@ public:
     db::Query &Q_Inconsistencia() { return *query_; }
     void reopen();
     void B_ImprimeClick();
-    // The report as printed: header with company and period, one row per inconsistency with the full text.
-    QString reportHtml() const;
+    // The printed report: header with company and period, one row per inconsistency with the full text.
+    framework::Report &Relatorio() { return Relatorio_; }
 
     // Creates the window, reopens its list and shows it modally only when the list has rows.
     static void showWhenNotEmpty();
@@ -37,6 +38,7 @@ protected:
 private:
     void FormCreate();
     void updateFooter();
+    void RelatorioBeforePrint();
 
     db::Query *query_ = nullptr;
     db::DatasetModel *model_ = nullptr;
@@ -45,6 +47,7 @@ private:
     QToolButton *printButton_ = nullptr;
     QString sEmpresaContabil;
     QString sPeriodoContabil;
+    framework::Report Relatorio_;
 };
 
 } // namespace accounting

@@ -32,15 +32,31 @@ bool looksLikeStoredDateTime(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
+namespace {
+
+int digitsAt(const QString &text, int from, int count)
+{
+    int value = 0;
+    for (int index = from; index < from + count; ++index)
+        value = value * 10 + text[index].digitValue();
+    return value;
+}
+
+} // namespace
+
 QDateTime fromStoredDateTime(const QString &text)
 {
     if (!looksLikeStoredDateTime(text))
         return {};
-    switch (text.size()) {
-    case 10: return QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    case 16: return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
-    default: return QDateTime::fromString(text, QString::fromLatin1(kStoredDateTimeFormat));
-    }
+    // Read by position, as the pattern fixed where every digit is: parsing a format for each value made
+    // reading the dates of a long result many times slower than reading the result itself.
+    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    const QTime time = text.size() < 16 ? QTime(0, 0)
+                                        : QTime(digitsAt(text, 11, 2), digitsAt(text, 14, 2),
+                                                text.size() == 19 ? digitsAt(text, 17, 2) : 0);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
 }
 
 } // namespace db

@@ -7,6 +7,7 @@
 #include "ErrorGuard.h"
 #include "FiltroGlobal2.h"
 #include "KeyConventions.h"
+#include "Listagem5.h"
 #include "OrderByClause.h"
 #include "UserRights.h"
 #include "db/DatasetModel.h"
@@ -21,13 +22,6 @@
 #include <QVBoxLayout>
 
 namespace framework {
-
-namespace {
-
-// The printed listing of a grid plugs in here once the listing report exists.
-void showListing(DataGrid &, const QString &) {}
-
-} // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     : Form(parent)
@@ -218,9 +212,11 @@ void TF_EntryGrid5::B_FiltroClick()
 
 void TF_EntryGrid5::B_PrintClick()
 {
-    for (DataGrid *grid : {Grid.data(), cxGridTV.data(), cxGridBandTV.data()}) {
+    const QList<std::pair<DataGrid *, GridKind>> grids = {
+        {Grid.data(), GridKind::DataGrid}, {cxGridTV.data(), GridKind::TableView}, {cxGridBandTV.data(), GridKind::BandedView}};
+    for (const auto &[grid, kind] : grids) {
         if (grid) {
-            showListing(*grid, listingTitle());
+            showListing(*grid, kind, listingTitle(), this);
             return;
         }
     }

@@ -333,4 +333,119 @@
     <message><source>Este processo poderá demorar alguns minutos ...</source><translation>This may take a few minutes ...</translation></message>
     <message><source>Reaberto com sucesso o processo de Contagem dos Produtos!</source><translation>The product count was reopened successfully!</translation></message>
 </context>
+<context>
+    <name>framework::TF_Print_Form5</name>
+    <message><source>Relatorio</source><translation>Report</translation></message>
+    <message><source>&amp;Visualiza</source><translation>&amp;Preview</translation></message>
+    <message><source>Exibir o relatório em vídeo</source><translation>Show the report on screen</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
+    <message><source>Imprimir o relatório</source><translation>Print the report</translation></message>
+    <message><source>E&amp;xportar</source><translation>E&amp;xport</translation></message>
+    <message><source>Exportar</source><translation>Export</translation></message>
+    <message><source>&amp;Envia</source><translation>&amp;Send</translation></message>
+    <message><source>Enviar E-mail</source><translation>Send e-mail</translation></message>
+    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
+    <message><source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source><translation>The file already exists. <byte value="xd"/>
+Do you want to overwrite it?</translation></message>
+    <message><source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source><translation>Error creating the file! Please check that Office or OpenOffice is installed.</translation></message>
+    <message><source>Exportação concluída! <byte value="xd"/>
+Deseja visualizar a planilha?</source><translation>Export finished! <byte value="xd"/>
+Do you want to see the spreadsheet?</translation></message>
+    <message><source>.:: Processo Concluído ::.</source><translation>.:: Process Finished ::.</translation></message>
+    <message><source>Relatório exportado com sucesso</source><translation>Report exported successfully</translation></message>
+    <message><source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+Verifique se algum destes softwares estão instalado!</source><translation>Microsoft Excel or OpenOffice could not be started.<byte value="xd"/>
+Check that one of them is installed!</translation></message>
+    <message><source>.:: Advertência ::.</source><translation>.:: Warning ::.</translation></message>
+</context>
+<context>
+    <name>framework::TF_RelatorioExportar</name>
+    <message><source>Exportar</source><translation>Export</translation></message>
+    <message><source>Caminho</source><translation>Path</translation></message>
+    <message><source>Formato</source><translation>Format</translation></message>
+    <message><source>&amp;Salvar</source><translation>&amp;Save</translation></message>
+    <message><source>Salvar</source><translation>Save</translation></message>
+    <message><source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source><translation>No path was given to save the file. Please check!</translation></message>
+    <message><source>Planilha (*.xlsx);;Todos (*)</source><translation>Spreadsheet (*.xlsx);;All (*)</translation></message>
+</context>
+<context>
+    <name>framework::TF_Preview</name>
+    <message><source>Visualização</source><translation>Preview</translation></message>
+    <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
+    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
+    <message><source>Imprimir o relatório</source><translation>Print the report</translation></message>
+    <message><source>E&amp;xportar</source><translation>E&amp;xport</translation></message>
+    <message><source>Exportar</source><translation>Export</translation></message>
+    <message><source>Primeira página</source><translation>First page</translation></message>
+    <message><source>Página anterior</source><translation>Previous page</translation></message>
+    <message><source>Próxima página</source><translation>Next page</translation></message>
+    <message><source>Última página</source><translation>Last page</translation></message>
+    <message><source>Paginação</source><translation>Pages</translation></message>
+    <message><source>Ir para a página ...</source><translation>Go to page ...</translation></message>
+    <message><source>Zoom</source><translation>Zoom</translation></message>
+    <message><source>Largura da Página</source><translation>Page Width</translation></message>
+    <message><source>Página Inteira</source><translation>Whole Page</translation></message>
+    <message><source>Tamanho Normal</source><translation>Normal Size</translation></message>
+    <message><source>Imprime</source><translation>Print</translation></message>
+    <message><source>Ir para página ...</source><translation>Go to page ...</translation></message>
+    <message><source>Sair</source><translation>Exit</translation></message>
+</context>
+<context>
+    <name>framework::ReportViewer</name>
+    <message><source>Página %1 de %2</source><translation>Page %1 of %2</translation></message>
+</context>
+<context>
+    <name>framework::TF_Relatorio_Default5</name>
+    <message><source>Visualização</source><translation>Preview</translation></message>
+    <message><source>Título do Relatório</source><translation>Report Title</translation></message>
+    <message><source>Emissão:</source><translation>Printed:</translation></message>
+    <message><source>Página:</source><translation>Page:</translation></message>
+    <message><source>Korva ERP - Inventário Físico</source><translation>Korva ERP - Physical Inventory</translation></message>
+</context>
+<context>
+    <name>inventory::TF_RelFechamentoContagemInventario</name>
+    <message><source>Fechamento Inventário</source><translation>Inventory Closing</translation></message>
+    <message><source>Tipo</source><translation>Type</translation></message>
+    <message><source>Sintético</source><translation>Summary</translation></message>
+    <message><source>Analítico</source><translation>Detailed</translation></message>
+</context>
+<context>
+    <name>inventory::RelFechamentoLayouts</name>
+    <message><source>Fechamento do Inventário (Sintético)</source><translation>Inventory Closing (Summary)</translation></message>
+    <message><source>Fechamento do Inventário (Analítico)</source><translation>Inventory Closing (Detailed)</translation></message>
+    <message><source>Almoxarifado:</source><translation>Warehouse:</translation></message>
+    <message><source>Inventário:</source><translation>Inventory:</translation></message>
+    <message><source>Data Inventário:</source><translation>Inventory Date:</translation></message>
+    <message><source>Usuário:</source><translation>User:</translation></message>
+    <message><source>Emissão:</source><translation>Printed:</translation></message>
+    <message><source>Página:</source><translation>Page:</translation></message>
+    <message><source>Produto</source><translation>Product</translation></message>
+    <message><source>Descrição</source><translation>Description</translation></message>
+    <message><source>Und</source><translation>Unit</translation></message>
+    <message><source>Qtde</source><translation>Qty</translation></message>
+    <message><source>Peso</source><translation>Weight</translation></message>
+    <message><source>CodBar</source><translation>Barcode</translation></message>
+    <message><source>Usuário Leitura</source><translation>Read By</translation></message>
+    <message><source>Data Leitura</source><translation>Read At</translation></message>
+    <message><source>Crítica</source><translation>Issue</translation></message>
+    <message><source>Saldo</source><translation>Balance</translation></message>
+    <message><source>Contagem</source><translation>Count</translation></message>
+    <message><source>Diferença</source><translation>Difference</translation></message>
+</context>
+<context>
+    <name>accounting::InconsistencyReport</name>
+    <message><source>Relação Inconsistências Contabilização</source><translation>Accounting Inconsistencies</translation></message>
+    <message><source>Empresa:</source><translation>Company:</translation></message>
+    <message><source>Período:</source><translation>Period:</translation></message>
+    <message><source>Empresa</source><translation>Company</translation></message>
+    <message><source>Data</source><translation>Date</translation></message>
+    <message><source>Chave</source><translation>Key</translation></message>
+    <message><source>Espécie</source><translation>Kind</translation></message>
+    <message><source>Documento</source><translation>Document</translation></message>
+    <message><source>Descrição</source><translation>Description</translation></message>
+    <message><source>Emissão:</source><translation>Printed:</translation></message>
+    <message><source>Pag.:</source><translation>Page:</translation></message>
+</context>
 </TS>

@@ -333,4 +333,119 @@
     <message><source>Este processo poderá demorar alguns minutos ...</source><translation>Este proceso podrá demorar algunos minutos ...</translation></message>
     <message><source>Reaberto com sucesso o processo de Contagem dos Produtos!</source><translation>¡Reabierto con éxito el proceso de Conteo de los Productos!</translation></message>
 </context>
+<context>
+    <name>framework::TF_Print_Form5</name>
+    <message><source>Relatorio</source><translation>Informe</translation></message>
+    <message><source>&amp;Visualiza</source><translation>&amp;Visualiza</translation></message>
+    <message><source>Exibir o relatório em vídeo</source><translation>Mostrar el informe en pantalla</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Imprime</translation></message>
+    <message><source>Imprimir o relatório</source><translation>Imprimir el informe</translation></message>
+    <message><source>E&amp;xportar</source><translation>E&amp;xportar</translation></message>
+    <message><source>Exportar</source><translation>Exportar</translation></message>
+    <message><source>&amp;Envia</source><translation>&amp;Envía</translation></message>
+    <message><source>Enviar E-mail</source><translation>Enviar correo</translation></message>
+    <message><source>Fechar a janela</source><translation>Cerrar la ventana</translation></message>
+    <message><source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source><translation>El archivo informado ya existe. <byte value="xd"/>
+¿Desea sobrescribir el archivo existente?</translation></message>
+    <message><source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source><translation>¡Error al generar el archivo! Verifique si está instalado el programa: Office u OpenOffice.</translation></message>
+    <message><source>Exportação concluída! <byte value="xd"/>
+Deseja visualizar a planilha?</source><translation>¡Exportación concluida! <byte value="xd"/>
+¿Desea ver la planilla?</translation></message>
+    <message><source>.:: Processo Concluído ::.</source><translation>.:: Proceso Concluido ::.</translation></message>
+    <message><source>Relatório exportado com sucesso</source><translation>Informe exportado con éxito</translation></message>
+    <message><source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+Verifique se algum destes softwares estão instalado!</source><translation>No fue posible iniciar Microsoft Excel u OpenOffice.<byte value="xd"/>
+¡Verifique si alguno de estos programas está instalado!</translation></message>
+    <message><source>.:: Advertência ::.</source><translation>.:: Advertencia ::.</translation></message>
+</context>
+<context>
+    <name>framework::TF_RelatorioExportar</name>
+    <message><source>Exportar</source><translation>Exportar</translation></message>
+    <message><source>Caminho</source><translation>Ruta</translation></message>
+    <message><source>Formato</source><translation>Formato</translation></message>
+    <message><source>&amp;Salvar</source><translation>&amp;Guardar</translation></message>
+    <message><source>Salvar</source><translation>Guardar</translation></message>
+    <message><source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source><translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation></message>
+    <message><source>Planilha (*.xlsx);;Todos (*)</source><translation>Planilla (*.xlsx);;Todos (*)</translation></message>
+</context>
+<context>
+    <name>framework::TF_Preview</name>
+    <message><source>Visualização</source><translation>Vista previa</translation></message>
+    <message><source>&amp;Sair</source><translation>&amp;Salir</translation></message>
+    <message><source>Fechar a janela</source><translation>Cerrar la ventana</translation></message>
+    <message><source>&amp;Imprime</source><translation>&amp;Imprime</translation></message>
+    <message><source>Imprimir o relatório</source><translation>Imprimir el informe</translation></message>
+    <message><source>E&amp;xportar</source><translation>E&amp;xportar</translation></message>
+    <message><source>Exportar</source><translation>Exportar</translation></message>
+    <message><source>Primeira página</source><translation>Primera página</translation></message>
+    <message><source>Página anterior</source><translation>Página anterior</translation></message>
+    <message><source>Próxima página</source><translation>Página siguiente</translation></message>
+    <message><source>Última página</source><translation>Última página</translation></message>
+    <message><source>Paginação</source><translation>Paginación</translation></message>
+    <message><source>Ir para a página ...</source><translation>Ir a la página ...</translation></message>
+    <message><source>Zoom</source><translation>Zoom</translation></message>
+    <message><source>Largura da Página</source><translation>Ancho de la Página</translation></message>
+    <message><source>Página Inteira</source><translation>Página Entera</translation></message>
+    <message><source>Tamanho Normal</source><translation>Tamaño Normal</translation></message>
+    <message><source>Imprime</source><translation>Imprime</translation></message>
+    <message><source>Ir para página ...</source><translation>Ir a página ...</translation></message>
+    <message><source>Sair</source><translation>Salir</translation></message>
+</context>
+<context>
+    <name>framework::ReportViewer</name>
+    <message><source>Página %1 de %2</source><translation>Página %1 de %2</translation></message>
+</context>
+<context>
+    <name>framework::TF_Relatorio_Default5</name>
+    <message><source>Visualização</source><translation>Vista previa</translation></message>
+    <message><source>Título do Relatório</source><translation>Título del Informe</translation></message>
+    <message><source>Emissão:</source><translation>Emisión:</translation></message>
+    <message><source>Página:</source><translation>Página:</translation></message>
+    <message><source>Korva ERP - Inventário Físico</source><translation>Korva ERP - Inventario Físico</translation></message>
+</context>
+<context>
+    <name>inventory::TF_RelFechamentoContagemInventario</name>
+    <message><source>Fechamento Inventário</source><translation>Cierre Inventario</translation></message>
+    <message><source>Tipo</source><translation>Tipo</translation></message>
+    <message><source>Sintético</source><translation>Sintético</translation></message>
+    <message><source>Analítico</source><translation>Analítico</translation></message>
+</context>
+<context>
+    <name>inventory::RelFechamentoLayouts</name>
+    <message><source>Fechamento do Inventário (Sintético)</source><translation>Cierre del Inventario (Sintético)</translation></message>
+    <message><source>Fechamento do Inventário (Analítico)</source><translation>Cierre del Inventario (Analítico)</translation></message>
+    <message><source>Almoxarifado:</source><translation>Almacén:</translation></message>
+    <message><source>Inventário:</source><translation>Inventario:</translation></message>
+    <message><source>Data Inventário:</source><translation>Fecha Inventario:</translation></message>
+    <message><source>Usuário:</source><translation>Usuario:</translation></message>
+    <message><source>Emissão:</source><translation>Emisión:</translation></message>
+    <message><source>Página:</source><translation>Página:</translation></message>
+    <message><source>Produto</source><translation>Producto</translation></message>
+    <message><source>Descrição</source><translation>Descripción</translation></message>
+    <message><source>Und</source><translation>Und</translation></message>
+    <message><source>Qtde</source><translation>Cant</translation></message>
+    <message><source>Peso</source><translation>Peso</translation></message>
+    <message><source>CodBar</source><translation>CodBar</translation></message>
+    <message><source>Usuário Leitura</source><translation>Usuario Lectura</translation></message>
+    <message><source>Data Leitura</source><translation>Fecha Lectura</translation></message>
+    <message><source>Crítica</source><translation>Crítica</translation></message>
+    <message><source>Saldo</source><translation>Saldo</translation></message>
+    <message><source>Contagem</source><translation>Conteo</translation></message>
+    <message><source>Diferença</source><translation>Diferencia</translation></message>
+</context>
+<context>
+    <name>accounting::InconsistencyReport</name>
+    <message><source>Relação Inconsistências Contabilização</source><translation>Relación Inconsistencias Contabilización</translation></message>
+    <message><source>Empresa:</source><translation>Empresa:</translation></message>
+    <message><source>Período:</source><translation>Período:</translation></message>
+    <message><source>Empresa</source><translation>Empresa</translation></message>
+    <message><source>Data</source><translation>Fecha</translation></message>
+    <message><source>Chave</source><translation>Clave</translation></message>
+    <message><source>Espécie</source><translation>Especie</translation></message>
+    <message><source>Documento</source><translation>Documento</translation></message>
+    <message><source>Descrição</source><translation>Descripción</translation></message>
+    <message><source>Emissão:</source><translation>Emisión:</translation></message>
+    <message><source>Pag.:</source><translation>Pág.:</translation></message>
+</context>
 </TS>

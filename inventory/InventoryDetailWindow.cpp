@@ -5,6 +5,7 @@
 #include "InventoryHeaderPanel.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
+#include "RelFechamentoContagemInventario.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/SqlLiteral.h"
@@ -79,9 +80,8 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowTitleHint);
     B_Imprimir_ = strip().addButton(QStringLiteral("B_Imprimir"));
     B_Imprimir_->hide();
-    connect(B_Imprimir_, &QToolButton::clicked, this, [] {
-        ui::showInformation(tr("O relatório da contagem não está disponível nesta versão."), captionInformation());
-    });
+    connect(B_Imprimir_, &QToolButton::clicked, this,
+            [this] { ui::guarded([this] { openRelFechamentoContagem(*MainTable, this); }); });
     auto *body = new QGridLayout(clientArea());
     body->setContentsMargins(4, 4, 4, 4);
     Panel1_ = new InventoryHeaderPanel({[this](bool addressMode) { MostraPainelItens(addressMode); },

@@ -5,6 +5,7 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "PluginLoader.h"
+#include "ReportPageRenderer.h"
 #include "WindowRenderer.h"
 #include "db/DbError.h"
 
@@ -60,6 +61,7 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         if (korvahost::selectInventoryInList(startedBarcodeInventory(*connection)))
             files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
                                                  options.pngFolder);
+        files << korvahost::renderReportPages(options.pngFolder);
         for (const QString &file : files)
             out << "Wrote " << file << '\n';
         QApplication::closeAllWindows();

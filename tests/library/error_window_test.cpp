@@ -164,7 +164,9 @@ TEST_F(AccountingInconsistencies, ListShowsShortTextCountsRowsAndReportsTheWhole
         window.Q_Inconsistencia().locate("CHAVE", {5.0});
         EXPECT_EQ(window.Q_Inconsistencia().fieldByName("DESCRICAO").asString().size(), 250);
         EXPECT_EQ(dialog.findChild<QLabel *>("Footer")->text(), "Total:2");
-        EXPECT_TRUE(window.reportHtml().contains(longText));
+        const framework::Report &report = window.Relatorio();
+        EXPECT_EQ(report.fieldText(*window.Relatorio().item("DESCRICAO_ERRO"), window.Q_Inconsistencia().recNo() - 1),
+                  longText);
         return 0;
     });
     accounting::TF_ProcessarContabilizacaoInconsistencia::showWhenNotEmpty();

@@ -1,0 +1,132 @@
+#include "Report.h"
+
+#include "ReportPainter.h"
+#include "db/FieldFormat.h"
+#include "db/Query.h"
+
+#include <QPageSize>
+
+namespace framework {
+
+Report::Report()
+{
+    pageHeader.name = QStringLiteral("PageHeader");
+    columnHeader.name = QStringLiteral("ColumnHeader");
+    detail.name = QStringLiteral("Detail");
+    pageFooter.name = QStringLiteral("PageFooter");
+}
+
+QSizeF Report::pageSize() const
+{
+    const QSizeF portrait = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    return orientation == QPageLayout::Portrait ? portrait : portrait.transposed();
+}
+
+QRectF Report::printableRect() const
+{
+    return QRectF(QPointF(0, 0), pageSize()).marginsRemoved(margins);
+}
+
+ReportItem *Report::item(const QString &name)
+{
+    for (ReportBand *band : {&pageHeader, &columnHeader, &detail, &pageFooter}) {
+        if (ReportItem *found = band->find(name))
+            return found;
+    }
+    return nullptr;
+}
+
+int Report::rowCount() const
+{
+    return dataset_ && dataset_->isActive() ? dataset_->recordCount() : 0;
+}
+
+double Report::detailArea() const
+{
+    double area = printableRect().height();
+    for (const ReportBand *band : {&pageHeader, &columnHeader, &pageFooter}) {
+        if (band->visible)
+            area -= band->height;
+    }
+    return area;
+}
+
+bool Report::detailStretches() const
+{
+    for (const ReportItem &item : detail.items) {
+        if (item.visible && item.stretch && item.kind == ReportItemKind::Field)
+            return true;
+    }
+    return false;
+}
+
+void Report::prepare()
+{
+    if (beforePrint)
+        beforePrint(*this);
+    printedAt_ = QDateTime::currentDateTime();
+    pageStarts_.assign(1, 0);
+    const int rows = rowCount();
+    const double area = detailArea();
+    if (!detailStretches() && detail.height > 0) {
+        // Every line has the same height: the breaks follow from the count alone.
+        const int perPage = std::max(1, int(area / detail.height));
+        for (int start = perPage; start < rows; start += perPage)
+            pageStarts_.push_back(start);
+    } else {
+        double used = 0;
+        for (int row = 0; row < rows; ++row) {
+            const double height = detailHeight(row);
+            if (used > 0 && used + height > area) {
+                pageStarts_.push_back(row);
+                used = 0;
+            }
+            used += height;
+        }
+    }
+    prepared_ = true;
+}
+
+int Report::endRowOf(int page) const
+{
+    return size_t(page + 1) < pageStarts_.size() ? pageStarts_[size_t(page + 1)] : rowCount();
+}
+
+double Report::detailHeight(int row) const
+{
+    double height = detail.height;
+    for (const ReportItem &item : detail.items) {
+        if (item.visible && item.stretch && item.kind == ReportItemKind::Field)
+            height = std::max(height, item.rect.top() + ReportPainter::wrappedHeight(item, fieldText(item, row)));
+    }
+    return height;
+}
+
+QString Report::fieldText(const ReportItem &item, int row) const
+{
+    if (!dataset_ || row < 0 || row >= rowCount())
+        return {};
+    const db::Field *field = dataset_->findField(item.fieldName);
+    if (!field)
+        return {};
+    const QVariant value = dataset_->valueAt(row, field->index());
+    if (db::isNull(value))
+        return {};
+    if (item.displayFormat.isEmpty())
+        return field->displayTextOf(value);
+    if (field->isNumeric())
+        return db::formatNumber(value.toDouble(), item.displayFormat);
+    if (field->type() == db::FieldType::DateTime || field->type() == db::FieldType::Date)
+        return db::formatDateTime(value.toDateTime(), item.displayFormat);
+    return field->displayTextOf(value);
+}
+
+bool Report::startsGroup(int row) const
+{
+    if (groupField.isEmpty() || row <= 0 || !dataset_)
+        return true;
+    const db::Field *field = dataset_->findField(groupField);
+    return !field || dataset_->valueAt(row, field->index()) != dataset_->valueAt(row - 1, field->index());
+}
+
+} // namespace framework

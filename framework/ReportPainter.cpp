@@ -1,0 +1,142 @@
+#include "ReportPainter.h"
+
+#include "Report.h"
+#include "db/FieldFormat.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+namespace framework {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+// Text is measured at the resolution of a high-resolution printer, so that the line heights computed for
+// the layout hold on every device.
+constexpr int kMeasureDpi = 1200;
+
+const QPaintDevice &measuringDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(kMeasureDpi / kMillimetresPerInch * 1000));
+        image.setDotsPerMeterY(qRound(kMeasureDpi / kMillimetresPerInch * 1000));
+        return image;
+    }();
+    return device;
+}
+
+int textFlags(const ReportItem &item)
+{
+    // A stretching text may hold long tokens without blanks (paths, codes): they break anywhere rather than
+    // run out of the column.
+    return int(item.alignment) | (item.stretch ? Qt::TextWrapAnywhere : Qt::TextSingleLine);
+}
+
+} // namespace
+
+ReportPainter::ReportPainter(const Report &report, QPainter &painter)
+    : report_(report)
+    , painter_(painter)
+    , pixelsPerMm_(painter.device()->logicalDpiY() / kMillimetresPerInch)
+{
+}
+
+QFont ReportPainter::fontOf(const ReportItem &item)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(item.pointSize);
+    font.setBold(item.bold);
+    font.setItalic(item.italic);
+    return font;
+}
+
+double ReportPainter::wrappedHeight(const ReportItem &item, const QString &text)
+{
+    const QFontMetricsF metrics(fontOf(item), &measuringDevice());
+    const double pixelsPerMm = kMeasureDpi / kMillimetresPerInch;
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, item.rect.width() * pixelsPerMm, 1e9),
+                                               textFlags(item), text);
+    return bounds.height() / pixelsPerMm;
+}
+
+void ReportPainter::drawPage(int page)
+{
+    const QRectF printable = report_.printableRect();
+    painter_.save();
+    double top = printable.top();
+    top += drawBand(report_.pageHeader, top, page, -1, false);
+    top += drawBand(report_.columnHeader, top, page, -1, false);
+    for (int row = report_.firstRowOf(page); row < report_.endRowOf(page); ++row) {
+        drawBand(report_.detail, top, page, row, row == report_.firstRowOf(page));
+        top += report_.detailHeight(row);
+    }
+    if (report_.pageFooter.visible)
+        drawBand(report_.pageFooter, printable.bottom() - report_.pageFooter.height, page, -1, false);
+    painter_.restore();
+}
+
+double ReportPainter::drawBand(const ReportBand &band, double top, int page, int row, bool firstOnPage)
+{
+    if (!band.visible)
+        return 0;
+    const double left = report_.printableRect().left();
+    for (const ReportItem &item : band.items) {
+        if (!item.visible || (item.oncePerGroup && !firstOnPage && !report_.startsGroup(row)))
+            continue;
+        drawItem(item, item.rect.translated(left, top), page, row);
+    }
+    return band.height;
+}
+
+void ReportPainter::drawItem(const ReportItem &item, const QRectF &rect, int page, int row)
+{
+    switch (item.kind) {
+    case ReportItemKind::Label:
+        drawText(item, rect, item.text);
+        break;
+    case ReportItemKind::Field: {
+        QRectF grown = rect;
+        if (item.stretch)
+            grown.setHeight(std::max(rect.height(), report_.detailHeight(row) - item.rect.top()));
+        drawText(item, grown, report_.fieldText(item, row));
+        break;
+    }
+    case ReportItemKind::PrintDate:
+        drawText(item, rect, db::formatDateTime(report_.printedAt(), item.displayFormat.isEmpty()
+                                                                       ? QStringLiteral("dd/mm/yyyy hh:nn")
+                                                                       : item.displayFormat));
+        break;
+    case ReportItemKind::PageNumber:
+        drawText(item, rect, QString::number(page + 1));
+        break;
+    case ReportItemKind::Image:
+        if (!item.image.isNull())
+            painter_.drawImage(toDevice(rect), item.image);
+        break;
+    case ReportItemKind::Line: {
+        painter_.setPen(QPen(Qt::black, 0.25 * pixelsPerMm_));
+        const QRectF line = toDevice(rect);
+        painter_.drawLine(QPointF(line.left(), line.center().y()), QPointF(line.right(), line.center().y()));
+        break;
+    }
+    }
+}
+
+void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    painter_.setPen(Qt::black);
+    painter_.setFont(fontOf(item));
+    painter_.drawText(toDevice(rect), textFlags(item), text);
+}
+
+QRectF ReportPainter::toDevice(const QRectF &millimetres) const
+{
+    return QRectF(millimetres.x() * pixelsPerMm_, millimetres.y() * pixelsPerMm_, millimetres.width() * pixelsPerMm_,
+                  millimetres.height() * pixelsPerMm_);
+}
+
+} // namespace framework

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+namespace framework {
+
+class Report;
+struct ReportBand;
+struct ReportItem;
+
+// Draws one page of a prepared report on any device (screen image, printer, PDF), so that the preview
+// shows exactly what prints. The painter's device gives the resolution; nothing is scaled by the painter.
+class ReportPainter {
+public:
+    ReportPainter(const Report &report, QPainter &painter);
+
+    void drawPage(int page);
+
+    static QFont fontOf(const ReportItem &item);
+    // The height in millimetres that a wrapped text takes in a printable's width.
+    static double wrappedHeight(const ReportItem &item, const QString &text);
+
+private:
+    // Draws the band with its top at the given height; returns the band's height.
+    double drawBand(const ReportBand &band, double top, int page, int row, bool firstOnPage);
+    void drawItem(const ReportItem &item, const QRectF &rect, int page, int row);
+    void drawText(const ReportItem &item, const QRectF &rect, const QString &text);
+    QRectF toDevice(const QRectF &millimetres) const;
+
+    const Report &report_;
+    QPainter &painter_;
+    double pixelsPerMm_;
+};
+
+} // namespace framework

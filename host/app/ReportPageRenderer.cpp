@@ -1,0 +1,100 @@
+#include "ReportPageRenderer.h"
+
+#include "db/Query.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace korvahost {
+
+namespace {
+
+QWidget *visibleWindowWith(const QString &childName)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->findChild<QWidget *>(childName))
+            return window;
+    }
+    return nullptr;
+}
+
+// Clicks the button and runs the action in the modal window it opens, which is closed afterwards.
+void inModalOpenedBy(QAbstractButton *button, const std::function<void(QWidget &)> &action)
+{
+    if (!button || !button->isEnabled())
+        return;
+    QTimer::singleShot(0, button, [action] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            action(*modal);
+            modal->close();
+        }
+    });
+    button->click();
+}
+
+// The page on show in a preview window, without the window around it.
+void savePreviewPage(QWidget &preview, const QString &path, QStringList &written)
+{
+    QApplication::processEvents();
+    if (auto *page = preview.findChild<QWidget *>(QStringLiteral("PageView")); page && page->grab().save(path))
+        written << path;
+}
+
+void previewAndSave(QWidget &reportWindow, const QString &path, QStringList &written)
+{
+    inModalOpenedBy(reportWindow.findChild<QAbstractButton *>(QStringLiteral("B_Visualiza")),
+                    [&](QWidget &preview) { savePreviewPage(preview, path, written); });
+}
+
+// Moves the list to its first inventory with barcode reads; false when it has none.
+bool selectBarcodeInventory(QWidget &list)
+{
+    auto *inventories = list.findChild<db::Query *>(QStringLiteral("MainTable"));
+    if (!inventories || !inventories->isActive())
+        return false;
+    for (int row = 1; row <= inventories->recordCount(); ++row) {
+        inventories->setRecNo(row);
+        if (inventories->fieldByName(QStringLiteral("REALIZADA_LEITURA_CODBAR")).asFloat() > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList renderReportPages(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QDir out(folder);
+    QStringList written;
+    QWidget *list = visibleWindowWith(QStringLiteral("B_Print"));
+    if (!list)
+        return written;
+    inModalOpenedBy(list->findChild<QAbstractButton *>(QStringLiteral("B_Print")), [&](QWidget &preview) {
+        savePreviewPage(preview, out.filePath(QStringLiteral("Listagem.png")), written);
+    });
+    // The demo plant's barcode inventories of the first company are finalized ones.
+    if (auto *finalized = list->findChild<QCheckBox *>(QStringLiteral("CK_Finalizado")); finalized && !finalized->isChecked())
+        finalized->click();
+    if (!selectBarcodeInventory(*list))
+        return written;
+    inModalOpenedBy(list->findChild<QAbstractButton *>(QStringLiteral("B_Altera")), [&](QWidget &detail) {
+        inModalOpenedBy(detail.findChild<QAbstractButton *>(QStringLiteral("B_Imprimir")), [&](QWidget &report) {
+            previewAndSave(report, out.filePath(QStringLiteral("RelFechamentoSintetico.png")), written);
+            if (auto *analytic = report.findChild<QRadioButton *>(QStringLiteral("Analitico")))
+                analytic->setChecked(true);
+            previewAndSave(report, out.filePath(QStringLiteral("RelFechamentoAnalitico.png")), written);
+        });
+    });
+    return written;
+}
+
+} // namespace korvahost

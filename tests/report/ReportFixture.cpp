@@ -1,0 +1,83 @@
+#include "ReportFixture.h"
+
+#include <QProcess>
+
+void ReportFixture::SetUp()
+{
+    LibraryFixture::SetUp();
+    synchronise();
+    connection->execute(QStringLiteral("create table report_row (CODIGO integer, NOME varchar2(60), PESO number, "
+                                       "LIDO date, GRUPO varchar2(20))"));
+}
+
+void ReportFixture::addRows(int count)
+{
+    for (int row = 1; row <= count; ++row) {
+        connection->execute(QStringLiteral("insert into report_row values (:c, :n, :p, :l, :g)"),
+                            {{QStringLiteral("c"), row},
+                             {QStringLiteral("n"), QStringLiteral("Linha %1").arg(row)},
+                             {QStringLiteral("p"), row * 1000.5},
+                             {QStringLiteral("l"), QStringLiteral("2026-03-%1 08:30:00").arg(row % 28 + 1, 2, 10, QLatin1Char('0'))},
+                             {QStringLiteral("g"), QStringLiteral("Grupo-%1").arg(row / 3, 3, 10, QLatin1Char('0'))}});
+    }
+}
+
+std::unique_ptr<db::Query> ReportFixture::openRows()
+{
+    auto query = std::make_unique<db::Query>(
+        QStringLiteral("Data_Base"), QStringList{QStringLiteral("select CODIGO, NOME, PESO, LIDO, GRUPO from report_row "
+                                                                "order by codigo")});
+    query->open();
+    return query;
+}
+
+void ReportFixture::whenModal(std::function<void(QDialog &)> action)
+{
+    messages.onModal([action = std::move(action)](QDialog &dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        action(dialog);
+        const int result = dialog.result();
+        dialog.hide();
+        return result;
+    });
+}
+
+namespace report_files {
+
+namespace {
+
+QString output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+QString unzipEntry(const QString &zipPath, const QString &entry)
+{
+    return output(QStringLiteral("unzip"), {QStringLiteral("-p"), zipPath, entry});
+}
+
+int pdfPageCount(const QString &pdfPath)
+{
+    const QString info = output(QStringLiteral("pdfinfo"), {pdfPath});
+    for (const QString &line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return 0;
+}
+
+QString pdfText(const QString &pdfPath, int page)
+{
+    return output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                                QStringLiteral("-l"), QString::number(page), pdfPath,
+                                                QStringLiteral("-")});
+}
+
+} // namespace report_files

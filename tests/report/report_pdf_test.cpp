@@ -1,0 +1,125 @@
+#include "ReportFixture.h"
+
+#include "db/DbError.h"
+#include "framework/Relatorio_Default5.h"
+#include "framework/ReportOutput.h"
+#include "db/FieldFormat.h"
+
+#include <QRegularExpression>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using framework::ReportItem;
+using framework::ReportItemKind;
+
+class ReportPdf : public ReportFixture {
+protected:
+    // The standard frame with a column header and a detail line of code, name, weight and reading date.
+    void buildListing(db::Query &rows)
+    {
+        frame.setTitle(QStringLiteral("Relatório de Teste"));
+        framework::Report &report = frame.report();
+        report.setDataset(&rows);
+        report.columnHeader.height = 6;
+        report.columnHeader.add({QStringLiteral("Caption"), ReportItemKind::Label, QRectF(0, 0, 40, 6),
+                                 QStringLiteral("Código do Item")});
+        report.detail.height = 5;
+        auto field = [](const char *name, double left, const char *format) {
+            ReportItem item;
+            item.kind = ReportItemKind::Field;
+            item.fieldName = QLatin1String(name);
+            item.rect = QRectF(left, 0, 40, 5);
+            item.displayFormat = QLatin1String(format);
+            return item;
+        };
+        report.detail.add(field("CODIGO", 0, ""));
+        report.detail.add(field("NOME", 40, ""));
+        report.detail.add(field("PESO", 80, ",0.00"));
+        report.detail.add(field("LIDO", 120, "dd/mm/yyyy hh:nn"));
+    }
+
+    framework::TF_Relatorio_Default5 frame;
+};
+
+TEST_F(ReportPdf, ManyRowsMakeARealMultiPageDocumentWithFormattedFields)
+{
+    addRows(130);
+    auto rows = openRows();
+    rows->setRecNo(7);
+    buildListing(*rows);
+    framework::exportReportToPdf(frame.report(), file("lista.pdf"));
+
+    const int pages = frame.report().pageCount();
+    ASSERT_GT(pages, 2);
+    EXPECT_EQ(report_files::pdfPageCount(file("lista.pdf")), pages);
+    const int firstOfSecond = frame.report().firstRowOf(1) + 1;
+    const QString second = report_files::pdfText(file("lista.pdf"), 2);
+    EXPECT_TRUE(second.contains(QStringLiteral("Relatório de Teste"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Código do Item")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Linha %1").arg(firstOfSecond)));
+    const QString weight = db::formatNumber(firstOfSecond * 1000.5, QStringLiteral(",0.00"));
+    EXPECT_TRUE(second.contains(weight)) << weight.toStdString();
+    EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("Página:\\s+2\\b"))));
+    EXPECT_TRUE(second.contains(QStringLiteral("Emissão:")));
+    EXPECT_FALSE(second.contains(QStringLiteral("Linha %1 ").arg(firstOfSecond - 1)));
+    EXPECT_EQ(rows->recNo(), 7) << "printing moved the query's current row";
+}
+
+TEST_F(ReportPdf, AReportWithoutRowsPrintsItsHeadersAndFooterOnOnePage)
+{
+    auto rows = openRows();
+    buildListing(*rows);
+    framework::exportReportToPdf(frame.report(), file("vazio.pdf"));
+
+    EXPECT_EQ(report_files::pdfPageCount(file("vazio.pdf")), 1);
+    const QString text = report_files::pdfText(file("vazio.pdf"), 1);
+    for (const char *expected : {"Relatório de Teste", "Código do Item", "Emissão:", "Página:"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+TEST_F(ReportPdf, GroupFieldsPrintOncePerGroupAndAgainAtTheTopOfAPage)
+{
+    addRows(200);
+    auto rows = openRows();
+    buildListing(*rows);
+    framework::Report &report = frame.report();
+    report.groupField = QStringLiteral("GRUPO");
+    ReportItem group;
+    group.kind = ReportItemKind::Field;
+    group.fieldName = QStringLiteral("GRUPO");
+    group.rect = QRectF(165, 0, 20, 5);
+    group.oncePerGroup = true;
+    report.detail.add(group);
+    report.prepare();
+    ASSERT_GT(report.pageCount(), 1);
+    const int top = report.firstRowOf(1);
+    // A group that continues from the first page onto the second.
+    ASSERT_EQ(top / 3, (top + 1) / 3) << "the page size no longer splits a group";
+
+    for (int row = 1; row < report.endRowOf(0); ++row)
+        EXPECT_EQ(report.startsGroup(row), (row + 1) / 3 != row / 3) << row;
+    framework::exportReportToPdf(report, file("grupos.pdf"));
+    const QString second = report_files::pdfText(file("grupos.pdf"), 2);
+    const QString continued = QStringLiteral("Grupo-%1").arg((top + 1) / 3, 3, 10, QLatin1Char('0'));
+    EXPECT_EQ(second.count(continued), 1) << second.toStdString();
+}
+
+TEST_F(ReportPdf, AFailedWriteThrowsAndLeavesNoFileUnderTheName)
+{
+    auto rows = openRows();
+    buildListing(*rows);
+    const QString missingFolder = file("nao-existe/lista.pdf");
+    EXPECT_THROW(framework::exportReportToPdf(frame.report(), missingFolder), db::DbError);
+    EXPECT_FALSE(QFile::exists(missingFolder));
+
+    // A folder under the chosen name cannot be replaced by the file; it stays and nothing is left beside it.
+    QDir(dir.file({})).mkdir(QStringLiteral("ocupado.pdf"));
+    EXPECT_THROW(framework::exportReportToPdf(frame.report(), file("ocupado.pdf")), db::DbError);
+    EXPECT_TRUE(QFileInfo(file("ocupado.pdf")).isDir());
+    EXPECT_EQ(QDir(dir.file({})).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("ocupado")).size(), 0);
+}
+
+} // namespace
