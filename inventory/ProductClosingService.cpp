@@ -2,11 +2,16 @@
 
 #include "PostingService.h"
 #include "ProductClosingQueries.h"
+#include "ProductClosingRules.h"
 #include "db/Connection.h"
+
+#include <QCoreApplication>
 
 namespace inventory {
 
 namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_FechamentoInventarioProduto", text); }
 
 QString joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')); }
 
@@ -72,6 +77,22 @@ int ProductClosingService::divergentLines(double inventoryId, int count)
         .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + joined(closing_sql::divergences()) + QStringLiteral(") D"),
                 {{QStringLiteral("ID_INVENTARIO"), inventoryId}, {QStringLiteral("NUMERO_CONTAGEM"), double(count)}})
         .toInt();
+}
+
+QString ProductClosingService::releaseRefusal(double inventoryId, int selectedCount)
+{
+    if (countRecorded(inventoryId, selectedCount))
+        return {};
+    return tr("Atenção! Não é possível Liberar Próxima Contagem para esse Inventário pois não foi realizado nenhuma "
+              "contagem ainda. Por favor verifique!");
+}
+
+QString ProductClosingService::finalizeRefusal(double inventoryId, int count, int plannedCounts, int lastCountedCount)
+{
+    if (!closing::finalizeBlockedByDivergence(divergentLines(inventoryId, count), plannedCounts, lastCountedCount))
+        return {};
+    return tr("Atenção! Não é permitido finalizar o Inventário com Contagens Divergentes! Realize a liberação da "
+              "Próxima Contagem!");
 }
 
 void ProductClosingService::releaseNextCount(double inventoryId, int selectedCount, bool readdress)

@@ -2,6 +2,7 @@
 
 #include "Outcome.h"
 
+#include <QString>
 #include <QVariant>
 #include <functional>
 
@@ -38,6 +39,12 @@ public:
     int readdressMarks(double inventoryId);
     // Divergent lines of the count over all chambers.
     int divergentLines(double inventoryId, int count);
+
+    // Why the next count cannot be released from count `selectedCount` (nothing counted in it), or an empty text.
+    QString releaseRefusal(double inventoryId, int selectedCount);
+    // Why count `count` cannot be finalized (divergent lines that a further planned count could settle), or
+    // an empty text.
+    QString finalizeRefusal(double inventoryId, int count, int plannedCounts, int lastCountedCount);
 
     // Releases count `selectedCount` + 1 at the server's time by the database user; with `readdress` the
     // pallets marked for it move to where they were counted.
