@@ -1,0 +1,32 @@
+#pragma once
+
+namespace framework {
+class DataGrid;
+}
+
+namespace inventory {
+
+// The columns, bands and summaries of the product-closing window's three views. Texts go through the
+// window's translation context, so the views are set again when the language changes.
+namespace closing_views {
+
+// Band keys and the fields whose visibility the layout switches.
+inline constexpr const char *kStockBand = "Estoque";
+inline constexpr const char *kCountBand = "Contagem";
+inline constexpr const char *kMarkBand = "Atualizar Conforme";
+inline constexpr const char *kMarkField = "ATUALIZAR_CONFORME_CONTAGEM";
+
+// The banded product view: stock, count and the mark, with the sums in the footer.
+void setUpProductView(framework::DataGrid &grid);
+// One line per pallet with its mark.
+void setUpPalletView(framework::DataGrid &grid);
+// The labels of the current pallet line, read only.
+void setUpLabelView(framework::DataGrid &grid);
+
+// The product view's columns shown only for pallet counting's first count, and only for a pallet correction.
+void showCountedColumns(framework::DataGrid &grid, bool shown);
+void showDateColumns(framework::DataGrid &grid, bool shown);
+
+} // namespace closing_views
+
+} // namespace inventory
