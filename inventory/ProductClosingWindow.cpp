@@ -59,7 +59,7 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     , service_(std::make_unique<ProductClosingService>(connection))
 {
     setObjectName(QStringLiteral("F_FechamentoInventarioProduto"));
-    B_LiberarContagem_ = strip().addButton(QStringLiteral("B_LiberarContagem"), 150);
+    B_LiberarContagem_ = strip().addButton(QStringLiteral("B_LiberarContagem"), 190);
     B_Finalizar_ = strip().addButton(QStringLiteral("B_Finalizar"));
     connect(B_LiberarContagem_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_LiberarContagemClick(); }); });
     connect(B_Finalizar_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_FinalizarClick(); }); });

@@ -1,6 +1,7 @@
 #include "WindowRenderer.h"
 
 #include <QAbstractButton>
+#include <QTreeView>
 #include <QApplication>
 #include <QTimer>
 #include <QDir>
@@ -29,21 +30,45 @@ QStringList renderVisibleWindows(const QString &folder)
 
 QStringList renderModalOpenedBy(const QString &buttonName, const QString &folder)
 {
+    return renderModalsOpenedBy({buttonName}, folder);
+}
+
+QStringList renderModalsOpenedBy(const QStringList &buttonNames, const QString &folder)
+{
+    if (buttonNames.isEmpty())
+        return renderVisibleWindows(folder);
     QAbstractButton *button = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && !button)
-            if (auto *found = window->findChild<QAbstractButton *>(buttonName); found && found->isEnabled())
+            if (auto *found = window->findChild<QAbstractButton *>(buttonNames.first()); found && found->isEnabled())
                 button = found;
     if (!button)
         return {};
     QStringList written;
     QTimer::singleShot(0, button, [&] {
-        written = renderVisibleWindows(folder);
+        written = renderModalsOpenedBy(buttonNames.mid(1), folder);
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
     button->click();
     return written;
+}
+
+bool selectListRow(const QString &gridName, const QString &firstColumnText)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        QWidget *grid = window->isVisible() ? window->findChild<QWidget *>(gridName) : nullptr;
+        auto *view = grid ? grid->findChild<QTreeView *>() : nullptr;
+        if (!view || !view->model())
+            continue;
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, firstColumnText,
+                                                           1, Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            view->setCurrentIndex(found.first());
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace korvahost

@@ -11,4 +11,11 @@ QStringList renderVisibleWindows(const QString &folder);
 // shows, saves every visible window as above and closes the modal one. Nothing when there is no such button.
 QStringList renderModalOpenedBy(const QString &buttonName, const QString &folder);
 
+// The same through a chain of modal windows: each button is clicked in the modal window the previous one
+// opened, and the windows are saved once the last one shows.
+QStringList renderModalsOpenedBy(const QStringList &buttonNames, const QString &folder);
+
+// Makes the row whose first column shows the text the current row of the named grid; false when not found.
+bool selectListRow(const QString &gridName, const QString &firstColumnText);
+
 } // namespace korvahost

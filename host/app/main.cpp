@@ -6,6 +6,7 @@
 #include "HostSession.h"
 #include "PluginLoader.h"
 #include "WindowRenderer.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
 
 #include <QApplication>
@@ -21,6 +22,18 @@ bool hasOption(int argc, char *argv[], const char *option)
         if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
             return true;
     return false;
+}
+
+// The newest started inventory counted by address (not by pallet) that has label counts, or an empty text.
+QString countedAddressInventory(db::Connection &connection)
+{
+    return connection
+        .scalar(QStringLiteral("select max(i.id_inventario) from korva_pcp.inventario i, korva_pcp.operacao_inventario o"
+                               " where o.codigo_operacao = i.codigo_operacao and i.situacao = 1"
+                               " and o.realizar_contagem_endereco = 1 and o.realizar_contagem_pallet = 0 and exists (select 1"
+                               " from korva_pcp.inventario_produto p, korva_pcp.inventario_contagem c"
+                               " where p.id_inventario = i.id_inventario and c.id_inventario_produto = p.id_inventario_produto)"))
+        .toString();
 }
 
 // Rendering to files and simulating counts show no window, so they must run without a display.
@@ -46,6 +59,10 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         QStringList files = korvahost::renderVisibleWindows(options.pngFolder);
         // The detail window of the list's current inventory, as "&Altera" opens it.
         files << korvahost::renderModalOpenedBy(QStringLiteral("B_Altera"), options.pngFolder);
+        // The closing window of an address inventory with counts, as its detail window's "Finalizar" opens it.
+        if (korvahost::selectListRow(QStringLiteral("Grid1"), countedAddressInventory(*connection)))
+            files << korvahost::renderModalsOpenedBy({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
+                                                     options.pngFolder);
         for (const QString &file : files)
             out << "Wrote " << file << '\n';
         QApplication::closeAllWindows();
