@@ -7,8 +7,10 @@
 //     product_closing_bench [plant.db] [--runs N]
 //
 // The plant comes from the argument or KORVA_BENCH_PLANT, or is generated into a temporary folder (10 to
-// 15 s); the run works on a copy of it, so the named plant stays as it was. The webhook resource is disabled
-// in the copy: finalizing measures the host's package and the window, not the document (see finalize_bench).
+// 15 s); the run works on a copy of it, so the named plant stays as it was. In the copy the labels of every
+// other warehouse move to the product inventory's warehouse, which then holds nearly all of the plant's
+// labels (the generator spreads them over the warehouses), and the webhook resource is disabled: finalizing
+// measures the host's package and the window, not the document (see finalize_bench).
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
@@ -216,6 +218,17 @@ int main(int argc, char **argv)
 
     const qint64 addressInventory = largestStarted(*connection, QStringLiteral("korva_pcp.inventario_endereco"), true);
     const qint64 productInventory = largestStarted(*connection, QStringLiteral("korva_pcp.inventario_produto"), false);
+    connection->execute(QStringLiteral("update korva_pcp.lote_entrada set codigo_almoxarifado ="
+                                       " (select codigo_almoxarifado from korva_pcp.inventario where id_inventario = :p)"
+                                       " where codigo_almoxarifado <> (select codigo_almoxarifado"
+                                       " from korva_pcp.inventario where id_inventario = :a)"),
+                        {{QStringLiteral("p"), productInventory}, {QStringLiteral("a"), addressInventory}});
+    const int productLabels =
+        connection->scalar(QStringLiteral("select count(*) from korva_pcp.lote_entrada l, korva_pcp.inventario i"
+                                          " where i.id_inventario = :p and l.codigo_almoxarifado = i.codigo_almoxarifado"
+                                          " and l.cancelado = 0 and l.expedido = 0"),
+                           {{QStringLiteral("p"), productInventory}})
+            .toInt();
     ClosingBench closing(*connection, options.runs);
     closing.measureOpening(QStringLiteral("product inventory"), productInventory);
     closing.measureSelectAll(QStringLiteral("product inventory"));
@@ -224,8 +237,9 @@ int main(int argc, char **argv)
     closing.measureSelectAll(QStringLiteral("address inventory, first chamber"));
     closing.measureRecountFinalization(addressInventory);
 
-    std::printf("plant: %s (copy), runs: %d (medians), address inventory %lld, product inventory %lld\n",
-                qPrintable(options.plantPath), options.runs, addressInventory, productInventory);
+    std::printf("plant: %s (copy), runs: %d (medians), address inventory %lld, product inventory %lld"
+                " (%d labels in stock)\n",
+                qPrintable(options.plantPath), options.runs, addressInventory, productInventory, productLabels);
     const bool met = closing.print() && messages.unexpected == 0;
     const double peak = bench::statusMegabytes("VmHWM:");
     std::printf("peak (VmHWM): %.0f MB%s\n", peak, peak < kGoalPeakMb ? "" : "  (goal missed)");

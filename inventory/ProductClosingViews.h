@@ -6,8 +6,8 @@ class DataGrid;
 
 namespace inventory {
 
-// The columns, bands and summaries of the product-closing window's three views. Texts go through the
-// window's translation context, so the views are set again when the language changes.
+// The columns, bands and summaries of the product-closing window's three views, captioned in the window's
+// translation context when they are set up.
 namespace closing_views {
 
 // Band keys and the fields whose visibility the layout switches.
