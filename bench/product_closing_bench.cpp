@@ -97,6 +97,7 @@ public:
     {
         std::vector<double> windowMs;
         std::vector<double> rawMs;
+        std::vector<double> snapshotMs;
         int rows = 0;
         for (int run = 0; run < runs_; ++run) {
             window_.reset();
@@ -108,6 +109,7 @@ public:
             inventory::ProductClosingLines &lines = window_->lines();
             const auto start = Clock::now();
             inventory::ProductClosingService(connection_).generateSnapshot(double(inventory), window_->V_NumeroContagem);
+            snapshotMs.push_back(millisecondsBetween(start, Clock::now()));
             bench::runRaw(connection_, lines.Q_Camaras);
             rows = bench::runRaw(connection_, lines.Q_Contagem).rows;
             rawMs.push_back(millisecondsBetween(start, Clock::now()));
@@ -116,6 +118,7 @@ public:
                              lines.Q_Contagem.recordCount(), rows);
         }
         table.push_back({QStringLiteral("open: ") + name, rows, bench::median(windowMs), bench::median(rawMs), kGoalOpenMs});
+        table.push_back({QStringLiteral("  of which the snapshot block"), 0, bench::median(snapshotMs), 0, 0});
     }
 
     void measureSwitches()
@@ -137,9 +140,9 @@ public:
                          kGoalSwitchMs});
     }
 
+    // Marks the divergent lines shown.
     void measureSelectAll(const QString &name)
     {
-        window_->RB_Identica()->setChecked(true);
         const double ms = timed([&] { window_->MarcaTodos(inventory::closing::MarkAll::Select); });
         table.push_back({QStringLiteral("\"Selecionar Todos\": ") + name, window_->lines().Q_Contagem.recordCount(), ms, 0,
                          kGoalSelectAllMs});

@@ -5,6 +5,7 @@
 #include "ProductClosingService.h"
 #include "ProductClosingViews.h"
 #include "StoredHeader.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
 #include "framework/DataGridWidget.h"
 #include "framework/ErrorGuard.h"
@@ -389,20 +390,29 @@ void TF_FechamentoInventarioProduto::MarcaTodos(closing::MarkAll command)
     db::Query &lines = G_Contagem_->isVisible() || !P_Pallet_->isVisible() ? lines_->Q_Contagem : lines_->Q_ProdutoPallet;
     if (!lines.isActive())
         return;
-    for (lines.first(); !lines.eof(); lines.next()) {
-        lines.edit();
-        lines.fieldByName(kMark).setValue(closing::markAfter(command, lines.fieldByName(kMark).value()));
-        lines.post();
+    try {
+        // One update per line, committed together: a commit per line would cost a disk flush each.
+        db::TransactionGuard marks(connection_);
+        for (lines.first(); !lines.eof(); lines.next()) {
+            lines.edit();
+            lines.fieldByName(kMark).setValue(closing::markAfter(command, lines.fieldByName(kMark).value()));
+            lines.post();
+        }
+        marks.commit();
+    } catch (...) {
+        // Nothing was written: the lines show the stored marks again before the error is shown.
+        loadLines();
+        throw;
     }
     lines.first();
 }
 
 // ---- release and finalize ----
 
-void TF_FechamentoInventarioProduto::showCommandError(const std::exception &error)
+void TF_FechamentoInventarioProduto::showCommandError(const QString &message)
 {
     ui::MessageService::instance().ask(
-        {captionError(), errorText(error), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
+        {captionError(), message, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
 }
 
 void TF_FechamentoInventarioProduto::B_LiberarContagemClick()
@@ -425,7 +435,7 @@ void TF_FechamentoInventarioProduto::B_LiberarContagemClick()
     try {
         service_->releaseNextCount(inventoryId(), count, readdress);
     } catch (const std::exception &error) {
-        showCommandError(error);
+        showCommandError(errorText(error));
         return;
     }
     close();
@@ -464,8 +474,8 @@ void TF_FechamentoInventarioProduto::B_FinalizarClick()
         close();
         return;
     default:
-        ui::MessageService::instance().ask(
-            {captionError(), outcome.message(), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
+        // What the product-insertion block committed stays; the rest was rolled back and the window stays open.
+        showCommandError(outcome.message());
     }
 }
 

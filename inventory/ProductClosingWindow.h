@@ -86,7 +86,8 @@ private:
     void showLabelsOfCurrentPallet();
     void markProductLine();
     void markPalletLine();
-    void showCommandError(const std::exception &error);
+    // The error of a release or finalization, in the commands' own box; the window stays open.
+    void showCommandError(const QString &message);
 
     db::Connection &connection_;
     std::unique_ptr<ProductClosingLines> lines_;

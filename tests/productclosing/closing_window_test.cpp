@@ -6,6 +6,7 @@
 #include "inventory/Captions.h"
 #include "inventory/ProductClosingWindow.h"
 
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -217,6 +218,53 @@ TEST_F(ClosingWindow, AFailedFinalizationIsShownAndTheWindowStaysOpen)
     EXPECT_TRUE(messages.shown()[1].text.startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r")));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(stock(closing_plant::kProductB), QStringLiteral("4/22"));
+}
+
+TEST_F(ClosingWindow, AMarkTheDatabaseRefusesReachesTheErrorWindowAndTheGridKeepsIt)
+{
+    start(Operation::Product);
+    recountToTheLast();
+    open(inventory);
+    connection->executeNative(QStringLiteral("CREATE TRIGGER refuse_marks BEFORE UPDATE ON"
+                                             " \"korva_pcp.temp_contagem_endereco_pallet\""
+                                             " BEGIN SELECT RAISE(ABORT, 'ORA-20300: marca recusada'); END"));
+    QString shown;
+    messages.onModal([&shown](QDialog &dialog) {
+        shown = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+        return 0;
+    });
+    check(window->G_Contagem(), 0);
+    EXPECT_EQ(shown.toStdString(), "marca recusada");
+    EXPECT_EQ(joined(window->lines().Q_Contagem, {"ATUALIZAR_CONFORME_CONTAGEM"}), "1");
+    EXPECT_EQ(marks(), "95001:0 95002:0 95003:0 95004:0 95006:0 95007:0");
+}
+
+TEST_F(ClosingWindow, MarkingAllLinesWritesAllOrNoneAndTheGridShowsWhatIsStored)
+{
+    open(start(Operation::Product));
+    ASSERT_EQ(productLines(), "90001 - S 90002 - S");
+    connection->executeNative(QStringLiteral("CREATE TRIGGER refuse_marks BEFORE UPDATE ON"
+                                             " \"korva_pcp.temp_contagem_endereco_pallet\" WHEN NEW.SEQUENCIAL_PRODUTO = 9002"
+                                             " BEGIN SELECT RAISE(ABORT, 'ORA-00054: recurso ocupado'); END"));
+    EXPECT_THROW(window->MarcaTodos(inventory::closing::MarkAll::Select), std::exception);
+    EXPECT_EQ(marks(), "95001:0 95002:0 95003:0 95004:0 95005:0 95006:0 95007:0");
+    EXPECT_EQ(joined(window->lines().Q_Contagem, {"ATUALIZAR_CONFORME_CONTAGEM"}, ' '), "0 0");
+    EXPECT_FALSE(connection->inTransaction());
+}
+
+TEST_F(ClosingWindow, AFailedReleaseIsShownAndTheWindowStaysOpen)
+{
+    open(start(Operation::Address));
+    connection->executeNative(QStringLiteral("CREATE TRIGGER refuse_release BEFORE INSERT ON"
+                                             " \"korva_pcp.controle_contagem_inventario\""
+                                             " BEGIN SELECT RAISE(ABORT, 'ORA-20200: liberação recusada'); END"));
+    messages.answer(QMessageBox::Yes);
+    window->B_LiberarContagem()->click();
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[1].caption, inventory::captionError());
+    EXPECT_TRUE(messages.shown()[1].text.contains(QStringLiteral("ORA-20200"))) << messages.shown()[1].text.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(releases(), QStringLiteral("1:0"));
 }
 
 TEST_F(ClosingWindow, AFinalizedInventoryOnlyShows)
