@@ -1,8 +1,10 @@
 #include "ProductClosingViews.h"
 
+#include "db/Query.h"
 #include "framework/DataGridWidget.h"
 
 #include <QCoreApplication>
+#include <QTreeView>
 
 namespace inventory::closing_views {
 
@@ -114,6 +116,25 @@ void showDateColumns(framework::DataGrid &grid, bool shown)
 {
     for (const char *field : kDateColumns)
         grid.setColumnVisible(QLatin1String(field), shown);
+}
+
+void showLabelsOfPallet(db::Query &pallets, framework::DataGrid &labelView)
+{
+    db::Query &labels = *labelView.query();
+    static const char *const keys[] = {"SEQUENCIAL_PRODUTO", "ID_END_ALMOXARIFADO_ESTOQUE", "ID_PALLET_ESTOQUE",
+                                       "ID_CAMARA_ESTOQUE"};
+    QVector<int> columns;
+    QVector<double> current;
+    for (const char *key : keys) {
+        columns << labels.fieldByName(QLatin1String(key)).index();
+        current << (pallets.isEmpty() ? 0.0 : pallets.fieldByName(QLatin1String(key)).asFloat());
+    }
+    for (int row = 0; row < labels.recordCount(); ++row) {
+        bool same = !pallets.isEmpty();
+        for (int key = 0; same && key < columns.size(); ++key)
+            same = labels.valueAt(row, columns[key]).toDouble() == current[key];
+        labelView.view()->setRowHidden(row, {}, !same);
+    }
 }
 
 } // namespace inventory::closing_views

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace db {
+class Query;
+}
+
 namespace framework {
 class DataGrid;
 }
@@ -26,6 +30,10 @@ void setUpLabelView(framework::DataGrid &grid);
 // The product view's columns shown only for pallet counting's first count, and only for a pallet correction.
 void showCountedColumns(framework::DataGrid &grid, bool shown);
 void showDateColumns(framework::DataGrid &grid, bool shown);
+
+// Shows in the label view only the labels of the pallet line current in `pallets`: those of its product,
+// stock address, pallet and chamber.
+void showLabelsOfPallet(db::Query &pallets, framework::DataGrid &labelView);
 
 } // namespace closing_views
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -145,6 +146,29 @@ void TF_FechamentoInventarioProduto::createViews(QWidget *parent)
     pallets->addWidget(G_ProdutoPallet_, 2);
     pallets->addWidget(G_ProdutoEtiqueta_, 1);
     lines_->Q_ProdutoPallet.events().afterScroll = [this](db::Query &) { showLabelsOfCurrentPallet(); };
+    for (framework::DataGrid *grid : {G_Contagem_, G_ProdutoPallet_, G_ProdutoEtiqueta_})
+        grid->view()->installEventFilter(this);
+}
+
+// Left collapses and Right expands, with all its levels, the group of the row that has the focus.
+bool TF_FechamentoInventarioProduto::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *view = qobject_cast<QTreeView *>(watched);
+    if (view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex current = view->currentIndex();
+        const QModelIndex group = current.parent().isValid() ? current.parent() : current.siblingAtColumn(0);
+        if ((key == Qt::Key_Left || key == Qt::Key_Right) && view->model() && view->model()->hasChildren(group)) {
+            if (key == Qt::Key_Left) {
+                view->collapse(group);
+                view->setCurrentIndex(group);
+            } else {
+                view->expandRecursively(group);
+            }
+            return true;
+        }
+    }
+    return TF_Single_Form5::eventFilter(watched, event);
 }
 
 void TF_FechamentoInventarioProduto::createSelectionBar(QWidget *parent)
@@ -267,6 +291,9 @@ void TF_FechamentoInventarioProduto::buildChamberTabs()
     }
     chambers.first();
     TC_Camara_->setVisible(TC_Camara_->count() > 0);
+    // Without tabs every line shows, whatever chamber the previous count was filtered by.
+    if (TC_Camara_->count() == 0)
+        V_IdCamara = 0;
     loading_ = false;
 }
 
@@ -321,6 +348,11 @@ void TF_FechamentoInventarioProduto::applyLayout()
     G_ProdutoPallet_->setQuery(layout.palletView ? &lines_->Q_ProdutoPallet : nullptr);
     G_ProdutoEtiqueta_->setQuery(layout.palletView ? &lines_->Q_ProdutoEtiqueta : nullptr);
     P_Pallet_->setVisible(layout.palletView);
+    // Pallet counting's first count keeps the stock addresses: its lines group by address, all expanded.
+    const QString groupField = layout.countedColumns ? QStringLiteral("DESCRICAO_ENDERECO_ESTOQUE") : QString();
+    if (G_Contagem_->groupField() != groupField)
+        G_Contagem_->setGroupField(groupField);
+    G_Contagem_->expandAllGroups();
     closing_views::showCountedColumns(*G_Contagem_, layout.countedColumns);
     closing_views::showDateColumns(*G_Contagem_, layout.dateColumns);
     G_Contagem_->setBandVisible(QLatin1String(closing_views::kMarkBand), layout.productMark);
@@ -344,27 +376,10 @@ void TF_FechamentoInventarioProduto::setCommands()
     B_Finalizar_->setEnabled(commands.finalizeEnabled);
 }
 
-// The labels beneath the current pallet line: those of its product, stock address, pallet and chamber.
 void TF_FechamentoInventarioProduto::showLabelsOfCurrentPallet()
 {
-    db::Query &pallet = lines_->Q_ProdutoPallet;
-    db::Query &labels = lines_->Q_ProdutoEtiqueta;
-    if (!G_ProdutoEtiqueta_->query() || !labels.isActive())
-        return;
-    static const char *const keys[] = {"SEQUENCIAL_PRODUTO", "ID_END_ALMOXARIFADO_ESTOQUE", "ID_PALLET_ESTOQUE",
-                                       "ID_CAMARA_ESTOQUE"};
-    QVector<int> columns;
-    QVariantList current;
-    for (const char *key : keys) {
-        columns << labels.fieldByName(QLatin1String(key)).index();
-        current << (pallet.isEmpty() ? QVariant() : field(pallet, key));
-    }
-    for (int row = 0; row < labels.recordCount(); ++row) {
-        bool same = !pallet.isEmpty();
-        for (int key = 0; same && key < columns.size(); ++key)
-            same = labels.valueAt(row, columns[key]).toDouble() == current[key].toDouble();
-        G_ProdutoEtiqueta_->view()->setRowHidden(row, {}, !same);
-    }
+    if (G_ProdutoEtiqueta_->query() && lines_->Q_ProdutoEtiqueta.isActive())
+        closing_views::showLabelsOfPallet(lines_->Q_ProdutoPallet, *G_ProdutoEtiqueta_);
 }
 
 // ---- marks ----

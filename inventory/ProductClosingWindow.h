@@ -61,6 +61,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void retranslate() override;
 
 private:

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
+#include <QTest>
 #include <QTreeView>
 
 namespace {
@@ -100,6 +101,24 @@ TEST_F(ClosingWindow, ProductModeHasNoTabsAndATypedCountSnapsToTheReleasedOnes)
     window->SE_Contagem()->setValue(7);
     EXPECT_EQ(window->SE_Contagem()->value(), 1);
     EXPECT_EQ(window->V_NumeroContagem, 1);
+}
+
+TEST_F(ClosingWindow, PalletCountingsFirstCountGroupsItsLinesByAddressAndTheArrowsFoldThem)
+{
+    open(start(Operation::Pallet));
+    window->TC_Camara()->setCurrentIndex(0);
+    window->RB_Identica()->setChecked(true);
+    QTreeView *view = window->G_Contagem()->view();
+    ASSERT_EQ(window->G_Contagem()->groupField(), QStringLiteral("DESCRICAO_ENDERECO_ESTOQUE"));
+    const QModelIndex group = view->model()->index(0, 0);
+    ASSERT_TRUE(view->isExpanded(group));
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0, group));
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_FALSE(view->isExpanded(group));
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_TRUE(view->isExpanded(group));
+    EXPECT_TRUE(window->G_Contagem()->isColumnVisible(QStringLiteral("USUARIO_CRIACAO")));
 }
 
 TEST_F(ClosingWindow, FinalizingIsRefusedWhileALaterCountCouldSettleTheDivergences)
