@@ -40,6 +40,7 @@ TEST(KorvaHost, LoadsThePluginOpensItsWindowAndExitsCleanly)
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(host.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_Inventario.png"))) << output.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_FechamentoInventarioProduto.png"))) << output.toStdString();
 }
 
 TEST(KorvaHost, ReportsAMissingPlugin)
