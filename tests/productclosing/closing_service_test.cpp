@@ -141,7 +141,9 @@ TEST_F(ClosingService, FinalizingARecountCorrectsTheMarkedLinesOfThatCountOnly)
     generate(2);
     ASSERT_EQ(stock(closing_plant::kProductA), QStringLiteral("2/22"));
     ASSERT_EQ(stock(closing_plant::kProductB), QStringLiteral("4/22"));
-    // Count 1 left product 9001 short of its surplus label; count 2 found 9002's label 95003 still missing.
+    // Both products are marked (in every count). Count 1 found 9001's surplus label, count 2 did not; both
+    // counts miss 9002's label 95003: only count 2's differences may be posted.
+    service->markProductLine(double(inventory), closing_plant::kProductA, 1, false, QVariant(), QVariant());
     service->markProductLine(double(inventory), closing_plant::kProductB, 1, false, QVariant(), QVariant());
 
     const Outcome outcome = finalize(2);
