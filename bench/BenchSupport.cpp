@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include "db/Connection.h"
+#include "db/Query.h"
 #include "host/app/HostSession.h"
 #include "host/standin/DemoData.h"
 #include "host/standin/StandinDatabase.h"
@@ -117,6 +118,27 @@ HostLibrary::~HostLibrary()
     library::LibraryApplication &library = library::LibraryApplication::instance();
     library.destroyNonModalWindows();
     library.release();
+}
+
+RawResult runRaw(db::Connection &connection, db::Query &query)
+{
+    const QString text = query.sql().text();
+    db::Params &params = query.params();
+    const auto start = Clock::now();
+    auto statement = connection.prepare(text);
+    for (int index = 0; index < params.count(); ++index)
+        statement->bind(params.at(index).name(), params.at(index).value());
+    int rows = 0;
+    qsizetype touched = 0;
+    while (statement->step()) {
+        for (int column = 0; column < statement->columnCount(); ++column)
+            touched += statement->storedValue(column).isNull() ? 0 : 1;
+        ++rows;
+    }
+    const double elapsed = millisecondsBetween(start, Clock::now());
+    if (touched == 0 && rows > 0)
+        std::fprintf(stderr, "raw statement read only NULLs\n");
+    return {elapsed, rows};
 }
 
 std::unique_ptr<inventory::TF_Inventario> openFullInventoryList()

@@ -13,6 +13,11 @@
 
 class QTemporaryDir;
 
+namespace db {
+class Connection;
+class Query;
+}
+
 namespace inventory {
 class TF_Inventario;
 }
@@ -26,6 +31,15 @@ double millisecondsBetween(Clock::time_point start, Clock::time_point end);
 double median(std::vector<double> values);
 // Peak or current resident size in MB from /proc/self/status ("VmHWM:" or "VmRSS:"); -1 when unreadable.
 double statusMegabytes(const char *key);
+
+struct RawResult {
+    double ms = 0;
+    int rows = 0;
+};
+
+// The statement of a query with its current parameter values, run on the connection: prepared, bound,
+// stepped to the end reading every column in its stored form.
+RawResult runRaw(db::Connection &connection, db::Query &query);
 
 //     [plant.db] [--runs N] [--only OPERATION]
 struct Options {

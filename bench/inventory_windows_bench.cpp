@@ -48,34 +48,6 @@ protected:
     void whileShown() override { shownAt = Clock::now(); }
 };
 
-struct RawResult {
-    double ms = 0;
-    int rows = 0;
-};
-
-// The statement of a query with its current parameter values, run on the connection: prepared, bound,
-// stepped to the end reading every column in its stored form.
-RawResult runRaw(db::Connection &connection, db::Query &query)
-{
-    const QString text = query.sql().text();
-    db::Params &params = query.params();
-    const auto start = Clock::now();
-    auto statement = connection.prepare(text);
-    for (int index = 0; index < params.count(); ++index)
-        statement->bind(params.at(index).name(), params.at(index).value());
-    int rows = 0;
-    qsizetype touched = 0;
-    while (statement->step()) {
-        for (int column = 0; column < statement->columnCount(); ++column)
-            touched += statement->storedValue(column).isNull() ? 0 : 1;
-        ++rows;
-    }
-    const double elapsed = millisecondsBetween(start, Clock::now());
-    if (touched == 0 && rows > 0)
-        std::fprintf(stderr, "raw statement read only NULLs\n");
-    return {elapsed, rows};
-}
-
 struct Row {
     QString operation;
     int rows = 0;
@@ -130,11 +102,11 @@ int main(int argc, char **argv)
             std::vector<double> rawMs;
             window(); // warms the page cache and the translations
             // The raw list statement reads the state IN list that the window's before-open staged.
-            RawResult raw = runRaw(*connection, statement);
+            bench::RawResult raw = bench::runRaw(*connection, statement);
             for (int run = 0; run < options.runs; ++run) {
                 const auto start = Clock::now();
                 windowMs.push_back(millisecondsBetween(start, window()));
-                raw = runRaw(*connection, statement);
+                raw = bench::runRaw(*connection, statement);
                 rawMs.push_back(raw.ms);
             }
             if (windowRows() != raw.rows)

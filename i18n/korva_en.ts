@@ -448,4 +448,46 @@ Check that one of them is installed!</translation></message>
     <message><source>Emissão:</source><translation>Printed:</translation></message>
     <message><source>Pag.:</source><translation>Page:</translation></message>
 </context>
+<context>
+    <name>inventory::TF_FechamentoInventarioProduto</name>
+    <message><source>Fechamento Contagem por Produto e Almoxarifado</source><translation>Count Closing by Product and Warehouse</translation></message>
+    <message><source>Fechamento Contagem por Endereço Almoxarifado</source><translation>Count Closing by Warehouse Address</translation></message>
+    <message><source>&amp;Liberar Próxima Contagem</source><translation>&amp;Release Next Count</translation></message>
+    <message><source>Liberação para a Próxima Contagem</source><translation>Release for the Next Count</translation></message>
+    <message><source>&amp;Finalizar</source><translation>&amp;Finalize</translation></message>
+    <message><source>Finalizar Contagem</source><translation>Finalize Count</translation></message>
+    <message><source>Inventário</source><translation>Inventory</translation></message>
+    <message><source>Almoxarifado</source><translation>Warehouse</translation></message>
+    <message><source>Contagem</source><translation>Count</translation></message>
+    <message><source>Contagem Divergente</source><translation>Divergent Count</translation></message>
+    <message><source>Contagem Idêntica</source><translation>Identical Count</translation></message>
+    <message><source>Selecionar Todos</source><translation>Select All</translation></message>
+    <message><source>Desmarcar Todos</source><translation>Clear All</translation></message>
+    <message><source>Inverter Seleção</source><translation>Invert Selection</translation></message>
+    <message><source>Estoque</source><translation>Stock</translation></message>
+    <message><source>Atualizar Conforme</source><translation>Update According To</translation></message>
+    <message><source>Pallet</source><translation>Pallet</translation></message>
+    <message><source>Código</source><translation>Code</translation></message>
+    <message><source>Produto</source><translation>Product</translation></message>
+    <message><source>Volumes</source><translation>Volumes</translation></message>
+    <message><source>Peso</source><translation>Weight</translation></message>
+    <message><source>Data Produção</source><translation>Production Date</translation></message>
+    <message><source>Data Validade</source><translation>Expiry Date</translation></message>
+    <message><source>Data Contagem</source><translation>Count Date</translation></message>
+    <message><source>Operador</source><translation>Operator</translation></message>
+    <message><source>Câmara</source><translation>Chamber</translation></message>
+    <message><source>Endereço</source><translation>Address</translation></message>
+    <message><source>Divergente</source><translation>Divergent</translation></message>
+    <message><source>Atualizar Conforme Contagem</source><translation>Update According to Count</translation></message>
+    <message><source>Etiqueta</source><translation>Label</translation></message>
+    <message><source>Deseja realizar a liberação para a próxima contagem  ?</source><translation>Do you want to release the next count  ?</translation></message>
+    <message><source>Os Pallets selecionados serão reendereçados. Confirma?</source><translation>The selected pallets will be re-addressed. Confirm?</translation></message>
+    <message><source>Atenção! Não é possível Liberar Próxima Contagem para esse Inventário pois não foi realizado nenhuma contagem ainda. Por favor verifique!</source><translation>Attention! The next count of this inventory cannot be released because no count has been made yet. Please check!</translation></message>
+    <message><source>Atenção! Não é permitido finalizar o Inventário com Contagens Divergentes! Realize a liberação da Próxima Contagem!</source><translation>Attention! An inventory with divergent counts cannot be finalized! Release the next count!</translation></message>
+    <message><source>Deseja finalizar a contagem de Produtos?</source><translation>Do you want to finalize the product count?</translation></message>
+    <message><source>Obs: </source><translation>Note: </translation></message>
+    <message><source>O estoque será ajustado de acordo com as etiquetas lidas</source><translation>The stock will be adjusted according to the labels read</translation></message>
+    <message><source>Este processo poderá demorar alguns minutos ...</source><translation>This process may take a few minutes ...</translation></message>
+    <message><source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source><translation>The stock count of this inventory was finalized successfully!</translation></message>
+</context>
 </TS>

@@ -448,4 +448,46 @@ Verifique se algum destes softwares estão instalado!</source><translation>No fu
     <message><source>Emissão:</source><translation>Emisión:</translation></message>
     <message><source>Pag.:</source><translation>Pág.:</translation></message>
 </context>
+<context>
+    <name>inventory::TF_FechamentoInventarioProduto</name>
+    <message><source>Fechamento Contagem por Produto e Almoxarifado</source><translation>Cierre de Conteo por Producto y Almacén</translation></message>
+    <message><source>Fechamento Contagem por Endereço Almoxarifado</source><translation>Cierre de Conteo por Ubicación de Almacén</translation></message>
+    <message><source>&amp;Liberar Próxima Contagem</source><translation>&amp;Liberar Próximo Conteo</translation></message>
+    <message><source>Liberação para a Próxima Contagem</source><translation>Liberación para el Próximo Conteo</translation></message>
+    <message><source>&amp;Finalizar</source><translation>&amp;Finalizar</translation></message>
+    <message><source>Finalizar Contagem</source><translation>Finalizar Conteo</translation></message>
+    <message><source>Inventário</source><translation>Inventario</translation></message>
+    <message><source>Almoxarifado</source><translation>Almacén</translation></message>
+    <message><source>Contagem</source><translation>Conteo</translation></message>
+    <message><source>Contagem Divergente</source><translation>Conteo Divergente</translation></message>
+    <message><source>Contagem Idêntica</source><translation>Conteo Idéntico</translation></message>
+    <message><source>Selecionar Todos</source><translation>Seleccionar Todos</translation></message>
+    <message><source>Desmarcar Todos</source><translation>Desmarcar Todos</translation></message>
+    <message><source>Inverter Seleção</source><translation>Invertir Selección</translation></message>
+    <message><source>Estoque</source><translation>Stock</translation></message>
+    <message><source>Atualizar Conforme</source><translation>Actualizar Según</translation></message>
+    <message><source>Pallet</source><translation>Pallet</translation></message>
+    <message><source>Código</source><translation>Código</translation></message>
+    <message><source>Produto</source><translation>Producto</translation></message>
+    <message><source>Volumes</source><translation>Volúmenes</translation></message>
+    <message><source>Peso</source><translation>Peso</translation></message>
+    <message><source>Data Produção</source><translation>Fecha Producción</translation></message>
+    <message><source>Data Validade</source><translation>Fecha Vencimiento</translation></message>
+    <message><source>Data Contagem</source><translation>Fecha Conteo</translation></message>
+    <message><source>Operador</source><translation>Operador</translation></message>
+    <message><source>Câmara</source><translation>Cámara</translation></message>
+    <message><source>Endereço</source><translation>Ubicación</translation></message>
+    <message><source>Divergente</source><translation>Divergente</translation></message>
+    <message><source>Atualizar Conforme Contagem</source><translation>Actualizar Según Conteo</translation></message>
+    <message><source>Etiqueta</source><translation>Etiqueta</translation></message>
+    <message><source>Deseja realizar a liberação para a próxima contagem  ?</source><translation>¿Desea realizar la liberación para el próximo conteo  ?</translation></message>
+    <message><source>Os Pallets selecionados serão reendereçados. Confirma?</source><translation>Los Pallets seleccionados serán reubicados. ¿Confirma?</translation></message>
+    <message><source>Atenção! Não é possível Liberar Próxima Contagem para esse Inventário pois não foi realizado nenhuma contagem ainda. Por favor verifique!</source><translation>¡Atención! No es posible liberar el próximo conteo de este inventario porque todavía no se realizó ningún conteo. ¡Por favor verifique!</translation></message>
+    <message><source>Atenção! Não é permitido finalizar o Inventário com Contagens Divergentes! Realize a liberação da Próxima Contagem!</source><translation>¡Atención! ¡No se permite finalizar el inventario con conteos divergentes! ¡Libere el próximo conteo!</translation></message>
+    <message><source>Deseja finalizar a contagem de Produtos?</source><translation>¿Desea finalizar el conteo de Productos?</translation></message>
+    <message><source>Obs: </source><translation>Obs: </translation></message>
+    <message><source>O estoque será ajustado de acordo com as etiquetas lidas</source><translation>El stock será ajustado de acuerdo con las etiquetas leídas</translation></message>
+    <message><source>Este processo poderá demorar alguns minutos ...</source><translation>Este proceso podrá demorar algunos minutos ...</translation></message>
+    <message><source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source><translation>¡Finalizado con éxito el proceso de conteo de stock de este inventario!</translation></message>
+</context>
 </TS>

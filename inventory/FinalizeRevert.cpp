@@ -10,6 +10,7 @@
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
 #include "PostingService.h"
+#include "ProductClosingOpener.h"
 #include "ProductItems.h"
 #include "StoredState.h"
 #include "db/Query.h"
@@ -84,9 +85,7 @@ void TF_InventarioDetalhe::FechaContagemProduto()
     const auto flag = [this](const char *name) { return MainTable->fieldByName(QLatin1String(name)).asInteger() != 0; };
     if (flag("REALIZAR_CONTAGEM_PALLET") || flag("REALIZAR_CONTAGEM_ENDERECO")
         || MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger() == 2) {
-        closingWindowUnavailable(tr("O fechamento da contagem por endereço, por pallet ou de um inventário finalizado "
-                                    "não está disponível nesta versão."));
-        items().query().first();
+        openProductClosing(*this);
         return;
     }
     const QString question = tr("Deseja finalizar a contagem de Produtos?") + QStringLiteral("\r\r") + tr("Obs: ")

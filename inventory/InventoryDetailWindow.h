@@ -66,6 +66,8 @@ public:
     void FechaContagemProduto();
     // Finalizes the inventory of the list's current row with the count number of that row.
     void P_FinalizaInventario();
+    // Reads the header row again from the database, in edit state; errors are left for the next refresh.
+    void reloadHeaderQuietly(double inventoryId);
 
     void B_NovoClick() override;
     void B_GravaClick() override;
@@ -99,7 +101,6 @@ private:
 
     // Start and deactivate: the window asks, CountingService writes.
     bool itemsPresent();
-    void reloadHeaderQuietly(double inventoryId);
     void deactivateCounting(double inventoryId);
     void startCounting(double inventoryId);
     // Back into edit state when the counting changed; shows a refusal; passes a change made meanwhile at

@@ -7,6 +7,7 @@
 #include "PluginLoader.h"
 #include "ReportPageRenderer.h"
 #include "WindowRenderer.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
 
 #include <QApplication>
@@ -22,6 +23,18 @@ bool hasOption(int argc, char *argv[], const char *option)
         if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
             return true;
     return false;
+}
+
+// The newest started inventory counted by address (not by pallet) that has label counts, or an empty text.
+double countedAddressInventory(db::Connection &connection)
+{
+    return connection
+        .scalar(QStringLiteral("select nvl(max(i.id_inventario), 0) from korva_pcp.inventario i, korva_pcp.operacao_inventario o"
+                               " where o.codigo_operacao = i.codigo_operacao and i.situacao = 1"
+                               " and o.realizar_contagem_endereco = 1 and o.realizar_contagem_pallet = 0 and exists (select 1"
+                               " from korva_pcp.inventario_produto p, korva_pcp.inventario_contagem c"
+                               " where p.id_inventario = i.id_inventario and c.id_inventario_produto = p.id_inventario_produto)"))
+        .toDouble();
 }
 
 // Rendering to files and simulating counts show no window, so they must run without a display.
@@ -59,6 +72,10 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         files << korvahost::renderModalOpenedBy(QStringLiteral("B_Altera"), options.pngFolder);
         // The count-closing window of the plant's started barcode inventory, as its detail window opens it.
         if (korvahost::selectInventoryInList(startedBarcodeInventory(*connection)))
+            files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
+                                                 options.pngFolder);
+        // The closing window of an address inventory with counts, as its detail window's "Finalizar" opens it.
+        if (korvahost::selectInventoryInList(countedAddressInventory(*connection)))
             files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
                                                  options.pngFolder);
         files << korvahost::renderReportPages(options.pngFolder);

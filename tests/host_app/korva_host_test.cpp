@@ -42,6 +42,7 @@ TEST(KorvaHost, LoadsThePluginOpensItsWindowAndExitsCleanly)
     EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_Inventario.png"))) << output.toStdString();
     // The small plant's started barcode inventory, in the count-closing window its detail window opens.
     EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_FechamentoContagemInventario.png"))) << output.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_FechamentoInventarioProduto.png"))) << output.toStdString();
 }
 
 TEST(KorvaHost, ReportsAMissingPlugin)

@@ -20,8 +20,9 @@ using posting_plant::kErpDown;
 using posting_plant::kStateChanged;
 using posting_plant::kStockClosed;
 
-const QString kClosingWindow = QStringLiteral("O fechamento da contagem por endereço, por pallet ou de um inventário "
-                                              "finalizado não está disponível nesta versão.");
+// Counting by pallet or address, and viewing a finished closing, open the product-closing window; its
+// caption is what these cases see.
+const QString kClosingWindow = QStringLiteral("Fechamento Contagem por Endereço Almoxarifado");
 
 // Inventory 8 of the small plant: a started product inventory of warehouse 1 with label counts and no
 // barcode reads, finalized straight from the detail window. The console's webhook API points at a real
@@ -72,6 +73,20 @@ public: // the tables of cases prepare their inventories through the fixture
         return all;
     }
     void execute(const QString &sql) { connection->execute(sql); }
+    // The command is to open the closing window, which then shows its caption as a box and closes untouched.
+    qlonglong closingWindowSeen(qlonglong inventory)
+    {
+        closingWindowExpected = true;
+        return inventory;
+    }
+    void answerClosingWindow()
+    {
+        messages.onModal([](QDialog &window) {
+            ui::showInformation(window.windowTitle());
+            return int(QDialog::Rejected);
+        });
+    }
+    bool closingWindowExpected = false;
     // The started inventory of the plant that counts by address.
     qlonglong startedAddressInventory()
     {
@@ -199,6 +214,8 @@ TEST_P(FinalizeRevertRefusal, ChangesNothingAndSaysWhy)
         [&] {
             for (const auto answer : refusal.answers)
                 messages.answer(answer);
+            if (closingWindowExpected)
+                answerClosingWindow();
             ASSERT_TRUE(command(refusal.command)->isEnabled());
             command(refusal.command)->click();
         },
@@ -235,16 +252,16 @@ INSTANTIATE_TEST_SUITE_P(
                 [](FinalizeRevert &t) {
                     t.execute("update korva_pcp.operacao_inventario set realizar_contagem_pallet = 1 where"
                               " codigo_operacao = (select codigo_operacao from korva_pcp.inventario where id_inventario = 8)");
-                    return qlonglong(8);
+                    return t.closingWindowSeen(8);
                 },
                 "B_FinalizarContagem", {}, kClosingWindow},
-        Refusal{"finalize_an_address_count", [](FinalizeRevert &t) { return t.startedAddressInventory(); }, "B_FinalizarContagem", {}, kClosingWindow},
+        Refusal{"finalize_an_address_count", [](FinalizeRevert &t) { return t.closingWindowSeen(t.startedAddressInventory()); }, "B_FinalizarContagem", {}, kClosingWindow},
         Refusal{"view_the_closing_of_a_finalized_inventory",
                 [](FinalizeRevert &t) {
                     t.markFinalized();
-                    return qlonglong(8);
+                    return t.closingWindowSeen(8);
                 },
-                "B_VisualizarFechamento", {}, kClosingWindow},
+                "B_VisualizarFechamento", {}, QStringLiteral("Fechamento Contagem por Produto e Almoxarifado")},
         Refusal{"revert_with_a_later_inventory_of_the_warehouse",
                 [](FinalizeRevert &t) {
                     t.markFinalized();

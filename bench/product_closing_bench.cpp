@@ -1,0 +1,254 @@
+// The product-closing window on a large generated plant: opening it (snapshot generation, the chamber list
+// and the line queries, grid filled) for the started address inventory and the started product inventory,
+// against the raw statements in the same run; switching the view and the chamber; "Selecionar Todos"; and,
+// after releasing and simulating count 2 of the address inventory, reopening on count 2 and finalizing it.
+// Prints the medians and the peak memory.
+//
+//     product_closing_bench [plant.db] [--runs N]
+//
+// The plant comes from the argument or KORVA_BENCH_PLANT, or is generated into a temporary folder (10 to
+// 15 s); the run works on a copy of it, so the named plant stays as it was. In the copy the labels of every
+// other warehouse move to the product inventory's warehouse, which then holds nearly all of the plant's
+// labels (the generator spreads them over the warehouses), and the webhook resource is disabled: finalizing
+// measures the host's package and the window, not the document (see finalize_bench).
+
+#include "BenchSupport.h"
+#include "db/Connection.h"
+#include "host/standin/CountSimulation.h"
+#include "inventory/ProductClosingLines.h"
+#include "inventory/ProductClosingService.h"
+#include "inventory/ProductClosingWindow.h"
+#include "inventory/StoredHeader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using bench::Clock;
+using bench::millisecondsBetween;
+
+constexpr double kGoalOpenMs = 1500.0;
+constexpr double kGoalOpenRatio = 1.5;
+constexpr double kGoalSwitchMs = 300.0;
+constexpr double kGoalSelectAllMs = 2000.0;
+constexpr double kGoalPeakMb = 300.0;
+
+// Answers every question with Yes and reports errors and warnings.
+class YesMessages : public bench::DetailWindowMessages {
+public:
+    QMessageBox::StandardButton ask(const ui::MessageRequest &request) override
+    {
+        if (request.icon == QMessageBox::Critical || request.icon == QMessageBox::Warning)
+            reportUnexpected(request);
+        return request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    }
+
+protected:
+    void whileShown() override {}
+};
+
+struct Row {
+    QString operation;
+    int rows = 0;
+    double ms = 0;
+    double rawMs = 0; // 0: no raw counterpart
+    double goalMs = 0;
+};
+
+qint64 largestStarted(db::Connection &connection, const QString &itemsTable, bool byAddress)
+{
+    return connection
+        .scalar(QStringLiteral("select i.id_inventario from korva_pcp.inventario i, korva_pcp.operacao_inventario o"
+                               " where i.situacao = 1 and o.codigo_operacao = i.codigo_operacao"
+                               " and o.realizar_contagem_pallet = 0 and o.realizar_contagem_endereco = %2"
+                               " order by (select count(*) from %1 x where x.id_inventario = i.id_inventario) desc")
+                    .arg(itemsTable)
+                    .arg(byAddress ? 1 : 0))
+        .toLongLong();
+}
+
+bool copyPlant(const QString &from, const QString &to)
+{
+    const auto companion = [](const QString &path) { return QString(path).replace(QStringLiteral(".db"), QStringLiteral(".autonomous.db")); };
+    return QFile::copy(from, to) && QFile::copy(companion(from), companion(to));
+}
+
+double timed(const std::function<void()> &action)
+{
+    const auto start = Clock::now();
+    action();
+    QApplication::processEvents();
+    return millisecondsBetween(start, Clock::now());
+}
+
+class ClosingBench {
+public:
+    ClosingBench(db::SqliteConnection &connection, int runs) : connection_(connection), runs_(runs) {}
+
+    // Opens the window on the inventory `runs` times against the snapshot block and the raw statements of
+    // the chamber list and the first tab's lines; leaves the last window open.
+    void measureOpening(const QString &name, qint64 inventory)
+    {
+        std::vector<double> windowMs;
+        std::vector<double> rawMs;
+        std::vector<double> snapshotMs;
+        int rows = 0;
+        for (int run = 0; run < runs_; ++run) {
+            window_.reset();
+            windowMs.push_back(timed([&] {
+                window_ = std::make_unique<inventory::TF_FechamentoInventarioProduto>(connection_);
+                window_->AbreInventario(double(inventory));
+                window_->show();
+            }));
+            inventory::ProductClosingLines &lines = window_->lines();
+            const auto start = Clock::now();
+            inventory::ProductClosingService(connection_).generateSnapshot(double(inventory), window_->V_NumeroContagem);
+            snapshotMs.push_back(millisecondsBetween(start, Clock::now()));
+            bench::runRaw(connection_, lines.Q_Camaras);
+            rows = bench::runRaw(connection_, lines.Q_Contagem).rows;
+            rawMs.push_back(millisecondsBetween(start, Clock::now()));
+            if (rows != lines.Q_Contagem.recordCount())
+                std::fprintf(stderr, "%s: the window shows %d lines, the statement returns %d\n", qPrintable(name),
+                             lines.Q_Contagem.recordCount(), rows);
+        }
+        table.push_back({QStringLiteral("open: ") + name, rows, bench::median(windowMs), bench::median(rawMs), kGoalOpenMs});
+        table.push_back({QStringLiteral("  of which the snapshot block"), 0, bench::median(snapshotMs), 0, 0});
+    }
+
+    void measureSwitches()
+    {
+        std::vector<double> viewMs;
+        std::vector<double> chamberMs;
+        for (int run = 0; run < runs_; ++run) {
+            viewMs.push_back(timed([&] { window_->RB_Identica()->setChecked(true); }));
+            viewMs.push_back(timed([&] { window_->RB_Divergente()->setChecked(true); }));
+            QTabBar *tabs = window_->TC_Camara();
+            if (tabs->count() > 1) {
+                chamberMs.push_back(timed([&] { tabs->setCurrentIndex(1); }));
+                chamberMs.push_back(timed([&] { tabs->setCurrentIndex(0); }));
+            }
+        }
+        table.push_back({QStringLiteral("switch: divergent / identical lines"), window_->lines().Q_Contagem.recordCount(),
+                         bench::median(viewMs), 0, kGoalSwitchMs});
+        table.push_back({QStringLiteral("switch: chamber tab"), window_->TC_Camara()->count(), bench::median(chamberMs), 0,
+                         kGoalSwitchMs});
+    }
+
+    // Marks the divergent lines shown.
+    void measureSelectAll(const QString &name)
+    {
+        const double ms = timed([&] { window_->MarcaTodos(inventory::closing::MarkAll::Select); });
+        table.push_back({QStringLiteral("\"Selecionar Todos\": ") + name, window_->lines().Q_Contagem.recordCount(), ms, 0,
+                         kGoalSelectAllMs});
+    }
+
+    // Count 2 of the address inventory: released and simulated, the window reopened on it, every chamber's
+    // lines marked, and the count finalized through the service.
+    void measureRecountFinalization(qint64 inventory)
+    {
+        window_.reset();
+        inventory::ProductClosingService service(connection_);
+        service.releaseNextCount(double(inventory), 1, false);
+        standin::CountSimulationSettings settings;
+        settings.inventoryId = inventory;
+        settings.seed = 2;
+        standin::simulateCounts(connection_, settings);
+        measureOpening(QStringLiteral("address inventory, count 2"), inventory);
+        double markMs = 0;
+        for (int tab = 0; tab < qMax(1, window_->TC_Camara()->count()); ++tab) {
+            window_->TC_Camara()->setCurrentIndex(tab);
+            markMs += timed([&] { window_->MarcaTodos(inventory::closing::MarkAll::Select); });
+        }
+        table.push_back({QStringLiteral("mark every divergent line of count 2"), 0, markMs, 0, 0});
+        inventory::StoredHeader header(connection_, double(inventory));
+        const auto start = Clock::now();
+        const inventory::Outcome outcome = service.finalize(double(inventory), 2, header);
+        const double finalizeMs = millisecondsBetween(start, Clock::now());
+        if (!outcome.isDone())
+            std::fprintf(stderr, "finalizing failed: %s\n", qPrintable(outcome.message()));
+        table.push_back({QStringLiteral("finalize count 2 (products, package, header)"), 0, finalizeMs, 0, 0});
+        window_.reset();
+    }
+
+    bool print() const
+    {
+        std::printf("%-48s %7s %9s %9s %7s\n", "operation", "rows", "ms", "raw ms", "ratio");
+        bool met = true;
+        for (const Row &row : table) {
+            const double ratio = row.rawMs > 0 ? row.ms / row.rawMs : 0;
+            const bool ok = (row.goalMs == 0 || row.ms < row.goalMs) && (row.rawMs == 0 || ratio <= kGoalOpenRatio);
+            met = met && ok;
+            std::printf("%-48s %7d %9.1f %9.1f %7.2f%s\n", qPrintable(row.operation), row.rows, row.ms, row.rawMs, ratio,
+                        ok ? "" : "  (goal missed)");
+        }
+        return met;
+    }
+
+    std::vector<Row> table;
+
+private:
+    db::SqliteConnection &connection_;
+    int runs_;
+    std::unique_ptr<inventory::TF_FechamentoInventarioProduto> window_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::Options options = bench::parseOptions(argc, argv, 3);
+    QTemporaryDir folder;
+    if (!bench::ensurePlant(options.plantPath, folder))
+        return 1;
+    const QString copy = folder.filePath(QStringLiteral("closing.db"));
+    if (!copyPlant(options.plantPath, copy)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(options.plantPath));
+        return 1;
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    YesMessages messages;
+    auto connection = bench::openAsHost(copy);
+    const bench::HostLibrary library(*connection);
+    connection->executeAutonomous(QStringLiteral("UPDATE \"korva_mat.integracao_api\" SET URL = NULL"));
+
+    const qint64 addressInventory = largestStarted(*connection, QStringLiteral("korva_pcp.inventario_endereco"), true);
+    const qint64 productInventory = largestStarted(*connection, QStringLiteral("korva_pcp.inventario_produto"), false);
+    connection->execute(QStringLiteral("update korva_pcp.lote_entrada set codigo_almoxarifado ="
+                                       " (select codigo_almoxarifado from korva_pcp.inventario where id_inventario = :p)"
+                                       " where codigo_almoxarifado <> (select codigo_almoxarifado"
+                                       " from korva_pcp.inventario where id_inventario = :a)"),
+                        {{QStringLiteral("p"), productInventory}, {QStringLiteral("a"), addressInventory}});
+    const int productLabels =
+        connection->scalar(QStringLiteral("select count(*) from korva_pcp.lote_entrada l, korva_pcp.inventario i"
+                                          " where i.id_inventario = :p and l.codigo_almoxarifado = i.codigo_almoxarifado"
+                                          " and l.cancelado = 0 and l.expedido = 0"),
+                           {{QStringLiteral("p"), productInventory}})
+            .toInt();
+    ClosingBench closing(*connection, options.runs);
+    closing.measureOpening(QStringLiteral("product inventory"), productInventory);
+    closing.measureSelectAll(QStringLiteral("product inventory"));
+    closing.measureOpening(QStringLiteral("address inventory"), addressInventory);
+    closing.measureSwitches();
+    closing.measureSelectAll(QStringLiteral("address inventory, first chamber"));
+    closing.measureRecountFinalization(addressInventory);
+
+    std::printf("plant: %s (copy), runs: %d (medians), address inventory %lld, product inventory %lld"
+                " (%d labels in stock)\n",
+                qPrintable(options.plantPath), options.runs, addressInventory, productInventory, productLabels);
+    const bool met = closing.print() && messages.unexpected == 0;
+    const double peak = bench::statusMegabytes("VmHWM:");
+    std::printf("peak (VmHWM): %.0f MB%s\n", peak, peak < kGoalPeakMb ? "" : "  (goal missed)");
+    std::printf("goals: opening under %.0f ms and within %.1fx the raw statements, switches under %.0f ms, "
+                "\"Selecionar Todos\" under %.0f ms, peak under %.0f MB: %s\n",
+                kGoalOpenMs, kGoalOpenRatio, kGoalSwitchMs, kGoalSelectAllMs, kGoalPeakMb,
+                met && peak < kGoalPeakMb ? "met" : "MISSED");
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace db {
+class Query;
+}
+
+namespace framework {
+class DataGrid;
+}
+
+namespace inventory {
+
+// The columns, bands and summaries of the product-closing window's three views, captioned in the window's
+// translation context when they are set up.
+namespace closing_views {
+
+// Band keys and the fields whose visibility the layout switches.
+inline constexpr const char *kStockBand = "Estoque";
+inline constexpr const char *kCountBand = "Contagem";
+inline constexpr const char *kMarkBand = "Atualizar Conforme";
+inline constexpr const char *kMarkField = "ATUALIZAR_CONFORME_CONTAGEM";
+
+// The banded product view: stock, count and the mark, with the sums in the footer.
+void setUpProductView(framework::DataGrid &grid);
+// One line per pallet with its mark.
+void setUpPalletView(framework::DataGrid &grid);
+// The labels of the current pallet line, read only.
+void setUpLabelView(framework::DataGrid &grid);
+
+// The product view's columns shown only for pallet counting's first count, and only for a pallet correction.
+void showCountedColumns(framework::DataGrid &grid, bool shown);
+void showDateColumns(framework::DataGrid &grid, bool shown);
+
+// Shows in the label view only the labels of the pallet line current in `pallets`: those of its product,
+// stock address, pallet and chamber.
+void showLabelsOfPallet(db::Query &pallets, framework::DataGrid &labelView);
+
+} // namespace closing_views
+
+} // namespace inventory

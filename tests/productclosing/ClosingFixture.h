@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ClosingPlant.h"
+#include "inventory/ProductClosingLines.h"
+#include "inventory/ProductClosingService.h"
+#include "support/LibraryFixture.h"
+#include "webhooks/WebhookServer.h"
+
+// The library loaded on a small plant holding the closing warehouse, its session synchronised so that
+// finalizing can post the webhook document to the test's own server.
+class ClosingFixture : public LibraryFixture {
+protected:
+    void SetUp() override;
+
+    qint64 start(closing_plant::Operation operation);
+    void generate(int count);
+    // The rows of a query as the named fields' values separated by blanks ("-" for empty), one text per row.
+    static QStringList rows(db::Query &query, const QStringList &fields);
+    // The rows joined by the separator, as text that failures print.
+    static std::string joined(db::Query &query, const QStringList &fields, char separator = '\n')
+    {
+        return rows(query, fields).join(QLatin1Char(separator)).toStdString();
+    }
+    // The stock of a product in the closing warehouse now: "units/kg".
+    QString stock(qint64 product);
+
+    webhook_tests::WebhookServer server;
+    qint64 inventory = 0;
+    std::unique_ptr<inventory::ProductClosingService> service;
+};

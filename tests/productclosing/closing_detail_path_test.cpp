@@ -1,0 +1,84 @@
+// The detail window's paths into the closing window: finalizing an address inventory from its detail
+// window goes through the closing window, and the detail window shows the finalized inventory afterwards.
+#include "ClosingPlant.h"
+
+#include "framework/DataGridWidget.h"
+#include "host/standin/StockBalance.h"
+#include "inventory/InventoryFixture.h"
+#include "inventory/PostingPlant.h"
+#include "inventory/ProductClosingWindow.h"
+#include "webhooks/WebhookServer.h"
+
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace {
+
+class ClosingDetailPath : public InventoryFixture {
+protected:
+    void SetUp() override
+    {
+        InventoryFixture::SetUp();
+        synchroniseWithSessionRows();
+        posting_plant::pointWebhookAt(*connection, server.url());
+        closing_plant::writeWarehouse(*connection);
+    }
+    double balanceOfB()
+    {
+        return standin::warehouseBalance(*connection, closing_plant::kWarehouse,
+                                         QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 23:59:59"))
+            .value(closing_plant::kProductB)
+            .weight;
+    }
+
+    webhook_tests::WebhookServer server;
+};
+
+TEST_F(ClosingDetailPath, FinalizingAnAddressInventoryFromItsDetailGoesThroughTheClosingWindow)
+{
+    const qint64 inventory = closing_plant::startedInventory(*connection, closing_plant::Operation::Address);
+    closing_plant::recordCountTwo(*connection, inventory);
+    QString caption;
+    editInventory(inventory, [&] {
+        whenModal([&](QDialog &dialog) {
+            auto &closing = dynamic_cast<inventory::TF_FechamentoInventarioProduto &>(dialog);
+            caption = closing.windowTitle();
+            closing.TC_Camara()->setCurrentIndex(1);
+            closing.MarcaTodos(inventory::closing::MarkAll::Select);
+            messages.answer(QMessageBox::Yes);
+            closing.B_Finalizar()->click();
+        });
+        command("B_FinalizarContagem")->click();
+        // The detail window shows the inventory as the closing left it.
+        EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), 2);
+        EXPECT_FALSE(command("B_FinalizarContagem")->isEnabled());
+        table().cancel();
+        detail->B_Sair()->click();
+    });
+    EXPECT_EQ(caption, QStringLiteral("Fechamento Contagem por Endereço Almoxarifado"));
+    EXPECT_EQ(stored(inventory, QStringLiteral("situacao")).toInt(), 2);
+    EXPECT_EQ(balanceOfB(), 17.0);
+    EXPECT_EQ(server.received().size(), 1u);
+}
+
+TEST_F(ClosingDetailPath, AFinishedClosingOpensOnTheIdenticalLinesAndOnlyShows)
+{
+    const qint64 inventory = closing_plant::startedInventory(*connection, closing_plant::Operation::Address);
+    connection->execute(QStringLiteral("update korva_pcp.inventario set situacao = 2 where id_inventario = :i"),
+                        {{QStringLiteral("i"), inventory}});
+    bool onlyShows = false;
+    editInventory(inventory, [&] {
+        whenModal([&](QDialog &dialog) {
+            auto &closing = dynamic_cast<inventory::TF_FechamentoInventarioProduto &>(dialog);
+            onlyShows = closing.RB_Identica()->isChecked() && !closing.B_Finalizar()->isEnabled()
+                        && !closing.B_LiberarContagem()->isVisible() && !closing.P_Selecao()->isVisible();
+            closing.close();
+        });
+        command("B_VisualizarFechamento")->click();
+        table().cancel();
+        detail->B_Sair()->click();
+    });
+    EXPECT_TRUE(onlyShows);
+}
+
+} // namespace
