@@ -26,7 +26,7 @@ double field(db::Query &header, const char *name) { return header.fieldByName(QL
 
 void checkNoOtherOpenInventory(db::Query &header)
 {
-    db::Query query(korva::kDataBase,
+    db::Query query(header.connection(),
                     {QStringLiteral("SELECT /*PRG #8261*/ COUNT(*) FROM KORVA_PCP.INVENTARIO"),
                      QStringLiteral(" WHERE ID_INVENTARIO <> :ID_INVENTARIO"),
                      QStringLiteral("   AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"),
@@ -82,7 +82,7 @@ void checkOperation(db::Query &header, const HeaderContext &context)
             context.focusOperation();
         throw db::Abort();
     }
-    db::Query query(korva::kDataBase,
+    db::Query query(header.connection(),
                     {QStringLiteral("SELECT NVL(REALIZAR_CONTAGEM_ENDERECO,0) REALIZAR_CONTAGEM_ENDERECO,"),
                      QStringLiteral("       ID_SETOR_INDUSTRIA, ID_MOTIVO_BLOQUEIO, ID_MOTIVO_DESBLOQUEIO"),
                      QStringLiteral("  FROM KORVA_PCP.OPERACAO_INVENTARIO"),
@@ -127,10 +127,10 @@ QString operationKindDescription(const QString &letter)
     return QStringLiteral("Baixa Estoque");
 }
 
-void refuseDeleteUnlessPending(double inventoryId)
+void refuseDeleteUnlessPending(db::Connection &connection, double inventoryId)
 {
     // The stored state decides: another workstation may have started the inventory since the list was read.
-    db::Query query(korva::kDataBase, {QStringLiteral("SELECT /*PRG #8261*/ SITUACAO FROM KORVA_PCP.INVENTARIO"),
+    db::Query query(connection, {QStringLiteral("SELECT /*PRG #8261*/ SITUACAO FROM KORVA_PCP.INVENTARIO"),
                                        QStringLiteral(" WHERE ID_INVENTARIO = :ID_INVENTARIO")});
     query.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventoryId);
     query.open();
@@ -180,9 +180,9 @@ const QStringList kDeleteUncountedReleasesBlock = {
     QStringLiteral("  COMMIT;"),
     QStringLiteral("END;")};
 
-void deleteUncountedReleases(double inventoryId)
+void deleteUncountedReleases(db::Connection &connection, double inventoryId)
 {
-    db::Query block(korva::kDataBase, kDeleteUncountedReleasesBlock);
+    db::Query block(connection, kDeleteUncountedReleasesBlock);
     block.param(QStringLiteral("id_inventario")).setAsFloat(inventoryId);
     block.execSQL();
 }

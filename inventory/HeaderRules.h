@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace db {
+class Connection;
 class Query;
 }
 
@@ -27,7 +28,7 @@ void fillNewHeader(db::Query &header, bool usesBaseDate);
 void checkHeaderBeforePost(db::Query &header, const HeaderContext &context);
 
 // Refuses, with its message, to delete an inventory whose state in the database is not pending.
-void refuseDeleteUnlessPending(double inventoryId);
+void refuseDeleteUnlessPending(db::Connection &connection, double inventoryId);
 
 // A code typed as text read as a whole number, 0 for anything that is not one.
 int wholeNumberOf(const QString &text);
@@ -40,6 +41,6 @@ QString operationKindDescription(const QString &letter);
 extern const QStringList kDeleteUncountedReleasesBlock;
 
 // Deletes the count releases of an inventory that have no label count yet, and commits.
-void deleteUncountedReleases(double inventoryId);
+void deleteUncountedReleases(db::Connection &connection, double inventoryId);
 
 } // namespace inventory

@@ -2,6 +2,8 @@
 
 #include "AddressItems.h"
 #include "Captions.h"
+#include "CountClosingService.h"
+#include "InventoryCommandColumn.h"
 #include "InventoryHeaderPanel.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
@@ -33,45 +35,6 @@
 
 namespace inventory {
 
-namespace {
-
-struct Caption {
-    const char *name;
-    const char *text;
-};
-
-const Caption kCommandHints[] = {
-    {"B_IncluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir Item")},
-    {"B_AlterarItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Alterar Item")},
-    {"B_ExcluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Excluir Item")},
-    {"B_IniciarContagem",
-     QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Iniciar/Desativa Contagem de Produtos do Inventário")},
-    {"B_FinalizarContagem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Finalizar Contagem de Produtos do Inventário")},
-    {"B_DesfazFinalizacao",
-     QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Desfaz a finalização da Contagem de Produtos do Inventário.")},
-    {"B_VisualizarFechamento", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Visualizar Fechamento")}};
-
-// The captions under the command buttons; the hints above say the rest.
-const Caption kCommandCaptions[] = {
-    {"B_IncluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir")},
-    {"B_AlterarItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Alterar")},
-    {"B_ExcluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Excluir")},
-    {"B_IncluirVarios", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir Vários")},
-    {"B_IniciarContagem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Iniciar/Desativar")},
-    {"B_FinalizarContagem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Finalizar")},
-    {"B_DesfazFinalizacao", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Desfazer")},
-    {"B_VisualizarFechamento", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Fechamento")}};
-
-const char *const kIncludeAllProductsHint =
-    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir todos os produtos do Almoxarifado neste inventário");
-const char *const kIncludeAddressesHint = QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir vários Endereços");
-
-// The item grids' menu entries and the commands they click.
-const QPair<const char *, const char *> kItemMenu[] = {
-    {"Adiciona1", "B_IncluirItem"}, {"Modifica1", "B_AlterarItem"}, {"Exclui1", "B_ExcluirItem"}};
-
-} // namespace
-
 TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     : TF_DetailGrid5(&list)
     , list_(list)
@@ -90,13 +53,14 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     setOnExit(E_Almoxarifado(), [this] { Panel1_->warehouseExit(); });
     setOnExit(E_Operacao(), [this] { Panel1_->operationExit(); });
     setOnExit(E_Motivo(), [this] { Panel1_->motiveExit(); });
-    createCommandColumn(clientArea());
+    commands_ = new InventoryCommandColumn(*this, *PopupMenu2(), clientArea());
     createItemArea(clientArea());
     auto *itemArea = new QVBoxLayout;
     itemArea->addWidget(productPanel_);
     itemArea->addWidget(addressPanel_);
     body->addWidget(Panel1_, 0, 0);
     body->addLayout(itemArea, 1, 0);
+    body->addWidget(commands_, 0, 1, 2, 1);
     body->setRowStretch(1, 1);
     body->setColumnStretch(0, 1);
     FirstTabField = E_Almoxarifado();
@@ -117,46 +81,7 @@ TF_InventarioDetalhe::~TF_InventarioDetalhe() = default;
 
 QToolButton *TF_InventarioDetalhe::button(const QString &name) const { return findChild<QToolButton *>(name); }
 
-QAction *TF_InventarioDetalhe::popupItem(const char *name) const
-{
-    for (QAction *action : PopupMenu2()->actions())
-        if (action->objectName() == QLatin1String(name))
-            return action;
-    return nullptr;
-}
-
-QToolButton *TF_InventarioDetalhe::addCommand(QWidget *parent, const QString &name, void (TF_InventarioDetalhe::*handler)())
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setMinimumWidth(120);
-    framework::bindCommand(button, this, handler);
-    parent->layout()->addWidget(button);
-    return button;
-}
-
-void TF_InventarioDetalhe::createCommandColumn(QWidget *parent)
-{
-    auto *column = new QWidget(parent);
-    column->setObjectName(QStringLiteral("PanelBotoes"));
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(2, 2, 2, 2);
-    addCommand(column, QStringLiteral("B_IncluirItem"), &TF_InventarioDetalhe::B_IncluirItemClick);
-    addCommand(column, QStringLiteral("B_AlterarItem"), &TF_InventarioDetalhe::B_AlterarItemClick);
-    addCommand(column, QStringLiteral("B_ExcluirItem"), &TF_InventarioDetalhe::B_ExcluirItemClick);
-    addCommand(column, QStringLiteral("B_IncluirVarios"), &TF_InventarioDetalhe::B_IncluirVariosClick);
-    addCommand(column, QStringLiteral("B_IniciarContagem"), &TF_InventarioDetalhe::B_IniciarContagemClick);
-    addCommand(column, QStringLiteral("B_FinalizarContagem"), &TF_InventarioDetalhe::B_FinalizarContagemClick);
-    addCommand(column, QStringLiteral("B_DesfazFinalizacao"), &TF_InventarioDetalhe::B_DesfazFinalizacaoClick);
-    addCommand(column, QStringLiteral("B_VisualizarFechamento"), &TF_InventarioDetalhe::B_VisualizarFechamentoClick);
-    layout->addStretch();
-    static_cast<QGridLayout *>(parent->layout())->addWidget(column, 0, 1, 2, 1);
-
-    for (const auto &[item, command] : kItemMenu)
-        connect(popupItem(item), &QAction::triggered, button(QLatin1String(command)), &QToolButton::click);
-}
+QAction *TF_InventarioDetalhe::popupItem(const char *name) const { return commands_->popupItem(name); }
 
 void TF_InventarioDetalhe::createItemArea(QWidget *parent)
 {
@@ -177,10 +102,7 @@ void TF_InventarioDetalhe::createItemArea(QWidget *parent)
         connect(list->grid().view(), &QWidget::customContextMenuRequested, this, [this, list](const QPoint &at) {
             PopupMenu2()->popup(list->grid().view()->viewport()->mapToGlobal(at));
         });
-        connect(list, &ItemList::deleteAllowed, this, [this](bool allowed) {
-            button(QStringLiteral("B_ExcluirItem"))->setEnabled(allowed);
-            popupItem("Exclui1")->setEnabled(allowed);
-        });
+        connect(list, &ItemList::deleteAllowed, commands_, &InventoryCommandColumn::allowDelete);
     }
     MostraPainelItens(false);
 }
@@ -213,24 +135,10 @@ void TF_InventarioDetalhe::reopenItemsOfMode()
         products_->reopen();
 }
 
-void TF_InventarioDetalhe::enableItemCommands(int situacao)
-{
-    const auto enable = [this](const char *name, bool enabled) { button(QLatin1String(name))->setEnabled(enabled); };
-    enable("B_IncluirItem", situacao == 0 || situacao == 1);
-    enable("B_AlterarItem", situacao == 0);
-    enable("B_ExcluirItem", situacao == 0 || situacao == 1);
-    enable("B_IncluirVarios", situacao == 0);
-    enable("B_IniciarContagem", situacao == 0 || situacao == 1);
-    enable("B_FinalizarContagem", situacao == 1 && items().hasRows());
-    enable("B_DesfazFinalizacao", situacao == 2);
-    for (const auto &[item, command] : kItemMenu)
-        popupItem(item)->setEnabled(button(QLatin1String(command))->isEnabled());
-}
-
 void TF_InventarioDetalhe::AtualizaControles(int situacao)
 {
     const auto value = [this](const char *name) -> db::Field & { return MainTable->fieldByName(QLatin1String(name)); };
-    enableItemCommands(situacao);
+    commands_->enableForState(situacao, items().hasRows());
     Panel1_->enableForState(situacao);
     const bool palletOrAddress =
         value("REALIZAR_CONTAGEM_PALLET").asFloat() != 0 || value("REALIZAR_CONTAGEM_ENDERECO").asFloat() != 0;
@@ -251,7 +159,7 @@ void TF_InventarioDetalhe::MostraPainelItens(bool addressMode)
     productPanel_->setVisible(!addressMode);
     addressPanel_->setMaximumHeight(addressMode ? QWIDGETSIZE_MAX : 0);
     productPanel_->setMaximumHeight(addressMode ? 0 : QWIDGETSIZE_MAX);
-    button(QStringLiteral("B_IncluirVarios"))->setToolTip(tr(addressMode ? kIncludeAddressesHint : kIncludeAllProductsHint));
+    commands_->describeIncludeMany(addressMode);
 }
 
 void TF_InventarioDetalhe::GravaItemPendente() { items().postPending(); }
@@ -307,19 +215,7 @@ void TF_InventarioDetalhe::showAddresses(int situacao)
 void TF_InventarioDetalhe::Q_PreparaDados()
 {
     // The count report of an inventory with barcode reads reads this balance in the same session.
-    db::Query loader(MainTable->connection(),
-                     {QStringLiteral("BEGIN"),
-                      QStringLiteral("  KORVA_PCP.PKG_CONSULTA_ESTOQUE.CARREGA_REGISTROS_EST06(:custo, :data_base,"),
-                      QStringLiteral("    :tabela_preco_estoque, :codigo_almoxarifado, :codigo_empresa, :linha, :grupo_sif,"),
-                      QStringLiteral("    :sequencial_produto);"),
-                      QStringLiteral("END;")});
-    for (const char *zero : {"custo", "tabela_preco_estoque", "linha", "grupo_sif", "sequencial_produto"})
-        loader.param(QLatin1String(zero)).setAsFloat(0);
-    loader.param(QStringLiteral("data_base")).setAsDateTime(MainTable->fieldByName(QStringLiteral("DATA")).asDateTime());
-    loader.param(QStringLiteral("codigo_almoxarifado"))
-        .setAsFloat(MainTable->fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat());
-    loader.param(QStringLiteral("codigo_empresa")).setAsFloat(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
-    loader.execSQL();
+    CountClosingService(MainTable->connection()).loadStockBalance(inventoryId());
 }
 
 bool TF_InventarioDetalhe::FormClose()
@@ -349,11 +245,7 @@ void TF_InventarioDetalhe::retranslate()
     B_Imprimir_->setText(tr("&Imprimir"));
     B_Imprimir_->setToolTip(tr("Imprimir a Contagem"));
     Panel1_->retranslate();
-    for (const Caption &hint : kCommandHints)
-        button(QLatin1String(hint.name))->setToolTip(tr(hint.text));
-    for (const Caption &caption : kCommandCaptions)
-        button(QLatin1String(caption.name))->setText(tr(caption.text));
-    MostraPainelItens(addressPanel_->isVisible());
+    commands_->retranslate();
 }
 
 } // namespace inventory

@@ -19,6 +19,7 @@ class DBText;
 namespace inventory {
 
 class AddressItems;
+class InventoryCommandColumn;
 class InventoryHeader;
 class PostingService;
 class ItemList;
@@ -87,14 +88,11 @@ protected:
     void retranslate() override;
 
 private:
-    void createCommandColumn(QWidget *parent);
     void createItemArea(QWidget *parent);
-    QToolButton *addCommand(QWidget *parent, const QString &name, void (TF_InventarioDetalhe::*handler)());
     void saveHeaderAndEditAgain();
     void reopenItemsOfMode();
     // Shows the addresses of an address inventory after its controls are set.
     void showAddresses(int situacao);
-    void enableItemCommands(int situacao);
     void focusFirstField();
     // Loads the stock balance at the inventory's date for its warehouse and company.
     void Q_PreparaDados();
@@ -129,6 +127,7 @@ private:
     AddressItems *addresses_ = nullptr;
 
     InventoryHeaderPanel *Panel1_ = nullptr;
+    InventoryCommandColumn *commands_ = nullptr;
     QToolButton *B_Imprimir_ = nullptr;
     QWidget *productPanel_ = nullptr;
     QWidget *addressPanel_ = nullptr;

@@ -188,8 +188,8 @@ void TF_Inventario::defineStatements()
     events.beforePost = [this](db::Query &query) { checkHeaderBeforePost(query, F_InventarioDetalhe_->headerContext()); };
     events.beforeDelete = [](db::Query &query) {
         const double inventory = query.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
-        refuseDeleteUnlessPending(inventory);
-        deleteUncountedReleases(inventory);
+        refuseDeleteUnlessPending(query.connection(), inventory);
+        deleteUncountedReleases(query.connection(), inventory);
     };
     // A save or a discarded new row can leave a started or finalized row current without a scroll, so
     // "Exclui" is decided again after each of them.
