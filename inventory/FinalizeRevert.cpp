@@ -55,12 +55,6 @@ void TF_InventarioDetalhe::rereadAfterCountClosing()
     AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
 }
 
-void TF_InventarioDetalhe::closingWindowUnavailable(const QString &text)
-{
-    ui::showInformation(text, captionInformation());
-    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
-}
-
 // ---- finalize ----
 
 void TF_InventarioDetalhe::B_FinalizarContagemClick()

@@ -3,6 +3,7 @@
 #include "AddressItems.h"
 #include "Captions.h"
 #include "CountClosingService.h"
+#include "CountingDialogue.h"
 #include "InventoryCommandColumn.h"
 #include "InventoryHeaderPanel.h"
 #include "InventoryListWindow.h"
@@ -216,6 +217,21 @@ void TF_InventarioDetalhe::Q_PreparaDados()
 {
     // The count report of an inventory with barcode reads reads this balance in the same session.
     CountClosingService(MainTable->connection()).loadStockBalance(inventoryId());
+}
+
+void TF_InventarioDetalhe::B_IniciarContagemClick() { CountingDialogue(*this).run(); }
+
+void TF_InventarioDetalhe::reloadHeaderQuietly(double inventoryId)
+{
+    try {
+        MainTable->cancelUpdates();
+        MainTable->close();
+        MainTable->open();
+        MainTable->locate(QStringLiteral("ID_INVENTARIO"), {inventoryId});
+        MainTable->edit();
+    } catch (const std::exception &) {
+        // Nothing more can be done quietly; the list shows the stored state when next refreshed.
+    }
 }
 
 bool TF_InventarioDetalhe::FormClose()

@@ -97,14 +97,6 @@ private:
     // Loads the stock balance at the inventory's date for its warehouse and company.
     void Q_PreparaDados();
 
-    // Start and deactivate: the window asks, CountingService writes.
-    bool itemsPresent();
-    void deactivateCounting(double inventoryId);
-    void startCounting(double inventoryId);
-    // Back into edit state when the counting changed; shows a refusal; passes a change made meanwhile at
-    // another workstation (InventoryStateChanged) or an error on.
-    bool countingChanged(const Outcome &outcome);
-
     // Finalize and revert: the window asks, PostingService writes through the window's save.
     using PostingRun = Outcome (PostingService::*)(double, double, InventoryHeader &, const std::function<void()> &);
     // Runs the posting on this window's inventory and count, showing its steps, and the success text once
@@ -116,7 +108,6 @@ private:
     Outcome CommitDesfazFinalizacao();
     // Reverts after the confirmation; a failure is shown here before the finalized header is put back.
     void desfazFinalizacao();
-    void closingWindowUnavailable(const QString &text);
     // The inventory as the count-closing window left it.
     void rereadAfterCountClosing();
     double inventoryId() const;

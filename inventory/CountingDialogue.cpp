@@ -1,22 +1,30 @@
-// Starting and deactivating the counting of an inventory from its detail window: the window asks, the
-// counting service writes, the window shows and refreshes.
-#include "AddressItems.h"
+#include "CountingDialogue.h"
+
 #include "Captions.h"
 #include "CountingService.h"
 #include "DetailWindowHeader.h"
 #include "InventoryDetailWindow.h"
-#include "InventoryListWindow.h"
+#include "ItemList.h"
 #include "ProductItems.h"
 #include "StoredState.h"
 #include "db/Query.h"
 #include "framework/MessageService.h"
 
+#include <QCoreApplication>
+
 namespace inventory {
 
-bool TF_InventarioDetalhe::itemsPresent()
+namespace {
+
+// The conversation's texts belong to the detail window's translations.
+QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
+
+} // namespace
+
+bool CountingDialogue::itemsPresent()
 {
-    const bool byAddress = addressMode();
-    if (items().hasRows())
+    const bool byAddress = window_.addressMode();
+    if (window_.items().hasRows())
         return true;
     ui::MessageService::instance().ask(
         {captionWarning(),
@@ -27,15 +35,15 @@ bool TF_InventarioDetalhe::itemsPresent()
     return false;
 }
 
-void TF_InventarioDetalhe::B_IniciarContagemClick()
+void CountingDialogue::run()
 {
     if (!itemsPresent())
         return;
-    const double inventoryId = MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
-    const int stored = storedState(MainTable->connection(), inventoryId);
-    if (!MainTable->isEditing())
-        MainTable->edit();
-    MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(stored < 0 ? QVariant() : QVariant(stored));
+    const double inventoryId = window_.MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
+    const int stored = storedState(window_.MainTable->connection(), inventoryId);
+    if (!window_.MainTable->isEditing())
+        window_.MainTable->edit();
+    window_.MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(stored < 0 ? QVariant() : QVariant(stored));
     try {
         // Only a pending or started inventory shows this command: anything else was done elsewhere meanwhile.
         if (stored < 0 || stored == 2)
@@ -46,49 +54,36 @@ void TF_InventarioDetalhe::B_IniciarContagemClick()
             startCounting(inventoryId);
     } catch (const InventoryStateChanged &refusal) {
         ui::showWarning(refusal.message(), captionWarning());
-        reloadHeaderQuietly(inventoryId);
-        AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+        window_.reloadHeaderQuietly(inventoryId);
+        window_.AtualizaControles(int(window_.MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
     } catch (...) {
         // The reload shows what was really stored. A refusal has already told the user and ends silently; a
         // database error goes on to the error window, so that a start that did not happen never looks done.
-        reloadHeaderQuietly(inventoryId);
+        window_.reloadHeaderQuietly(inventoryId);
         throw;
     }
 }
 
-void TF_InventarioDetalhe::reloadHeaderQuietly(double inventoryId)
+void CountingDialogue::deactivateCounting(double inventoryId)
 {
-    try {
-        MainTable->cancelUpdates();
-        MainTable->close();
-        MainTable->open();
-        MainTable->locate(QStringLiteral("ID_INVENTARIO"), {inventoryId});
-        MainTable->edit();
-    } catch (const std::exception &) {
-        // Nothing more can be done quietly; the list shows the stored state when next refreshed.
-    }
-}
-
-void TF_InventarioDetalhe::deactivateCounting(double inventoryId)
-{
-    const QString what = addressMode() ? tr("Endereços") : tr("Produtos");
+    const QString what = window_.addressMode() ? tr("Endereços") : tr("Produtos");
     if (!ui::confirm(tr("Deseja desativar a contagem de ") + what + QStringLiteral("?"), captionConfirmation(),
                      QMessageBox::Information))
         return;
-    DetailWindowHeader header(*this);
-    if (countingChanged(CountingService(MainTable->connection()).deactivate(inventoryId, header)))
-        AtualizaControles(0);
+    DetailWindowHeader header(window_);
+    if (countingChanged(CountingService(window_.MainTable->connection()).deactivate(inventoryId, header)))
+        window_.AtualizaControles(0);
 }
 
-void TF_InventarioDetalhe::startCounting(double inventoryId)
+void CountingDialogue::startCounting(double inventoryId)
 {
-    CountingService counting(MainTable->connection());
-    DetailWindowHeader header(*this);
+    CountingService counting(window_.MainTable->connection());
+    DetailWindowHeader header(window_);
     if (const QString refusal = counting.startRefusal(header); !refusal.isEmpty()) {
         ui::showError(refusal);
         return;
     }
-    const bool byAddress = addressMode();
+    const bool byAddress = window_.addressMode();
     const QString question = tr("Deseja iniciar a contagem de ") + (byAddress ? tr("Endereços") : tr("Produtos"))
                              + QStringLiteral("?\r\r") + tr("Obs: ") + QLatin1Char('"')
                              + tr("Não será possível incluir/alterar/excluir ")
@@ -96,18 +91,18 @@ void TF_InventarioDetalhe::startCounting(double inventoryId)
                              + tr(" listados na grade após iniciar o processo") + QLatin1Char('"') + QLatin1Char('.');
     if (!ui::confirm(question, captionConfirmation(), QMessageBox::Information))
         return;
-    products().postPending();
+    window_.products().postPending();
     if (!countingChanged(counting.start(inventoryId, header)))
         return;
-    AtualizaControles(1);
+    window_.AtualizaControles(1);
     ui::showInformation(tr("Processo de inventário ativado!"), captionWarning());
 }
 
-bool TF_InventarioDetalhe::countingChanged(const Outcome &outcome)
+bool CountingDialogue::countingChanged(const Outcome &outcome)
 {
     switch (outcome.kind()) {
     case Outcome::Kind::Done:
-        MainTable->edit();
+        window_.MainTable->edit();
         return true;
     case Outcome::Kind::Refused:
         ui::showError(outcome.message());
