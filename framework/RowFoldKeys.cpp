@@ -28,7 +28,8 @@ bool RowFoldKeys::eventFilter(QObject *watched, QEvent *event)
     if (watched == view_->viewport() && event->type() == QEvent::ChildAdded)
         if (auto *editor = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
             editor->installEventFilter(this);
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::ShortcutOverride)
+    // The grid gives the view a new selection model with every new model.
+    if (event->type() == QEvent::FocusIn)
         followModel();
     if (event->type() == QEvent::KeyPress && watched != view_->viewport()) {
         const int key = static_cast<QKeyEvent *>(event)->key();

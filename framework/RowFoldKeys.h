@@ -17,9 +17,6 @@ public:
     // Attaches itself to the view, which owns it.
     explicit RowFoldKeys(QTreeView *view);
 
-    // The row that last took the focus (invalid before any did, or after the rows were reloaded).
-    QModelIndex lastFocusedRow() const { return lastFocused_; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
