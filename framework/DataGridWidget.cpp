@@ -151,7 +151,7 @@ void DataGrid::attachModel()
     MasterDetailModel *oldDetailed = std::exchange(detailed_, nullptr);
     QAbstractItemModel *shown = model_;
     if (model_ && detailModel_) {
-        detailed_ = new MasterDetailModel(model_, masterLink_, detailModel_, detailLink_, this);
+        detailed_ = new MasterDetailModel(model_, masterLinks_, detailModel_, detailLinks_, this);
         shown = detailed_;
     } else if (model_ && !groupField_.isEmpty()) {
         grouped_ = new GroupedDatasetModel(model_, this);
@@ -225,24 +225,30 @@ void DataGrid::placeDetailColumns()
 {
     if (!detailed_)
         return;
+    const int ownColumns = model_->columnCount();
     QVector<int> visibleSections;
     for (int visual = 0; visual < header_->count(); ++visual)
-        if (const int logical = header_->logicalIndex(visual);
-            !header_->isSectionHidden(logical) && !(logical < columns_.size() && columns_[logical].checkBox))
+        if (const int logical = header_->logicalIndex(visual); logical < ownColumns && !header_->isSectionHidden(logical)
+                                                             && !(logical < columns_.size() && columns_[logical].checkBox))
             visibleSections.append(logical);
+    const auto shown = std::count_if(detailColumns_.cbegin(), detailColumns_.cend(),
+                                     [](const GridColumn &column) { return column.visible; });
+    const int spare = qMax(0, int(shown) - int(visibleSections.size()));
+    for (int column = 0; column < spare; ++column)
+        visibleSections.append(ownColumns + column);
     QVector<int> placement;
     int next = 0;
     for (const GridColumn &column : std::as_const(detailColumns_))
         placement.append(column.visible && next < visibleSections.size() ? visibleSections[next++] : -1);
-    detailed_->setDetailPlacement(placement);
+    detailed_->setDetailPlacement(placement, spare);
 }
 
-void DataGrid::setDetailLevel(db::Query *detail, const QString &masterLink, const QString &detailLink,
+void DataGrid::setDetailLevel(db::Query *detail, const QStringList &masterLinks, const QStringList &detailLinks,
                               const QList<GridColumn> &columns)
 {
     db::DatasetModel *oldDetail = std::exchange(detailModel_, nullptr);
-    masterLink_ = masterLink;
-    detailLink_ = detailLink;
+    masterLinks_ = masterLinks;
+    detailLinks_ = detailLinks;
     detailColumns_ = columns;
     if (detail) {
         detailModel_ = new db::DatasetModel(detail, this);

@@ -81,11 +81,11 @@ public:
     // The grouping model while grouped, else nullptr.
     GroupedDatasetModel *groupedModel() const { return grouped_; }
 
-    // A second level: beneath each record, a caption row and the records of `detail` whose `detailLink` shows
-    // the same text as the record's `masterLink`, read-only, in the given columns; the detail columns take the
-    // places of the visible columns other than check boxes, from the left. nullptr removes the level. A grid
-    // with a detail level is not grouped.
-    void setDetailLevel(db::Query *detail, const QString &masterLink, const QString &detailLink,
+    // A second level: beneath each record, a caption row and the records of `detail` whose `detailLinks` show
+    // the same texts as the record's `masterLinks`, read-only, in the given columns; the detail columns take
+    // the places of the visible columns other than check boxes, from the left, and those left over columns
+    // of their own added at the right. nullptr removes the level. A grid with a detail level is not grouped.
+    void setDetailLevel(db::Query *detail, const QStringList &masterLinks, const QStringList &detailLinks,
                         const QList<GridColumn> &columns);
     // Shows the detail records of every record.
     void expandAllRecords();
@@ -140,8 +140,8 @@ private:
     GroupedDatasetModel *grouped_ = nullptr;
     db::DatasetModel *detailModel_ = nullptr;
     MasterDetailModel *detailed_ = nullptr;
-    QString masterLink_;
-    QString detailLink_;
+    QStringList masterLinks_;
+    QStringList detailLinks_;
     QList<GridColumn> detailColumns_;
 
     QList<GridColumn> columns_;

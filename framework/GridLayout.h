@@ -35,14 +35,15 @@ struct GridBand {
 
 // A summary shown in a footer under a column.
 struct GridSummary {
-    enum class Kind { Sum, Count };
+    // Count counts rows; DistinctCount counts the different non-empty values of the field.
+    enum class Kind { Sum, Count, DistinctCount };
 
     // The column the summary is shown under.
     QString columnField;
     Kind kind = Kind::Sum;
     // Number pattern such as ",0.000", ",0" or "Total:,0".
     QString displayFormat;
-    // The field summed; the column's field when empty. Count counts rows.
+    // The field summed or counted; the column's field when empty.
     QString fieldName;
 
     QString summedField() const { return fieldName.isEmpty() ? columnField : fieldName; }

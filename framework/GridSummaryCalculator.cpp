@@ -3,6 +3,8 @@
 #include "db/FieldFormat.h"
 #include "db/Query.h"
 
+#include <QSet>
+
 namespace framework {
 
 namespace {
@@ -12,15 +14,22 @@ QString computed(db::Query &query, const GridSummary &summary, int rowCount, Row
 {
     if (!query.isActive())
         return {};
-    double value = rowCount;
-    if (summary.kind == GridSummary::Kind::Sum) {
-        const db::Field *field = query.findField(summary.summedField());
-        if (!field)
-            return {};
-        value = 0;
-        for (int position = 0; position < rowCount; ++position)
-            value += query.valueAt(rowAt(position), field->index()).toDouble();
+    if (summary.kind == GridSummary::Kind::Count)
+        return db::formatNumber(rowCount, summary.displayFormat);
+    const db::Field *field = query.findField(summary.summedField());
+    if (!field)
+        return {};
+    double value = 0;
+    QSet<QString> distinct;
+    for (int position = 0; position < rowCount; ++position) {
+        const QVariant cell = query.valueAt(rowAt(position), field->index());
+        if (summary.kind == GridSummary::Kind::Sum)
+            value += cell.toDouble();
+        else if (!cell.isNull() && !cell.toString().isEmpty())
+            distinct.insert(cell.toString());
     }
+    if (summary.kind == GridSummary::Kind::DistinctCount)
+        value = distinct.size();
     return db::formatNumber(value, summary.displayFormat);
 }
 

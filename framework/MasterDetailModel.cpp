@@ -18,9 +18,9 @@ constexpr int kCaptionRows = 1;
 
 } // namespace
 
-MasterDetailModel::MasterDetailModel(db::DatasetModel *master, const QString &masterLink, db::DatasetModel *detail,
-                                     const QString &detailLink, QObject *parent)
-    : QAbstractItemModel(parent), master_(master), detail_(detail), masterLink_(masterLink), detailLink_(detailLink)
+MasterDetailModel::MasterDetailModel(db::DatasetModel *master, const QStringList &masterLinks,
+                                     db::DatasetModel *detail, const QStringList &detailLinks, QObject *parent)
+    : QAbstractItemModel(parent), master_(master), detail_(detail), masterLinks_(masterLinks), detailLinks_(detailLinks)
 {
     connectModels();
     reindex();
@@ -49,32 +49,42 @@ void MasterDetailModel::connectModels()
     connect(master_, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
 }
 
-void MasterDetailModel::setDetailPlacement(const QVector<int> &viewColumnOfDetail)
+void MasterDetailModel::setDetailPlacement(const QVector<int> &viewColumnOfDetail, int spareColumns)
 {
-    if (placement_ == viewColumnOfDetail)
+    if (placement_ == viewColumnOfDetail && spareColumns_ == spareColumns)
         return;
     beginResetModel();
     placement_ = viewColumnOfDetail;
+    spareColumns_ = spareColumns;
     endResetModel();
 }
 
-QString MasterDetailModel::linkText(const db::DatasetModel &model, const QString &field, int row) const
+QString MasterDetailModel::linkText(const db::DatasetModel &model, const QStringList &fields, int row) const
 {
     db::Query *query = model.query();
-    const db::Field *link = query && query->isActive() ? query->findField(field) : nullptr;
-    return link ? link->textOf(query->valueAt(row, link->index())) : QString();
+    if (!query || !query->isActive())
+        return {};
+    QStringList texts;
+    for (const QString &field : fields) {
+        const db::Field *link = query->findField(field);
+        texts << (link ? link->textOf(query->valueAt(row, link->index())) : QString());
+    }
+    // A separator no field text holds keeps ("1", "23") apart from ("12", "3").
+    return texts.join(QChar(0x1F));
 }
+
+bool MasterDetailModel::isMasterColumn(int column) const { return column < master_->columnCount(); }
 
 void MasterDetailModel::reindex()
 {
     detailRows_.clear();
     for (int row = 0; row < detail_->rowCount(); ++row)
-        detailRows_[linkText(*detail_, detailLink_, row)].append(row);
+        detailRows_[linkText(*detail_, detailLinks_, row)].append(row);
 }
 
 const QVector<int> *MasterDetailModel::detailRowsOf(int sourceRow) const
 {
-    const auto found = detailRows_.constFind(linkText(*master_, masterLink_, sourceRow));
+    const auto found = detailRows_.constFind(linkText(*master_, masterLinks_, sourceRow));
     return found == detailRows_.constEnd() ? nullptr : &found.value();
 }
 
@@ -126,7 +136,7 @@ int MasterDetailModel::rowCount(const QModelIndex &parent) const
     return details > 0 ? details + kCaptionRows : 0;
 }
 
-int MasterDetailModel::columnCount(const QModelIndex &) const { return master_->columnCount(); }
+int MasterDetailModel::columnCount(const QModelIndex &) const { return master_->columnCount() + spareColumns_; }
 
 bool MasterDetailModel::hasChildren(const QModelIndex &parent) const { return rowCount(parent) > 0; }
 
@@ -135,7 +145,7 @@ QVariant MasterDetailModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     if (index.internalId() == kMasterRowId)
-        return master_->data(master_->index(index.row(), index.column()), role);
+        return isMasterColumn(index.column()) ? master_->data(master_->index(index.row(), index.column()), role) : QVariant();
     return detailData(int(index.internalId() - 1), index.row(), index.column(), role);
 }
 
@@ -161,21 +171,21 @@ QVariant MasterDetailModel::detailData(int sourceRow, int childRow, int column, 
 
 QVariant MasterDetailModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    return master_->headerData(section, orientation, role);
+    return orientation == Qt::Vertical || isMasterColumn(section) ? master_->headerData(section, orientation, role) : QVariant();
 }
 
 Qt::ItemFlags MasterDetailModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (index.internalId() == kMasterRowId)
+    if (index.internalId() == kMasterRowId && isMasterColumn(index.column()))
         return master_->flags(master_->index(index.row(), index.column()));
     return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
 bool MasterDetailModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || index.internalId() != kMasterRowId)
+    if (!index.isValid() || index.internalId() != kMasterRowId || !isMasterColumn(index.column()))
         return false;
     return master_->setData(master_->index(index.row(), index.column()), value, role);
 }

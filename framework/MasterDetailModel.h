@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QStringList>
 #include <QVector>
 
 namespace db {
@@ -11,7 +12,7 @@ class DatasetModel;
 namespace framework {
 
 // Two levels of a data grid: every record of a master dataset model is a top-level row, and beneath it lie
-// the records of a detail dataset model whose link field shows the same text as the master's, after a row
+// the records of a detail dataset model whose link fields show the same texts as the master's, after a row
 // with the detail level's captions. The detail records are only indexed by their link (one pass per change
 // of the detail rows); their values are read from the detail dataset when a view asks for them, so an
 // expanded grid holds no copy of them.
@@ -19,11 +20,15 @@ class MasterDetailModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
-    MasterDetailModel(db::DatasetModel *master, const QString &masterLink, db::DatasetModel *detail,
-                      const QString &detailLink, QObject *parent = nullptr);
+    // The link fields pair up in order: a detail record lies beneath the master record whose fields show the
+    // same texts.
+    MasterDetailModel(db::DatasetModel *master, const QStringList &masterLinks, db::DatasetModel *detail,
+                      const QStringList &detailLinks, QObject *parent = nullptr);
 
-    // The view column that shows each detail column, in the detail model's column order (-1: not shown).
-    void setDetailPlacement(const QVector<int> &viewColumnOfDetail);
+    // The view column that shows each detail column, in the detail model's column order (-1: not shown), and
+    // the number of columns added after the master's, empty on master rows, for detail columns that find no
+    // master column to sit under.
+    void setDetailPlacement(const QVector<int> &viewColumnOfDetail, int spareColumns = 0);
 
     // The master record shown by an index; -1 for the detail level's rows.
     int sourceRow(const QModelIndex &index) const;
@@ -46,15 +51,17 @@ public:
 private:
     void connectModels();
     void reindex();
-    QString linkText(const db::DatasetModel &model, const QString &field, int row) const;
+    QString linkText(const db::DatasetModel &model, const QStringList &fields, int row) const;
+    bool isMasterColumn(int column) const;
     const QVector<int> *detailRowsOf(int sourceRow) const;
     QVariant detailData(int sourceRow, int childRow, int column, int role) const;
 
     db::DatasetModel *master_;
     db::DatasetModel *detail_;
-    QString masterLink_;
-    QString detailLink_;
+    QStringList masterLinks_;
+    QStringList detailLinks_;
     QVector<int> placement_;
+    int spareColumns_ = 0;
     QHash<QString, QVector<int>> detailRows_; // link text to detail records, in dataset order
 };
 

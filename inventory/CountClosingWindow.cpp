@@ -183,7 +183,7 @@ void TF_FechamentoContagemInventario::configureGrid(framework::DataGrid &grid, b
                      {QStringLiteral("PESO_DIFERENCA"), tr("Peso"), false, QStringLiteral("Diferenca"), true, 90},
                      {QStringLiteral("CRITICA"), tr("Crítica"), false, QStringLiteral("Critica"), true, 320}});
     db::Query *readings = withMarks ? qryFechamentoItem_ : qryFechamentoItemFalhas_;
-    grid.setDetailLevel(readings, QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("CODIGO_PRODUTO"),
+    grid.setDetailLevel(readings, {QStringLiteral("CODIGO_PRODUTO")}, {QStringLiteral("CODIGO_PRODUTO")},
                         {{QStringLiteral("CODBAR"), tr("CodBar")},
                          {QStringLiteral("PESO"), tr("Peso")},
                          {QStringLiteral("DATA_LEITURA"), tr("Data Leitura")},

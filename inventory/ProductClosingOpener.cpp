@@ -15,8 +15,7 @@ void openProductClosing(TF_InventarioDetalhe &detail)
     db::Query &header = *detail.MainTable;
     const double inventoryId = header.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
     const auto refresh = qScopeGuard([&] {
-        // The closing wrote the stored row; the list's copy of it is read again.
-        detail.reloadHeaderQuietly(inventoryId);
+        // A finalization went through the detail window's own row, which shows it already.
         detail.AtualizaControles(int(header.fieldByName(QStringLiteral("SITUACAO")).asInteger()));
         if (detail.items().query().isActive())
             detail.items().query().first();
@@ -26,6 +25,13 @@ void openProductClosing(TF_InventarioDetalhe &detail)
         closing::modeOf(int(header.fieldByName(QStringLiteral("REALIZAR_CONTAGEM_PALLET")).asInteger()),
                         int(header.fieldByName(QStringLiteral("REALIZAR_CONTAGEM_ENDERECO")).asInteger()))));
     window.AbreInventario(inventoryId);
+    window.setFinalizer([&detail, &header](int count) {
+        // The detail window finalizes the count held by the row it shares with the list: the chosen one.
+        if (!header.isEditing())
+            header.edit();
+        header.fieldByName(QStringLiteral("NUMERO_CONTAGEM")).setValue(double(count));
+        detail.P_FinalizaInventario();
+    });
     window.setWindowState(Qt::WindowMaximized);
     ui::MessageService::instance().runModal(window);
 }

@@ -106,11 +106,16 @@ void ProductClosingService::releaseNextCount(double inventoryId, int selectedCou
                          {QStringLiteral("p_reenderecar"), readdress ? 1.0 : 0.0}});
 }
 
+void ProductClosingService::addFoundProducts(double inventoryId)
+{
+    connection_.execute(joined(closing_sql::addProductsBlock()), {{QStringLiteral("id_inventario"), inventoryId}});
+}
+
 Outcome ProductClosingService::finalize(double inventoryId, int count, InventoryHeader &header,
                                         const std::function<void()> &committed)
 {
     try {
-        connection_.execute(joined(closing_sql::addProductsBlock()), {{QStringLiteral("id_inventario"), inventoryId}});
+        addFoundProducts(inventoryId);
     } catch (...) {
         return Outcome::failed();
     }

@@ -50,9 +50,12 @@ public:
     // pallets marked for it move to where they were counted.
     void releaseNextCount(double inventoryId, int selectedCount, bool readdress);
 
-    // Finalizes the inventory with count `count`: the host adds the products found while counting (a block
-    // that commits on its own, kept when the rest fails), then the posting service writes the header, posts
-    // the stock corrections of the count's marked lines and sends the webhook document in one unit of work.
+    // The host adds to the inventory the products found while counting, in a block that commits on its own.
+    void addFoundProducts(double inventoryId);
+
+    // Finalizes the inventory with count `count`: the found products are added (kept when the rest fails),
+    // then the posting service writes the header, posts the stock corrections of the count's marked lines
+    // and sends the webhook document in one unit of work.
     Outcome finalize(double inventoryId, int count, InventoryHeader &header,
                      const std::function<void()> &committed = {});
 

@@ -4,7 +4,6 @@
 #include "framework/DataGridWidget.h"
 
 #include <QCoreApplication>
-#include <QTreeView>
 
 namespace inventory::closing_views {
 
@@ -68,7 +67,7 @@ void setUpProductView(framework::DataGrid &grid)
         {QStringLiteral("PESO_ESTOQUE"), Kind::Sum, QStringLiteral(",0.000"), {}},
         {QStringLiteral("VOLUME_CONTAGEM"), Kind::Sum, QStringLiteral(",0"), {}},
         {QStringLiteral("PESO_CONTAGEM"), Kind::Sum, QStringLiteral(",0.000"), {}},
-        {QStringLiteral("ID_PALLET_ESTOQUE"), Kind::Count, QStringLiteral(",0"), {}}};
+        {QStringLiteral("ID_PALLET_ESTOQUE"), Kind::DistinctCount, QStringLiteral(",0"), {}}};
     grid.setFooterSummaries(sums);
     grid.setGroupSummaries(sums);
     grid.setReadOnly(true);
@@ -91,19 +90,19 @@ void setUpPalletView(framework::DataGrid &grid)
     grid.setReadOnly(true);
 }
 
-void setUpLabelView(framework::DataGrid &grid)
+void setUpLabelLevel(framework::DataGrid &palletView, db::Query &labels)
 {
-    grid.setBands({{band(kStockBand), tr("Estoque"), framework::colorFromBgr(16563066), {}},
-                   {band(kCountBand), tr("Contagem"), framework::colorFromBgr(10875796), {}}});
-    grid.setColumns({column("NUMERO_CAIXA_ESTOQUE", "Etiqueta", kStockBand),
-                     column("DATA_PRODUCAO_ESTOQUE", "Data Produção", kStockBand),
-                     column("DATA_VALIDADE_ESTOQUE", "Data Validade", kStockBand),
-                     column("PESO_ESTOQUE", "Peso", kStockBand),
-                     column("NUMERO_CAIXA_CONTAGEM", "Etiqueta", kCountBand),
-                     column("DATA_PRODUCAO_CONTAGEM", "Data Produção", kCountBand),
-                     column("DATA_VALIDADE_CONTAGEM", "Data Validade", kCountBand),
-                     column("PESO_CONTAGEM", "Peso", kCountBand)});
-    grid.setReadOnly(true);
+    const QStringList keys = {QStringLiteral("ID_CAMARA_ESTOQUE"), QStringLiteral("ID_PALLET_ESTOQUE"),
+                              QStringLiteral("ID_END_ALMOXARIFADO_ESTOQUE"), QStringLiteral("SEQUENCIAL_PRODUTO")};
+    palletView.setDetailLevel(&labels, keys, keys,
+                              {column("NUMERO_CAIXA_ESTOQUE", "Etiqueta", kStockBand),
+                               column("DATA_PRODUCAO_ESTOQUE", "Data Produção", kStockBand),
+                               column("DATA_VALIDADE_ESTOQUE", "Data Validade", kStockBand),
+                               column("PESO_ESTOQUE", "Peso", kStockBand),
+                               column("NUMERO_CAIXA_CONTAGEM", "Etiqueta", kCountBand),
+                               column("DATA_PRODUCAO_CONTAGEM", "Data Produção", kCountBand),
+                               column("DATA_VALIDADE_CONTAGEM", "Data Validade", kCountBand),
+                               column("PESO_CONTAGEM", "Peso", kCountBand)});
 }
 
 void showCountedColumns(framework::DataGrid &grid, bool shown)
@@ -116,25 +115,6 @@ void showDateColumns(framework::DataGrid &grid, bool shown)
 {
     for (const char *field : kDateColumns)
         grid.setColumnVisible(QLatin1String(field), shown);
-}
-
-void showLabelsOfPallet(db::Query &pallets, framework::DataGrid &labelView)
-{
-    db::Query &labels = *labelView.query();
-    static const char *const keys[] = {"SEQUENCIAL_PRODUTO", "ID_END_ALMOXARIFADO_ESTOQUE", "ID_PALLET_ESTOQUE",
-                                       "ID_CAMARA_ESTOQUE"};
-    QVector<int> columns;
-    QVector<double> current;
-    for (const char *key : keys) {
-        columns << labels.fieldByName(QLatin1String(key)).index();
-        current << (pallets.isEmpty() ? 0.0 : pallets.fieldByName(QLatin1String(key)).asFloat());
-    }
-    for (int row = 0; row < labels.recordCount(); ++row) {
-        bool same = !pallets.isEmpty();
-        for (int key = 0; same && key < columns.size(); ++key)
-            same = labels.valueAt(row, columns[key]).toDouble() == current[key];
-        labelView.view()->setRowHidden(row, {}, !same);
-    }
 }
 
 } // namespace inventory::closing_views

@@ -24,16 +24,12 @@ inline constexpr const char *kMarkField = "ATUALIZAR_CONFORME_CONTAGEM";
 void setUpProductView(framework::DataGrid &grid);
 // One line per pallet with its mark.
 void setUpPalletView(framework::DataGrid &grid);
-// The labels of the current pallet line, read only.
-void setUpLabelView(framework::DataGrid &grid);
+// Beneath each pallet line, its labels, read only: those of its product, stock address, pallet and chamber.
+void setUpLabelLevel(framework::DataGrid &palletView, db::Query &labels);
 
 // The product view's columns shown only for pallet counting's first count, and only for a pallet correction.
 void showCountedColumns(framework::DataGrid &grid, bool shown);
 void showDateColumns(framework::DataGrid &grid, bool shown);
-
-// Shows in the label view only the labels of the pallet line current in `pallets`: those of its product,
-// stock address, pallet and chamber.
-void showLabelsOfPallet(db::Query &pallets, framework::DataGrid &labelView);
 
 } // namespace closing_views
 

@@ -4,18 +4,20 @@
 #include "ProductClosingLines.h"
 #include "ProductClosingService.h"
 #include "ProductClosingViews.h"
+#include "PostingService.h"
 #include "StoredHeader.h"
+#include "StoredState.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "framework/DataGridWidget.h"
 #include "framework/ErrorGuard.h"
 #include "framework/MessageService.h"
+#include "framework/RowFoldKeys.h"
 #include "framework/WaitCursor.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -59,6 +61,7 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     , connection_(connection)
     , lines_(std::make_unique<ProductClosingLines>(connection))
     , service_(std::make_unique<ProductClosingService>(connection))
+    , finalizer_([this](int count) { finalizeStoredRow(count); })
 {
     setObjectName(QStringLiteral("F_FechamentoInventarioProduto"));
     B_LiberarContagem_ = strip().addButton(QStringLiteral("B_LiberarContagem"), 190);
@@ -72,7 +75,7 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     layout->addWidget(RG_Divergencia_->parentWidget());
     layout->addWidget(TC_Camara_);
     layout->addWidget(G_Contagem_, 1);
-    layout->addWidget(P_Pallet_, 1);
+    layout->addWidget(G_ProdutoPallet_, 1);
     layout->addWidget(P_Selecao_);
     connectMarks();
     retranslate();
@@ -133,42 +136,12 @@ void TF_FechamentoInventarioProduto::createViews(QWidget *parent)
     G_Contagem_ = new framework::DataGrid(parent);
     G_Contagem_->setObjectName(QStringLiteral("G_Contagem"));
     closing_views::setUpProductView(*G_Contagem_);
-    P_Pallet_ = new QWidget(parent);
-    P_Pallet_->setObjectName(QStringLiteral("P_Pallet"));
-    auto *pallets = new QVBoxLayout(P_Pallet_);
-    pallets->setContentsMargins(0, 0, 0, 0);
-    G_ProdutoPallet_ = new framework::DataGrid(P_Pallet_);
+    G_ProdutoPallet_ = new framework::DataGrid(parent);
     G_ProdutoPallet_->setObjectName(QStringLiteral("G_ProdutoPallet"));
     closing_views::setUpPalletView(*G_ProdutoPallet_);
-    G_ProdutoEtiqueta_ = new framework::DataGrid(P_Pallet_);
-    G_ProdutoEtiqueta_->setObjectName(QStringLiteral("G_ProdutoEtiqueta"));
-    closing_views::setUpLabelView(*G_ProdutoEtiqueta_);
-    pallets->addWidget(G_ProdutoPallet_, 2);
-    pallets->addWidget(G_ProdutoEtiqueta_, 1);
-    lines_->Q_ProdutoPallet.events().afterScroll = [this](db::Query &) { showLabelsOfCurrentPallet(); };
-    for (framework::DataGrid *grid : {G_Contagem_, G_ProdutoPallet_, G_ProdutoEtiqueta_})
-        grid->view()->installEventFilter(this);
-}
-
-// Left collapses and Right expands, with all its levels, the group of the row that has the focus.
-bool TF_FechamentoInventarioProduto::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *view = qobject_cast<QTreeView *>(watched);
-    if (view && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const QModelIndex current = view->currentIndex();
-        const QModelIndex group = current.parent().isValid() ? current.parent() : current.siblingAtColumn(0);
-        if ((key == Qt::Key_Left || key == Qt::Key_Right) && view->model() && view->model()->hasChildren(group)) {
-            if (key == Qt::Key_Left) {
-                view->collapse(group);
-                view->setCurrentIndex(group);
-            } else {
-                view->expandRecursively(group);
-            }
-            return true;
-        }
-    }
-    return TF_Single_Form5::eventFilter(watched, event);
+    closing_views::setUpLabelLevel(*G_ProdutoPallet_, lines_->Q_ProdutoEtiqueta);
+    for (framework::DataGrid *grid : {G_Contagem_, G_ProdutoPallet_})
+        new framework::RowFoldKeys(grid->view());
 }
 
 void TF_FechamentoInventarioProduto::createSelectionBar(QWidget *parent)
@@ -346,8 +319,7 @@ void TF_FechamentoInventarioProduto::applyLayout()
     G_Contagem_->setQuery(layout.palletView ? nullptr : &lines_->Q_Contagem);
     G_Contagem_->setVisible(!layout.palletView);
     G_ProdutoPallet_->setQuery(layout.palletView ? &lines_->Q_ProdutoPallet : nullptr);
-    G_ProdutoEtiqueta_->setQuery(layout.palletView ? &lines_->Q_ProdutoEtiqueta : nullptr);
-    P_Pallet_->setVisible(layout.palletView);
+    G_ProdutoPallet_->setVisible(layout.palletView);
     // Pallet counting's first count keeps the stock addresses: its lines group by address, all expanded.
     const QString groupField = layout.countedColumns ? QStringLiteral("DESCRICAO_ENDERECO_ESTOQUE") : QString();
     if (G_Contagem_->groupField() != groupField)
@@ -361,7 +333,7 @@ void TF_FechamentoInventarioProduto::applyLayout()
     RG_Divergencia_->setVisible(layout.viewSelectorVisible);
     P_Selecao_->setVisible(layout.markingBar());
     if (layout.palletView) {
-        showLabelsOfCurrentPallet();
+        G_ProdutoPallet_->expandAllRecords();
         G_ProdutoPallet_->view()->setFocus();
     }
 }
@@ -374,12 +346,6 @@ void TF_FechamentoInventarioProduto::setCommands()
     B_LiberarContagem_->setVisible(commands.releaseVisible);
     B_LiberarContagem_->setEnabled(commands.releaseEnabled);
     B_Finalizar_->setEnabled(commands.finalizeEnabled);
-}
-
-void TF_FechamentoInventarioProduto::showLabelsOfCurrentPallet()
-{
-    if (G_ProdutoEtiqueta_->query() && lines_->Q_ProdutoEtiqueta.isActive())
-        closing_views::showLabelsOfPallet(lines_->Q_ProdutoPallet, *G_ProdutoEtiqueta_);
 }
 
 // ---- marks ----
@@ -402,7 +368,7 @@ void TF_FechamentoInventarioProduto::markPalletLine()
 void TF_FechamentoInventarioProduto::MarcaTodos(closing::MarkAll command)
 {
     framework::WaitCursor wait;
-    db::Query &lines = G_Contagem_->isVisible() || !P_Pallet_->isVisible() ? lines_->Q_Contagem : lines_->Q_ProdutoPallet;
+    db::Query &lines = G_Contagem_->isVisible() || !G_ProdutoPallet_->isVisible() ? lines_->Q_Contagem : lines_->Q_ProdutoPallet;
     if (!lines.isActive())
         return;
     try {
@@ -470,27 +436,41 @@ void TF_FechamentoInventarioProduto::B_FinalizarClick()
                              + QStringLiteral("\".\r") + tr("Este processo poderá demorar alguns minutos ...");
     if (!ui::confirm(question, captionConfirmation(), QMessageBox::Information))
         return;
+    try {
+        service_->addFoundProducts(inventoryId());
+        finalizer_(count);
+    } catch (const InventoryStateChanged &refusal) {
+        QApplication::processEvents();
+        ui::showWarning(refusal.message(), captionWarning());
+        close();
+        return;
+    } catch (const std::exception &error) {
+        // What the product-insertion block committed stays; the rest was rolled back and the window stays open.
+        QApplication::processEvents();
+        showCommandError(errorText(error));
+        return;
+    }
+    QApplication::processEvents();
+    close();
+}
+
+void TF_FechamentoInventarioProduto::finalizeStoredRow(int count)
+{
     StoredHeader header(connection_, inventoryId());
-    const Outcome outcome = service_->finalize(inventoryId(), count, header, [] {
+    const Outcome outcome = PostingService(connection_).finalize(inventoryId(), count, header, [] {
         ui::showInformation(tr("Finalizado com sucesso o processo de Contagem de estoque para este Inventário!"),
                             captionInformation());
     });
-    QApplication::processEvents();
     switch (outcome.kind()) {
     case Outcome::Kind::Done:
-        close();
         return;
     case Outcome::Kind::ExternalErpRefused:
         ui::showInformation(outcome.message());
-        close();
         return;
     case Outcome::Kind::StateChanged:
-        ui::showWarning(outcome.message(), captionWarning());
-        close();
-        return;
+        throw InventoryStateChanged();
     default:
-        // What the product-insertion block committed stays; the rest was rolled back and the window stays open.
-        showCommandError(outcome.message());
+        outcome.rethrow();
     }
 }
 

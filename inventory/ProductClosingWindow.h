@@ -3,6 +3,7 @@
 #include "ProductClosingRules.h"
 #include "framework/SingleForm5.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -51,8 +52,14 @@ public:
     QTabBar *TC_Camara() const { return TC_Camara_; }
     framework::DataGrid *G_Contagem() const { return G_Contagem_; }
     framework::DataGrid *G_ProdutoPallet() const { return G_ProdutoPallet_; }
-    framework::DataGrid *G_ProdutoEtiqueta() const { return G_ProdutoEtiqueta_; }
     QWidget *P_Selecao() const { return P_Selecao_; }
+
+    // Finalizes the inventory with the chosen count once the products found while counting were added;
+    // throws InventoryStateChanged or the error that stopped it. The detail window that opens the closing
+    // sets its own, which writes the count into the inventory row it shares with the list; by default the
+    // stored row is finalized.
+    using Finalizer = std::function<void(int count)>;
+    void setFinalizer(Finalizer finalizer) { finalizer_ = std::move(finalizer); }
 
     void B_LiberarContagemClick();
     void B_FinalizarClick();
@@ -61,7 +68,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void retranslate() override;
 
 private:
@@ -84,11 +90,11 @@ private:
     void loadLines();
     void applyLayout();
     void setCommands();
-    void showLabelsOfCurrentPallet();
     void markProductLine();
     void markPalletLine();
     // The error of a release or finalization, in the commands' own box; the window stays open.
     void showCommandError(const QString &message);
+    void finalizeStoredRow(int count);
 
     db::Connection &connection_;
     std::unique_ptr<ProductClosingLines> lines_;
@@ -107,13 +113,13 @@ private:
     QRadioButton *RB_Identica_ = nullptr;
     QTabBar *TC_Camara_ = nullptr;
     framework::DataGrid *G_Contagem_ = nullptr;
-    QWidget *P_Pallet_ = nullptr;
+    // The pallet view, each pallet line expanding into its labels.
     framework::DataGrid *G_ProdutoPallet_ = nullptr;
-    framework::DataGrid *G_ProdutoEtiqueta_ = nullptr;
     QWidget *P_Selecao_ = nullptr;
     QToolButton *B_SelecionarTodos_ = nullptr;
     QToolButton *B_DesmarcarTodos_ = nullptr;
     QToolButton *B_InverterSelecao_ = nullptr;
+    Finalizer finalizer_;
     bool loading_ = false;
 };
 

@@ -61,6 +61,30 @@ TEST_F(ClosingDetailPath, FinalizingAnAddressInventoryFromItsDetailGoesThroughTh
     EXPECT_EQ(server.received().size(), 1u);
 }
 
+TEST_F(ClosingDetailPath, TheChosenCountIsWrittenIntoTheDetailsRowThatFinalizes)
+{
+    const qint64 inventory = closing_plant::startedInventory(*connection, closing_plant::Operation::Address);
+    editInventory(inventory, [&] {
+        // Count 2 is recorded from a collector after the list read the row, which still holds count 1.
+        closing_plant::recordCountTwo(*connection, inventory);
+        ASSERT_EQ(table().fieldByName(QStringLiteral("NUMERO_CONTAGEM")).asInteger(), 1);
+        whenModal([&](QDialog &dialog) {
+            auto &closing = dynamic_cast<inventory::TF_FechamentoInventarioProduto &>(dialog);
+            closing.TC_Camara()->setCurrentIndex(1);
+            closing.MarcaTodos(inventory::closing::MarkAll::Select);
+            messages.answer(QMessageBox::Yes);
+            closing.B_Finalizar()->click();
+        });
+        command("B_FinalizarContagem")->click();
+        EXPECT_EQ(table().fieldByName(QStringLiteral("NUMERO_CONTAGEM")).asInteger(), 2);
+        EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), 2);
+        table().cancel();
+        detail->B_Sair()->click();
+    });
+    EXPECT_EQ(stored(inventory, QStringLiteral("situacao")).toInt(), 2);
+    EXPECT_EQ(balanceOfB(), 17.0);
+}
+
 TEST_F(ClosingDetailPath, AFinishedClosingOpensOnTheIdenticalLinesAndOnlyShows)
 {
     const qint64 inventory = closing_plant::startedInventory(*connection, closing_plant::Operation::Address);

@@ -6,6 +6,8 @@
 #include "inventory/Captions.h"
 #include "inventory/ProductClosingWindow.h"
 
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -57,6 +59,23 @@ protected:
                        Qt::CheckStateRole);
     }
     std::string marks() { return closing_plant::marks(*connection, inventory).toStdString(); }
+    // The rows beneath a pallet line as they show, the cells of each row in display order joined by "|"
+    // (the mark column, empty there, left out).
+    std::string labelRows(const QModelIndex &palletLine)
+    {
+        QTreeView *view = window->G_ProdutoPallet()->view();
+        const int mark = window->G_ProdutoPallet()->columnOf(QStringLiteral("ATUALIZAR_CONFORME_CONTAGEM"));
+        QStringList rows;
+        for (int row = 0; row < view->model()->rowCount(palletLine); ++row) {
+            QStringList cells;
+            for (int visual = 0; visual < view->header()->count(); ++visual)
+                if (const int column = view->header()->logicalIndex(visual);
+                    column != mark && !view->header()->isSectionHidden(column))
+                    cells << view->model()->index(row, column, palletLine).data().toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows.join(QLatin1Char('\n')).toStdString();
+    }
     QString releases()
     {
         return connection
@@ -121,6 +140,46 @@ TEST_F(ClosingWindow, PalletCountingsFirstCountGroupsItsLinesByAddressAndTheArro
     EXPECT_TRUE(window->G_Contagem()->isColumnVisible(QStringLiteral("USUARIO_CRIACAO")));
 }
 
+TEST_F(ClosingWindow, TheArrowsFoldAPalletLineAlsoWhileACellIsEdited)
+{
+    start(Operation::Pallet);
+    recountToTheLast();
+    open(inventory);
+    QTreeView *view = window->G_ProdutoPallet()->view();
+    const QModelIndex pallet = view->model()->index(0, 0);
+    ASSERT_TRUE(view->isExpanded(pallet));
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, window->G_ProdutoPallet()->columnOf(QStringLiteral("DESCRICAO_PRODUTO"))));
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_FALSE(view->isExpanded(pallet));
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_TRUE(view->isExpanded(pallet));
+    // A cell editor takes the arrows while it is open; they still fold the row that last took the focus,
+    // here a label row, whose pallet line folds.
+    view->setCurrentIndex(view->model()->index(1, 0, pallet));
+    const QModelIndex edited = view->model()->index(0, 1);
+    auto *editor = new QLineEdit;
+    view->setIndexWidget(edited, editor);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Left);
+    EXPECT_FALSE(view->isExpanded(pallet));
+    QTest::keyClick(editor, Qt::Key_Right);
+    EXPECT_TRUE(view->isExpanded(pallet));
+}
+
+TEST_F(ClosingWindow, TheFooterCountsPalletsNotLines)
+{
+    open(start(Operation::PalletCorrection));
+    // Chamber A: pallet 500's labels, one in place and one counted elsewhere, are two lines of one pallet.
+    ASSERT_EQ(joined(window->lines().Q_Contagem, {"ID_PALLET_ESTOQUE", "PESO_ESTOQUE"}, ' '), "500 10 500 12");
+    EXPECT_EQ(window->G_Contagem()->footerText(QStringLiteral("ID_PALLET_ESTOQUE")), QStringLiteral("1"));
+    // Chamber B: pallets 501 and 502, the latter counted as a whole; the corridor has no pallet at all.
+    window->TC_Camara()->setCurrentIndex(1);
+    EXPECT_EQ(window->G_Contagem()->footerText(QStringLiteral("ID_PALLET_ESTOQUE")), QStringLiteral("2"));
+    window->TC_Camara()->setCurrentIndex(2);
+    EXPECT_EQ(window->G_Contagem()->footerText(QStringLiteral("ID_PALLET_ESTOQUE")), QStringLiteral("0"));
+}
+
 TEST_F(ClosingWindow, FinalizingIsRefusedWhileALaterCountCouldSettleTheDivergences)
 {
     open(start(Operation::Address));
@@ -177,15 +236,32 @@ TEST_F(ClosingWindow, APalletRecountShowsThePalletViewAndMarksAPalletLine)
     EXPECT_FALSE(window->RB_Divergente()->isVisible());
     EXPECT_TRUE(markShown(window->G_ProdutoPallet()));
     EXPECT_TRUE(window->P_Selecao()->isVisible());
-    // Chamber A's only pallet: its two labels show beneath it.
     EXPECT_EQ(joined(window->lines().Q_ProdutoPallet, {"CODIGO_PRODUTO", "ID_PALLET_ESTOQUE", "DIFERENCA"}, ' '),
               "90001 500 Não");
     check(window->G_ProdutoPallet(), 0);
     EXPECT_EQ(marks(), "95001:1 95002:1 95003:0 95004:0 95006:0 95007:0");
-    int labelsShown = 0;
-    for (int row = 0; row < window->lines().Q_ProdutoEtiqueta.recordCount(); ++row)
-        labelsShown += window->G_ProdutoEtiqueta()->view()->isRowHidden(row, {}) ? 0 : 1;
-    EXPECT_EQ(labelsShown, 2);
+}
+
+TEST_F(ClosingWindow, EachPalletLineOpensIntoItsLabels)
+{
+    start(Operation::Pallet);
+    recountToTheLast();
+    open(inventory);
+    window->TC_Camara()->setCurrentIndex(1);
+    // Chamber B: pallet 501 (label 95003, missing from the count) and pallet 502 (95006 and 95007, in place).
+    ASSERT_EQ(joined(window->lines().Q_ProdutoPallet, {"ID_PALLET_ESTOQUE", "DIFERENCA"}, ' '), "501 Sim 502 Não");
+    QTreeView *view = window->G_ProdutoPallet()->view();
+    const QModelIndex missing = view->model()->index(0, 0);
+    const QModelIndex inPlace = view->model()->index(1, 0);
+    ASSERT_TRUE(view->isExpanded(missing));
+    ASSERT_TRUE(view->isExpanded(inPlace));
+    // Beneath each line its caption row, then one row per label: stock label, dates, weight, then the
+    // counted label, dates, weight, every one of the eight in a column of its own.
+    EXPECT_EQ(labelRows(missing), "Etiqueta|Data Produção|Data Validade|Peso|Etiqueta|Data Produção|Data Validade|Peso\n"
+                                  "3|01/01/2026|01/06/2026|5,000||||");
+    EXPECT_EQ(labelRows(inPlace), "Etiqueta|Data Produção|Data Validade|Peso|Etiqueta|Data Produção|Data Validade|Peso\n"
+                                  "6|01/01/2026|01/06/2026|4,000|6|01/01/2026|01/06/2026|4,000\n"
+                                  "7|01/01/2026|01/06/2026|6,000|7|01/01/2026|01/06/2026|6,000");
 }
 
 TEST_F(ClosingWindow, InvertingFlipsTheMarksOfTheLinesShown)
