@@ -6,6 +6,8 @@
 
 #include <QBrush>
 #include <QFont>
+#include <functional>
+#include <utility>
 
 namespace framework {
 
@@ -29,11 +31,15 @@ MasterDetailModel::MasterDetailModel(db::DatasetModel *master, const QString &ma
 void MasterDetailModel::connectModels()
 {
     const auto begin = [this] { beginResetModel(); };
-    const auto end = [this] {
+    // The index maps link texts to detail records, so a master that reloads (a mark written and shown again)
+    // leaves it valid; only a change of the detail rows rebuilds it.
+    const auto endMaster = [this] { endResetModel(); };
+    const auto endDetail = [this] {
         reindex();
         endResetModel();
     };
-    for (db::DatasetModel *model : {master_, detail_}) {
+    for (const auto &[model, end] : {std::pair{master_, std::function<void()>(endMaster)},
+                                     std::pair{detail_, std::function<void()>(endDetail)}}) {
         connect(model, &QAbstractItemModel::modelAboutToBeReset, this, begin);
         connect(model, &QAbstractItemModel::modelReset, this, end);
         connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
@@ -68,8 +74,21 @@ QString MasterDetailModel::linkText(const db::DatasetModel &model, const QString
 void MasterDetailModel::reindex()
 {
     detailRows_.clear();
-    for (int row = 0; row < detail_->rowCount(); ++row)
-        detailRows_[linkText(*detail_, detailLink_, row)].append(row);
+    db::Query *query = detail_->query();
+    const db::Field *link = query && query->isActive() ? query->findField(detailLink_) : nullptr;
+    if (!link)
+        return;
+    // Detail records come ordered by their link, so the text of a value is made once per run of equal values.
+    QVariant previousValue;
+    QString text;
+    for (int row = 0; row < detail_->rowCount(); ++row) {
+        const QVariant value = query->valueAt(row, link->index());
+        if (row == 0 || value != previousValue || value.isNull() != previousValue.isNull()) {
+            text = link->textOf(value);
+            previousValue = value;
+        }
+        detailRows_[text].append(row);
+    }
 }
 
 const QVector<int> *MasterDetailModel::detailRowsOf(int sourceRow) const
