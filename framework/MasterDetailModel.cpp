@@ -6,6 +6,8 @@
 
 #include <QBrush>
 #include <QFont>
+#include <functional>
+#include <utility>
 
 namespace framework {
 
@@ -29,11 +31,15 @@ MasterDetailModel::MasterDetailModel(db::DatasetModel *master, const QStringList
 void MasterDetailModel::connectModels()
 {
     const auto begin = [this] { beginResetModel(); };
-    const auto end = [this] {
+    // The index maps link texts to detail records, so a master that reloads (a mark written and shown again)
+    // leaves it valid; only a change of the detail rows rebuilds it.
+    const auto endMaster = [this] { endResetModel(); };
+    const auto endDetail = [this] {
         reindex();
         endResetModel();
     };
-    for (db::DatasetModel *model : {master_, detail_}) {
+    for (const auto &[model, end] : {std::pair{master_, std::function<void()>(endMaster)},
+                                     std::pair{detail_, std::function<void()>(endDetail)}}) {
         connect(model, &QAbstractItemModel::modelAboutToBeReset, this, begin);
         connect(model, &QAbstractItemModel::modelReset, this, end);
         connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
@@ -78,8 +84,35 @@ bool MasterDetailModel::isMasterColumn(int column) const { return column < maste
 void MasterDetailModel::reindex()
 {
     detailRows_.clear();
-    for (int row = 0; row < detail_->rowCount(); ++row)
-        detailRows_[linkText(*detail_, detailLinks_, row)].append(row);
+    db::Query *query = detail_->query();
+    if (!query || !query->isActive())
+        return;
+    QList<const db::Field *> links;
+    for (const QString &name : std::as_const(detailLinks_))
+        links << query->findField(name);
+    const auto linkValues = [&](int row) {
+        QVariantList values;
+        for (const db::Field *link : std::as_const(links))
+            values << (link ? query->valueAt(row, link->index()) : QVariant());
+        return values;
+    };
+    const auto same = [](const QVariantList &a, const QVariantList &b) {
+        for (qsizetype index = 0; index < a.size(); ++index)
+            if (a[index] != b[index] || a[index].isNull() != b[index].isNull())
+                return false;
+        return true;
+    };
+    // Detail records come ordered by their link, so the text of a link is made once per run of equal values.
+    QVariantList previous;
+    QString text;
+    for (int row = 0; row < detail_->rowCount(); ++row) {
+        const QVariantList values = linkValues(row);
+        if (row == 0 || !same(values, previous)) {
+            text = linkText(*detail_, detailLinks_, row);
+            previous = values;
+        }
+        detailRows_[text].append(row);
+    }
 }
 
 const QVector<int> *MasterDetailModel::detailRowsOf(int sourceRow) const

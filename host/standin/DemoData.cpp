@@ -70,6 +70,8 @@ void generateDemoData(db::SqliteConnection &connection, DemoSize size, quint32 s
     transaction.commit();
     demo::advanceSequences(plant);
     demo::writeIntegrationConsole(connection);
+    // Statistics let the planner start the joins over readings and items from their selective side.
+    connection.executeNative(QStringLiteral("ANALYZE"));
 }
 
 } // namespace standin

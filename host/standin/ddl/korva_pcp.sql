@@ -132,8 +132,9 @@ CREATE TABLE IF NOT EXISTS "korva_pcp.inventario_codbar" (
     PESO                 NUMBER,
     QUANTIDADE           NUMBER
 );
-CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_codbar_inventario"
-    ON "korva_pcp.inventario_codbar" (ID_INVENTARIO, SEQUENCIAL_PRODUTO);
+-- The closing's sums and checks per product and count read this index alone, never the table.
+CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_codbar_contagem"
+    ON "korva_pcp.inventario_codbar" (ID_INVENTARIO, SEQUENCIAL_PRODUTO, NUMERO_CONTAGEM, CODBAR, PESO, QUANTIDADE);
 CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_codbar_produto"
     ON "korva_pcp.inventario_codbar" (SEQUENCIAL_PRODUTO);
 
