@@ -248,21 +248,27 @@ Field &Query::fieldByName(const QString &name)
 
 QVariant Query::decoded(const QVariant &stored, int column) const
 {
+    if (stored.typeId() != QMetaType::QString)
+        return stored;
     const FieldType type = fields_[size_t(column)]->type();
-    if ((type == FieldType::DateTime || type == FieldType::Date) && stored.typeId() == QMetaType::QString)
-        return fromStoredDateTime(stored.toString());
-    return stored;
+    return type == FieldType::DateTime || type == FieldType::Date ? QVariant(fromStoredDateTime(stored.toString()))
+                                                                  : stored;
 }
 
 QVariant Query::valueAt(int row, int column) const
 {
+    return decoded(storedValueAt(row, column), column);
+}
+
+QVariant Query::storedValueAt(int row, int column) const
+{
     if (column < 0 || column >= fieldCount())
         return {};
     if (isEditing() && row == cursor_)
-        return decoded(editBuffer_[column], column);
+        return editBuffer_[column];
     if (row < 0 || row >= rows_.count())
         return {};
-    return decoded(rows_.value(row, column), column);
+    return rows_.value(row, column);
 }
 
 QVariant Query::currentValue(int column) const { return valueAt(cursor_, column); }

@@ -91,6 +91,8 @@ public:
     Field *findField(const QString &name);
     // A value of any record (of the edit buffer for the record being edited), for views.
     QVariant valueAt(int row, int column) const;
+    // The value as the rows keep it: a date may still be its stored text (see readStoredDateTime).
+    QVariant storedValueAt(int row, int column) const;
 
     int recordCount() const { return rows_.count(); }
     bool isEmpty() const { return rows_.count() == 0; }

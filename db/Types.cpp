@@ -44,17 +44,28 @@ int digitsAt(const QString &text, int from, int count)
 
 } // namespace
 
-QDateTime fromStoredDateTime(const QString &text)
+bool readStoredDateTime(const QString &text, QDate *date, QTime *time)
 {
     if (!looksLikeStoredDateTime(text))
-        return {};
+        return false;
     // Read by position, as the pattern fixed where every digit is: parsing a format for each value made
     // reading the dates of a long result many times slower than reading the result itself.
-    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-    const QTime time = text.size() < 16 ? QTime(0, 0)
-                                        : QTime(digitsAt(text, 11, 2), digitsAt(text, 14, 2),
-                                                text.size() == 19 ? digitsAt(text, 17, 2) : 0);
-    if (!date.isValid() || !time.isValid())
+    const QDate day(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    const QTime clock = text.size() < 16 ? QTime(0, 0)
+                                         : QTime(digitsAt(text, 11, 2), digitsAt(text, 14, 2),
+                                                 text.size() == 19 ? digitsAt(text, 17, 2) : 0);
+    if (!day.isValid() || !clock.isValid())
+        return false;
+    *date = day;
+    *time = clock;
+    return true;
+}
+
+QDateTime fromStoredDateTime(const QString &text)
+{
+    QDate date;
+    QTime time;
+    if (!readStoredDateTime(text, &date, &time))
         return {};
     return QDateTime(date, time);
 }

@@ -20,6 +20,9 @@ inline constexpr const char *kStoredDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 QString toStoredDateTime(const QDateTime &value);
 // Parses "yyyy-MM-dd", "yyyy-MM-dd HH:mm" or "yyyy-MM-dd HH:mm:ss"; an invalid QDateTime otherwise.
 QDateTime fromStoredDateTime(const QString &text);
+// The same reading into a date and a time of day, for callers that need no QDateTime (building one in local
+// time consults the time zone); false, with neither set, when the text is not a valid stored date-time.
+bool readStoredDateTime(const QString &text, QDate *date, QTime *time);
 bool looksLikeStoredDateTime(const QString &text);
 
 } // namespace db

@@ -5,8 +5,10 @@
 #include "db/Query.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryFile>
 #include <QVector>
 
@@ -26,12 +28,19 @@ QString tr(const char *text) { return QCoreApplication::translate("framework::Sp
     throw db::DbError(tr("Não foi possível gravar o arquivo %1: %2").arg(path, reason));
 }
 
-lxw_datetime excelDateTime(const QDateTime &value)
+lxw_datetime excelDateTime(const QDate &date, const QTime &time)
 {
-    const QDate date = value.date();
-    const QTime time = value.time();
     return lxw_datetime{date.year(), date.month(), date.day(), time.hour(), time.minute(),
                         time.second() + time.msec() / 1000.0};
+}
+
+// The folder for the library's part files, which are written whole and then zipped into the workbook: shared
+// memory where the system has it, as going through the disk made up much of an export's time.
+QByteArray partsFolder()
+{
+    const QFileInfo sharedMemory(QStringLiteral("/dev/shm"));
+    const QString folder = sharedMemory.isDir() && sharedMemory.isWritable() ? sharedMemory.filePath() : QDir::tempPath();
+    return QFile::encodeName(folder);
 }
 
 // One sheet being filled; owns the workbook until it is closed.
@@ -39,7 +48,8 @@ class SheetWriter {
 public:
     SheetWriter(const QString &tempPath, const QString &targetPath)
         : targetPath_(targetPath)
-        , workbook_(workbook_new(QFile::encodeName(tempPath).constData()))
+        , partsFolder_(partsFolder())
+        , workbook_(newWorkbook(tempPath))
     {
         if (!workbook_)
             fail(targetPath_, tr("a planilha não pôde ser criada"));
@@ -57,15 +67,15 @@ public:
 
     void text(int row, int column, const QString &value)
     {
-        check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), value.toUtf8().constData(), nullptr));
+        check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), utf8(value), nullptr));
     }
     void number(int row, int column, double value)
     {
         check(worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), value, nullptr));
     }
-    void dateTime(int row, int column, const QDateTime &value, bool withTime)
+    void dateTime(int row, int column, const QDate &date, const QTime &time, bool withTime)
     {
-        lxw_datetime cell = excelDateTime(value);
+        lxw_datetime cell = excelDateTime(date, time);
         check(worksheet_write_datetime(sheet_, lxw_row_t(row), lxw_col_t(column), &cell,
                                        withTime ? dateTimeFormat_ : dateFormat_));
     }
@@ -81,6 +91,20 @@ public:
     }
 
 private:
+    lxw_workbook *newWorkbook(const QString &path)
+    {
+        lxw_workbook_options options{};
+        options.tmpdir = partsFolder_.data();
+        return workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    }
+    // The text as UTF-8 in a buffer reused from cell to cell; the library copies it.
+    const char *utf8(const QString &value)
+    {
+        utf8_.resize(encoder_.requiredSpace(value.size()) + 1);
+        char *end = encoder_.appendToBuffer(utf8_.data(), value);
+        *end = '\0';
+        return utf8_.constData();
+    }
     void check(lxw_error error) const
     {
         if (error != LXW_NO_ERROR)
@@ -88,27 +112,46 @@ private:
     }
 
     QString targetPath_;
+    QByteArray partsFolder_; // the library keeps a pointer to it until the workbook is closed
     lxw_workbook *workbook_;
     lxw_worksheet *sheet_ = nullptr;
     lxw_format *dateFormat_ = nullptr;
     lxw_format *dateTimeFormat_ = nullptr;
+    QStringEncoder encoder_{QStringEncoder::Utf8};
+    QByteArray utf8_;
 };
 
-void writeTyped(SheetWriter &sheet, int row, int column, const db::Field &field, const QVariant &value)
+// Writes a date cell from the value as the rows keep it: stored text is read straight into a day and a time of
+// day, as building a QDateTime in local time for every cell consulted the time zone each time.
+void writeDate(SheetWriter &sheet, int row, int column, const QVariant &stored, bool withTime)
+{
+    QDate date;
+    QTime time;
+    if (stored.typeId() == QMetaType::QString) {
+        db::readStoredDateTime(stored.toString(), &date, &time); // text that is no date leaves both invalid
+    } else {
+        const QDateTime value = stored.toDateTime();
+        date = value.date();
+        time = value.time();
+    }
+    sheet.dateTime(row, column, date, time, withTime);
+}
+
+void writeTyped(SheetWriter &sheet, int row, int column, const db::Field &field, const QVariant &stored)
 {
     switch (field.type()) {
     case db::FieldType::Float:
     case db::FieldType::Integer:
-        sheet.number(row, column, value.toDouble());
+        sheet.number(row, column, stored.toDouble());
         break;
     case db::FieldType::Date:
-        sheet.dateTime(row, column, value.toDateTime(), false);
+        writeDate(sheet, row, column, stored, false);
         break;
     case db::FieldType::DateTime:
-        sheet.dateTime(row, column, value.toDateTime(), true);
+        writeDate(sheet, row, column, stored, true);
         break;
     default:
-        sheet.text(row, column, field.displayTextOf(value));
+        sheet.text(row, column, field.displayTextOf(stored));
     }
 }
 
@@ -121,7 +164,7 @@ int writeByText(SheetWriter &sheet, int row, int column, const db::Field &field,
     if (isNumber) {
         sheet.number(row, column, number);
     } else if (const QDateTime date = db::parseDateTime(text); date.isValid()) {
-        sheet.dateTime(row, column, date, date.time() != QTime(0, 0));
+        sheet.dateTime(row, column, date.date(), date.time(), date.time() != QTime(0, 0));
     } else {
         sheet.text(row, column, text);
     }
@@ -146,14 +189,15 @@ void fillSheet(SheetWriter &sheet, db::Query &query, const SpreadsheetOptions &o
         if (byText && row == 0)
             writeHeader();
         for (int column = 0; column < columns; ++column) {
-            const QVariant value = query.valueAt(row, column);
-            if (db::isNull(value))
+            const QVariant stored = query.storedValueAt(row, column);
+            if (db::isNull(stored))
                 continue;
             const db::Field &field = query.field(column);
             if (byText)
-                widths[column] = std::max(widths[column], writeByText(sheet, row + 1, column, field, value) + 5);
+                widths[column] = std::max(widths[column],
+                                          writeByText(sheet, row + 1, column, field, query.valueAt(row, column)) + 5);
             else
-                writeTyped(sheet, row + 1, column, field, value);
+                writeTyped(sheet, row + 1, column, field, stored);
         }
     }
     if (byText) {
