@@ -37,12 +37,7 @@ const QString kSnapshotInsert = QStringLiteral(
     "  CASE WHEN c.ID_LOTE_ENTRADA IS NOT NULL THEN coalesce(le.PESO, 0) END,"
     "  c.ID_INVENTARIO_CONTAGEM_PALLET, cp.VOLUME, cp.PESO, cp.DATA_PRODUCAO, cp.DATA_VALIDADE,"
     "  cp.DATA_CRIACAO, cp.USUARIO_CRIACAO, :por_pallet, :por_endereco,"
-    "  coalesce((SELECT old.ATUALIZAR_CONFORME_CONTAGEM FROM \"korva_pcp.temp_contagem_endereco_pallet\" old"
-    "    WHERE old.ID_INVENTARIO = :id AND old.ID_LOTE_ENTRADA = le.ID_LOTE_ENTRADA"
-    "      AND coalesce(old.NUMERO_CONTAGEM, 1) = :contagem AND old.ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha), 0),"
-    "  coalesce((SELECT old.REENDERECAR FROM \"korva_pcp.temp_contagem_endereco_pallet\" old"
-    "    WHERE old.ID_INVENTARIO = :id AND old.ID_LOTE_ENTRADA = le.ID_LOTE_ENTRADA"
-    "      AND coalesce(old.NUMERO_CONTAGEM, 1) = :contagem AND old.ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha), 0)"
+    "  coalesce(old.ATUALIZAR_CONFORME_CONTAGEM, 0), coalesce(old.REENDERECAR, 0)"
     " FROM etiqueta e"
     " CROSS JOIN \"korva_pcp.lote_entrada\" le ON le.ID_LOTE_ENTRADA = e.ID_LOTE_ENTRADA"
     " JOIN \"korva_ven.produto\" p ON p.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
@@ -51,6 +46,11 @@ const QString kSnapshotInsert = QStringLiteral(
     "   AND ip.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
     " LEFT JOIN \"korva_mat.endereco_almoxarifado\" es ON es.ID_ENDERECO_ALMOXARIFADO = le.ID_ENDERECO_ALMOXARIFADO"
     " LEFT JOIN \"korva_mat.endereco_almoxarifado\" ec ON ec.ID_ENDERECO_ALMOXARIFADO = c.ID_ENDERECO_ALMOXARIFADO"
+    // The label's previous row is found once, from the label index alone, and read once for both marks.
+    " LEFT JOIN \"korva_pcp.temp_contagem_endereco_pallet\" old ON old.ID_TEMP_CONTAGEM_ENDERECO ="
+    "   (SELECT min(o.ID_TEMP_CONTAGEM_ENDERECO) FROM \"korva_pcp.temp_contagem_endereco_pallet\" o"
+    "    WHERE o.ID_INVENTARIO = :id AND o.ID_LOTE_ENTRADA = le.ID_LOTE_ENTRADA"
+    "      AND coalesce(o.NUMERO_CONTAGEM, 1) = :contagem AND o.ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha)"
     " LEFT JOIN \"korva_pcp.inventario_contagem_pallet\" cp"
     "   ON cp.ID_INVENTARIO_CONTAGEM_PALLET = c.ID_INVENTARIO_CONTAGEM_PALLET AND :contagem = 1 AND :por_pallet = 1");
 

@@ -37,7 +37,8 @@ protected:
             " || coalesce(VOLUME_CONTAGEM, '-') || 'x' || coalesce(PESO_CONTAGEM, '-') || ' pallet '"
             " || coalesce(ID_INVENTARIO_CONTAGEM_PALLET, '-') || ' ' || coalesce(VOLUME_CONTAGEM_PALLET, '-') || 'x'"
             " || coalesce(PESO_CONTAGEM_PALLET, '-') || ' ' || coalesce(USUARIO_CRIACAO, '-') || ' flags '"
-            " || REALIZAR_CONTAGEM_PALLET || REALIZAR_CONTAGEM_ENDERECO || ' mark ' || ATUALIZAR_CONFORME_CONTAGEM"
+            " || REALIZAR_CONTAGEM_PALLET || REALIZAR_CONTAGEM_ENDERECO"
+            " || ' mark ' || ATUALIZAR_CONFORME_CONTAGEM || REENDERECAR"
             " FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = 9 AND NUMERO_CONTAGEM = %1"
             " ORDER BY ID_LOTE_ENTRADA")
                                           .arg(count));
@@ -52,22 +53,22 @@ TEST_F(CountSnapshotTest, OneLinePerLabelWithStockAndCountedSides)
     generate(1);
     // Product 2 counts the units its labels carry (label 1003 holds 4).
     EXPECT_EQ(snapshot(1).join(QLatin1Char('\n')).toStdString(),
-              "1001 p1 ip91 stock 101/1/500 1x10 count 101/1/500 1x10 pallet 700 2x22.5 OPERADOR flags 11 mark 0\n"
-              "1002 p1 ip91 stock 101/1/500 1x12 count 102/1/600 1x12 pallet - -x- - flags 11 mark 0\n"
-              "1003 p2 ip- stock 102/1/- 4x5 count -/-/- -x- pallet - -x- - flags 11 mark 0");
+              "1001 p1 ip91 stock 101/1/500 1x10 count 101/1/500 1x10 pallet 700 2x22.5 OPERADOR flags 11 mark 00\n"
+              "1002 p1 ip91 stock 101/1/500 1x12 count 102/1/600 1x12 pallet - -x- - flags 11 mark 00\n"
+              "1003 p2 ip- stock 102/1/- 4x5 count -/-/- -x- pallet - -x- - flags 11 mark 00");
 }
 
 TEST_F(CountSnapshotTest, RegeneratingReplacesTheCountsRowsAndKeepsTheirMarks)
 {
     generate(1);
     db->executeNative(QStringLiteral("UPDATE \"korva_pcp.temp_contagem_endereco_pallet\""
-                                     " SET ATUALIZAR_CONFORME_CONTAGEM = 1 WHERE ID_LOTE_ENTRADA = 1002"));
+                                     " SET ATUALIZAR_CONFORME_CONTAGEM = 1, REENDERECAR = 1 WHERE ID_LOTE_ENTRADA = 1002"));
     generate(2);
     generate(1);
     const QStringList first = snapshot(1);
     ASSERT_EQ(first.size(), 3);
-    EXPECT_TRUE(first.at(1).endsWith(QStringLiteral("mark 1"))) << first.at(1).toStdString();
-    EXPECT_TRUE(first.at(0).endsWith(QStringLiteral("mark 0")));
+    EXPECT_TRUE(first.at(1).endsWith(QStringLiteral("mark 11"))) << first.at(1).toStdString();
+    EXPECT_TRUE(first.at(0).endsWith(QStringLiteral("mark 00")));
     // Nothing was counted in count 2: only the stock side, and no pallet totals.
     EXPECT_EQ(snapshot(2).size(), 3);
     EXPECT_TRUE(snapshot(2).at(0).contains(QStringLiteral("count -/-/- -x- pallet - -x-")));

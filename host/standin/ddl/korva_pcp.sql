@@ -197,8 +197,10 @@ CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_contagem"
     ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, NUMERO_CONTAGEM, SEQUENCIAL_PRODUTO);
 CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_produto"
     ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, SEQUENCIAL_PRODUTO);
+-- The count is part of the label index so that a new snapshot finds each label's previous row, whose marks it
+-- keeps, from the index alone.
 CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_lote"
-    ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, ID_LOTE_ENTRADA);
+    ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM);
 
 -- Labels: boxes or lots in stock. In stock while CANCELADO = 0 and EXPEDIDO = 0.
 CREATE TABLE IF NOT EXISTS "korva_pcp.lote_entrada" (
