@@ -102,6 +102,11 @@ ItemCheck ItemsService::checkProduct(double inventoryId, double itemId, const QS
         return ItemCheck::NoCode;
     if (!findProduct(code))
         return ItemCheck::Unknown;
+    return productIncluded(inventoryId, itemId, code) ? ItemCheck::AlreadyIncluded : ItemCheck::Accepted;
+}
+
+bool ItemsService::productIncluded(double inventoryId, double itemId, const QString &code)
+{
     const QVariant duplicates = connection_.scalar(
         text({QStringLiteral("SELECT /*PRG #8262*/ COUNT(*)"),
               QStringLiteral("  FROM korva_pcp.inventario_produto ip, korva_ven.produto p"),
@@ -112,7 +117,7 @@ ItemCheck ItemsService::checkProduct(double inventoryId, double itemId, const QS
         {{QStringLiteral("id_inventario"), inventoryId},
          {QStringLiteral("id_inventario_produto"), itemId},
          {QStringLiteral("codigo_produto"), code}});
-    return duplicates.toInt() > 0 ? ItemCheck::AlreadyIncluded : ItemCheck::Accepted;
+    return duplicates.toInt() > 0;
 }
 
 bool ItemsService::productUncounted(double itemId)
@@ -144,12 +149,17 @@ void ItemsService::deleteProductOccurrences(double itemId)
 
 ItemCheck ItemsService::addProduct(double inventoryId, const QString &code)
 {
-    if (const ItemCheck check = checkProduct(inventoryId, 0, code); check != ItemCheck::Accepted)
-        return check;
+    if (code.trimmed().isEmpty())
+        return ItemCheck::NoCode;
+    const std::optional<Product> product = findProduct(code);
+    if (!product)
+        return ItemCheck::Unknown;
+    if (productIncluded(inventoryId, 0, code))
+        return ItemCheck::AlreadyIncluded;
     db::TransactionGuard unitOfWork(connection_);
     connection_.execute(text(kInsertProduct), {{QStringLiteral("id_inventario_produto"), nextValue("KORVA_PCP.SQ_INVENTARIO_PRODUTO")},
                                                {QStringLiteral("id_inventario"), inventoryId},
-                                               {QStringLiteral("sequencial_produto"), findProduct(code)->sequence}});
+                                               {QStringLiteral("sequencial_produto"), product->sequence}});
     unitOfWork.commit();
     return ItemCheck::Accepted;
 }

@@ -98,6 +98,8 @@ public:
     static const QStringList kInsertAddress;
 
 private:
+    // Another item than `itemId` of the inventory has the product code.
+    bool productIncluded(double inventoryId, double itemId, const QString &code);
     QVariant nextValue(const char *sequence);
 
     db::Connection &connection_;
