@@ -30,11 +30,21 @@ public:
         cell.real = value;
         cell.kind = Kind::Float;
     }
-    // Empty text stays NULL, as in Oracle.
+    // Empty text stays NULL, as in Oracle. A text equal to the one above it in its column shares its bytes:
+    // sorted results repeat descriptions and names row after row.
     void setText(int row, int column, const char *utf8, qsizetype size)
     {
-        if (size > 0)
-            at(row, column) = stored(Kind::Text, utf8, size);
+        if (size <= 0)
+            return;
+        if (row > 0) {
+            const Cell &above = cell(row - 1, column);
+            if (above.kind == Kind::Text && above.size == size
+                && std::memcmp(bytes_.constData() + above.offset, utf8, size_t(size)) == 0) {
+                at(row, column) = above;
+                return;
+            }
+        }
+        at(row, column) = stored(Kind::Text, utf8, size);
     }
     void setBlob(int row, int column, const char *bytes, qsizetype size)
     {

@@ -128,8 +128,11 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
 {
     if (text.isEmpty())
         return;
+    // A page draws thousands of texts in a few fonts: the painter's state changes only when the font does.
+    const QFont font = fontOf(item);
+    if (font != painter_.font())
+        painter_.setFont(font);
     painter_.setPen(Qt::black);
-    painter_.setFont(fontOf(item));
     painter_.drawText(toDevice(rect), textFlags(item), text);
 }
 

@@ -64,6 +64,9 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     , finalizer_([this](int count) { finalizeStoredRow(count); })
 {
     setObjectName(QStringLiteral("F_FechamentoInventarioProduto"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    // The size it takes where the window system does not maximize it, or when the user restores it.
+    resize(1100, 700);
     B_LiberarContagem_ = strip().addButton(QStringLiteral("B_LiberarContagem"), 190);
     B_Finalizar_ = strip().addButton(QStringLiteral("B_Finalizar"));
     connect(B_LiberarContagem_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_LiberarContagemClick(); }); });

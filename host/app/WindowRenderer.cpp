@@ -62,6 +62,8 @@ void clickInTurn(const QStringList &buttonNames, int position, const QString &fo
         if (position + 1 < buttonNames.size()) {
             clickInTurn(buttonNames, position + 1, folder, written);
         } else if (modal) {
+            // Texts set while the window opened resize their labels only once the layout requests run.
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QDir().mkpath(folder);
             const QString path = QDir(folder).filePath(modal->objectName() + QStringLiteral(".png"));
             if (modal->grab().save(path))

@@ -68,6 +68,37 @@ TEST_F(DatasetTest, StoredValuesOfEveryKindReadBackWithTheirTypes)
     }
 }
 
+// Equal texts in consecutive rows share their stored bytes; each row still reads its own value, and
+// editing one of them leaves the others as they were read.
+TEST_F(DatasetTest, RepeatedTextsReadBackRowByRowAndEditingOneKeepsTheOthers)
+{
+    connection->executeNative(QStringLiteral("CREATE TABLE names (k INTEGER, a VARCHAR2(20), b VARCHAR2(20));"
+                                             "INSERT INTO names VALUES (1, 'Alpha', 'Alpha');"
+                                             "INSERT INTO names VALUES (2, 'Alpha', 'Alph');"
+                                             "INSERT INTO names VALUES (3, NULL, 'Alpha');"
+                                             "INSERT INTO names VALUES (4, 'Alpha', 'alpha');"
+                                             "INSERT INTO names VALUES (5, 'Alpha', 'alpha');"));
+    query.sql().setLines({QStringLiteral("SELECT k, a, b FROM names ORDER BY k")});
+    query.setCachedUpdates(true);
+    query.open();
+    const QStringList expected[] = {{"Alpha", "Alpha"}, {"Alpha", "Alph"}, {"", "Alpha"}, {"Alpha", "alpha"},
+                                    {"Alpha", "alpha"}};
+    const auto readBack = [&](int row) {
+        return QStringList{query.valueAt(row, 1).toString(), query.valueAt(row, 2).toString()};
+    };
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(readBack(row), expected[row]) << "row " << row;
+    EXPECT_TRUE(query.valueAt(2, 1).isNull());
+
+    query.setRecNo(4);
+    query.edit();
+    query.fieldByName(QStringLiteral("a")).setValue(QStringLiteral("Beta"));
+    query.post();
+    EXPECT_EQ(readBack(3), (QStringList{"Beta", "alpha"}));
+    EXPECT_EQ(readBack(4), expected[4]);
+    EXPECT_EQ(readBack(1), expected[1]);
+}
+
 TEST_F(DatasetTest, ConversionsBetweenTextNumbersAndDates)
 {
     query.open();
