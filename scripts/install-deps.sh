@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libsqlite3-dev libxlsxwriter-dev poppler-utils nlohmann-json3-dev libcpp-httplib-dev libssl-dev openssl libgtest-dev
   fonts-dejavu-core
+  libpq-dev postgresql postgresql-common
 )
 missing=()
 for package in "${packages[@]}"; do

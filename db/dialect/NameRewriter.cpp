@@ -43,6 +43,17 @@ QString quotedName(QString name)
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
+// A table or function of a host schema, "schema.name" or "schema.package.routine": one quoted name on SQLite,
+// which has no schemas; the schema and its object on PostgreSQL, a package routine named "package.routine".
+QString hostObjectName(const QString &dottedName, Target target)
+{
+    if (target == Target::Sqlite)
+        return quotedName(dottedName);
+    const qsizetype dot = dottedName.indexOf(QLatin1Char('.'));
+    const QString object = dottedName.mid(dot + 1);
+    return dottedName.left(dot) + QLatin1Char('.') + (object.contains(QLatin1Char('.')) ? quotedName(object) : object);
+}
+
 bool isHostSchema(const Token &token, const HostNames &host)
 {
     return token.is(TokenKind::Identifier) && host.isSchema(token.text);
@@ -103,7 +114,7 @@ bool isPackageRoutine(const QVector<Token> &tokens, const QVector<int> &parts)
 }
 
 std::optional<Replacement> schemaQualifiedName(const QVector<Token> &tokens, int index, const HostNames &host,
-                                               const FunctionLookup &isFunction)
+                                               const FunctionLookup &isFunction, Target target)
 {
     if (!isHostSchema(tokens[index], host))
         return std::nullopt;
@@ -118,11 +129,11 @@ std::optional<Replacement> schemaQualifiedName(const QVector<Token> &tokens, int
             continue;
         const int last = parts[count - 1];
         const bool hasArguments = isSymbolAt(tokens, nextSignificant(tokens, last + 1), QLatin1String("("));
-        return Replacement{quotedName(name) + (hasArguments ? QString() : QStringLiteral("()")), last};
+        return Replacement{hostObjectName(name, target) + (hasArguments ? QString() : QStringLiteral("()")), last};
     }
     if (isPackageRoutine(tokens, parts))
         throw DbError(QStringLiteral("Unknown function %1").arg(joinedName(tokens, parts, 3).toUpper()));
-    return Replacement{quotedName(joinedName(tokens, parts, 2)), parts[1]};
+    return Replacement{hostObjectName(joinedName(tokens, parts, 2), target), parts[1]};
 }
 
 std::optional<Replacement> tableFunction(const QVector<Token> &tokens, int index)
@@ -161,7 +172,7 @@ std::optional<Replacement> pseudoColumn(const QVector<Token> &tokens, int index)
     return Replacement{withOracleColumnName(tokens, index, index, *call, word), index};
 }
 
-std::optional<Replacement> builtinFunction(const QVector<Token> &tokens, int index)
+std::optional<Replacement> builtinFunction(const QVector<Token> &tokens, int index, Target target)
 {
     static const QHash<QString, QString> names = {
         {QStringLiteral("nvl"), QStringLiteral("oracle_nvl")},
@@ -178,8 +189,11 @@ std::optional<Replacement> builtinFunction(const QVector<Token> &tokens, int ind
         {QStringLiteral("rpad"), QStringLiteral("oracle_rpad")},
         {QStringLiteral("greatest"), QStringLiteral("max")},
         {QStringLiteral("least"), QStringLiteral("min")}};
-    const auto name = names.constFind(tokens[index].text.toLower());
+    const QString word = tokens[index].text.toLower();
+    const auto name = names.constFind(word);
     if (name == names.constEnd() || !isSymbolAt(tokens, nextSignificant(tokens, index + 1), QLatin1String("(")))
+        return std::nullopt;
+    if (target == Target::Postgres && (word == QLatin1String("greatest") || word == QLatin1String("least")))
         return std::nullopt;
     return Replacement{*name, index};
 }
@@ -193,19 +207,19 @@ std::optional<Replacement> unqualifiedSequence(const QVector<Token> &tokens, int
 }
 
 std::optional<Replacement> rewriteWord(const QVector<Token> &tokens, int index, const HostNames &host,
-                                       const FunctionLookup &isFunction)
+                                       const FunctionLookup &isFunction, Target target)
 {
     if (isSymbolAt(tokens, previousSignificant(tokens, index - 1), QLatin1String(".")))
         return std::nullopt;
     if (auto replacement = tableFunction(tokens, index))
         return replacement;
-    if (auto replacement = schemaQualifiedName(tokens, index, host, isFunction))
+    if (auto replacement = schemaQualifiedName(tokens, index, host, isFunction, target))
         return replacement;
     if (auto replacement = unqualifiedSequence(tokens, index))
         return replacement;
     if (auto replacement = pseudoColumn(tokens, index))
         return replacement;
-    if (auto replacement = builtinFunction(tokens, index))
+    if (auto replacement = builtinFunction(tokens, index, target))
         return replacement;
     if (tokens[index].isWord(QLatin1String("MINUS")))
         return Replacement{QStringLiteral("EXCEPT"), index};
@@ -214,7 +228,7 @@ std::optional<Replacement> rewriteWord(const QVector<Token> &tokens, int index, 
 
 } // namespace
 
-QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLookup &isFunction)
+QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLookup &isFunction, Target target)
 {
     const QVector<Token> tokens = tokenize(sql);
     QString out;
@@ -225,7 +239,7 @@ QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLo
         if (token.is(TokenKind::String) && token.text == QLatin1String("''"))
             replacement = Replacement{QStringLiteral("NULL"), i};
         else if (token.is(TokenKind::Identifier))
-            replacement = rewriteWord(tokens, i, host, isFunction);
+            replacement = rewriteWord(tokens, i, host, isFunction, target);
         if (replacement) {
             out += replacement->text;
             i = replacement->last;

@@ -15,6 +15,9 @@ namespace db::dialect {
 // - Oracle built-ins whose SQLite namesake behaves differently (or is missing) are renamed (NVL becomes
 //   oracle_nvl, GREATEST becomes max, ...);
 // - the literal '' becomes NULL, as Oracle has no empty text, and MINUS becomes EXCEPT.
-QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLookup &isFunction);
+// For PostgreSQL the host's tables keep their schema (korva_pcp.inventario), a host function is the function
+// "package.routine" of its schema, and GREATEST/LEAST keep their names (its max and min are aggregates only).
+QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLookup &isFunction,
+                     Target target = Target::Sqlite);
 
 } // namespace db::dialect

@@ -30,7 +30,7 @@ int leftOperandStart(const QVector<Token> &tokens, int operatorIndex)
 }
 
 // One "a || b || ..." chain starting with the operator at `first`.
-QString rewriteConcatenationChain(const QVector<Token> &tokens, int first)
+QString rewriteConcatenationChain(const QVector<Token> &tokens, int first, Target target)
 {
     const int start = leftOperandStart(tokens, first);
     if (start < 0)
@@ -48,11 +48,16 @@ QString rewriteConcatenationChain(const QVector<Token> &tokens, int first)
         if (operatorIndex >= tokens.size() || !isOperator(tokens[operatorIndex], QLatin1String("||")))
             break;
     }
-    return replaceRange(tokens, start, end,
-                        QStringLiteral("oracle_concat(%1)").arg(operands.join(QStringLiteral(", "))));
+    if (target == Target::Sqlite)
+        return replaceRange(tokens, start, end, QStringLiteral("oracle_concat(%1)").arg(operands.join(QStringLiteral(", "))));
+    // Each operand written as Oracle writes it (numbers without a leading zero, dates as stored text).
+    QStringList written;
+    for (const QString &operand : operands)
+        written << QStringLiteral("oracle_to_char(%1)").arg(operand);
+    return replaceRange(tokens, start, end, QStringLiteral("NULLIF(concat(%1), '')").arg(written.join(QStringLiteral(", "))));
 }
 
-QString rewriteConcatenation(QString sql)
+QString rewriteConcatenation(QString sql, Target target)
 {
     for (;;) {
         const QVector<Token> tokens = tokenize(sql);
@@ -60,7 +65,7 @@ QString rewriteConcatenation(QString sql)
                                         [](const Token &t) { return isOperator(t, QLatin1String("||")); });
         if (found == tokens.end())
             return sql;
-        sql = rewriteConcatenationChain(tokens, int(found - tokens.begin()));
+        sql = rewriteConcatenationChain(tokens, int(found - tokens.begin()), target);
     }
 }
 
@@ -136,9 +141,9 @@ QString rewriteDivision(const QString &sql)
 
 } // namespace
 
-QString rewriteOperators(const QString &sql)
+QString rewriteOperators(const QString &sql, Target target)
 {
-    return rewriteDivision(rewriteDateArithmetic(rewriteConcatenation(sql)));
+    return rewriteDivision(rewriteDateArithmetic(rewriteConcatenation(sql, target)));
 }
 
 } // namespace db::dialect

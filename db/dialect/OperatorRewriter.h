@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OracleTranslator.h"
+
 #include <QString>
 
 namespace db::dialect {
@@ -11,6 +13,8 @@ namespace db::dialect {
 //   (days added, or the days between two dates); date columns are not recognised, their arithmetic must be
 //   written with these functions' Oracle forms;
 // - "a / b" divides without truncating integers ("1.0 * a / b").
-QString rewriteOperators(const QString &sql);
+// On PostgreSQL the chain becomes NULLIF(concat(oracle_to_char(a), ...), ''): concat() skips NULLs, and an
+// empty result is NULL.
+QString rewriteOperators(const QString &sql, Target target = Target::Sqlite);
 
 } // namespace db::dialect

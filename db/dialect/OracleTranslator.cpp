@@ -1,11 +1,13 @@
 #include "OracleTranslator.h"
 
+#include "DecodeRewriter.h"
 #include "DmlTargetRewriter.h"
 #include "NameRewriter.h"
 #include "NulLiteralRewriter.h"
 #include "OperatorRewriter.h"
 #include "RoleStatement.h"
 #include "RowLimitRewriter.h"
+#include "SubqueryAliasRewriter.h"
 #include "UnsupportedConstructs.h"
 
 #include <atomic>
@@ -18,17 +20,34 @@ std::atomic<quint64> translations{0};
 
 quint64 translationCount() { return translations.load(); }
 
-QString translateToSqlite(const QString &oracleSql, const HostNames &host, const FunctionLookup &isFunction)
+namespace {
+
+QString translate(const QString &oracleSql, const HostNames &host, const FunctionLookup &isFunction, Target target)
 {
     ++translations;
     if (const auto roleCall = translateSetRole(oracleSql, host.roleFunction))
         return *roleCall;
     rejectUnsupportedConstructs(oracleSql);
     const FunctionLookup lookup = isFunction ? isFunction : [](const QString &) { return false; };
-    QString sql = rewriteNames(oracleSql, host, lookup);
+    QString sql = target == Target::Postgres ? rewriteDecodes(oracleSql) : oracleSql;
+    sql = rewriteNames(sql, host, lookup, target);
     sql = rewriteRowLimits(sql);
-    sql = rewriteOperators(sql);
-    return rewriteNulLiterals(rewriteDmlTargets(sql));
+    sql = rewriteOperators(sql, target);
+    sql = rewriteDmlTargets(sql);
+    // PostgreSQL refuses a NUL in text with an error of its own.
+    return target == Target::Sqlite ? rewriteNulLiterals(sql) : nameFromSubqueries(sql);
+}
+
+} // namespace
+
+QString translateToSqlite(const QString &oracleSql, const HostNames &host, const FunctionLookup &isFunction)
+{
+    return translate(oracleSql, host, isFunction, Target::Sqlite);
+}
+
+QString translateToPostgres(const QString &oracleSql, const HostNames &host, const FunctionLookup &isFunction)
+{
+    return translate(oracleSql, host, isFunction, Target::Postgres);
 }
 
 } // namespace db::dialect

@@ -133,7 +133,8 @@ QString rewriteOneRownum(const QVector<Token> &tokens, int rownum)
     edits.replaced.insert(rownum, {value, QStringLiteral("1 = 1")});
     if (component.inCompound) {
         edits.before.insert(component.first, QStringLiteral("SELECT * FROM ("));
-        edits.after.insert(component.last, QStringLiteral(" LIMIT %1)").arg(limit));
+        // PostgreSQL wants a name for every subquery in FROM.
+        edits.after.insert(component.last, QStringLiteral(" LIMIT %1) row_limit").arg(limit));
     } else {
         edits.after.insert(component.last, QStringLiteral(" LIMIT %1").arg(limit));
     }

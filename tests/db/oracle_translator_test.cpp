@@ -69,9 +69,9 @@ const TranslationCase kTranslations[] = {
     {"ROWNUM in a subquery", "select * from (select a from t where rownum < 3) x",
      "select * from (select a from t where 1 = 1 LIMIT 2) x"},
     {"ROWNUM in a UNION member", "select a from t where rownum = 1 union all select b from u order by 1",
-     "SELECT * FROM (select a from t where 1 = 1 LIMIT 1) union all select b from u order by 1"},
+     "SELECT * FROM (select a from t where 1 = 1 LIMIT 1) row_limit union all select b from u order by 1"},
     {"ROWNUM in the last UNION member", "select a from t union select b from u where rownum = 1 order by 1",
-     "select a from t union SELECT * FROM (select b from u where 1 = 1 LIMIT 1) order by 1"},
+     "select a from t union SELECT * FROM (select b from u where 1 = 1 LIMIT 1) row_limit order by 1"},
     {"FETCH FIRST", "select a from t order by a offset 2 rows fetch next 5 rows only",
      "select a from t order by a LIMIT 5 OFFSET 2"},
     {"division is not integer division", "select a / b, count(*) / 2 from t",
@@ -122,6 +122,42 @@ TEST(OracleTranslator, RefusesWhatItCannotRunFaithfullyNamingTheConstruct)
             EXPECT_TRUE(error.message().contains(QLatin1String(construct))) << error.message().toStdString();
         }
     }
+}
+
+// What the server target writes differently: real schemas, package routines inside their schema, DECODE as a
+// CASE, concatenation through concat(), named FROM subqueries, GREATEST kept.
+TEST(OracleTranslator, WritesTheServersFormsWhereItsTypingDiffers)
+{
+    const TranslationCase cases[] = {
+        {"schema table and column", "select KORVA_FIS.EMPRESA.RAZAO_SOCIAL from KORVA_FIS.EMPRESA e",
+         "select korva_fis.empresa.RAZAO_SOCIAL from korva_fis.empresa e"},
+        {"package function", "select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual",
+         R"(select korva."pkg_korva.get_empresa"() EMPRESA from dual)"},
+        {"schema function", "where KORVA.PERMISSAO_EMPRESA (e.codigo) = 1", "where korva.permissao_empresa (e.codigo) = 1"},
+        {"decode with default, NULL matching NULL", "select decode(a, 1, 'um', null, 'nada', 'outro') from t",
+         "select CASE WHEN (a) IS NOT DISTINCT FROM (1) THEN 'um' WHEN (a) IS NOT DISTINCT FROM (null) THEN 'nada'"
+         " ELSE 'outro' END from t"},
+        {"decode against text compares text, nested decode",
+         "select decode(u, 'KG', decode(f, 1, 'a'), 'b') from t",
+         "select CASE WHEN CAST((u) AS text) IS NOT DISTINCT FROM ('KG') THEN CASE WHEN (f) IS NOT DISTINCT FROM (1)"
+         " THEN 'a' END ELSE 'b' END from t"},
+        {"concatenation", "select a.codigo || ' - ' || a.nome x from t a",
+         "select NULLIF(concat(oracle_to_char(a.codigo), oracle_to_char(' - '), oracle_to_char(a.nome)), '') x from t a"},
+        {"unnamed FROM subqueries get names, named ones keep theirs",
+         "select * from (select 1 a from dual), (select 2 b from dual) x join (select 3 c from dual) on 1 = 1",
+         "select * from (select 1 a from dual) subquery_1, (select 2 b from dual) x join (select 3 c from dual)"
+         " subquery_2 on 1 = 1"},
+        {"a subquery in the select list is no FROM item", "select a, (select 1 from dual) from t",
+         "select a, (select 1 from dual) from t"},
+        {"greatest and least", "select greatest(a, b), least(a, b), nvl(a, 0) from t",
+         "select greatest(a, b), least(a, b), oracle_nvl(a, 0) from t"},
+    };
+    for (const TranslationCase &c : cases)
+        EXPECT_EQ(db::dialect::translateToPostgres(QString::fromUtf8(c.oracle), standin::hostNames(), isHostFunction),
+                  QString::fromUtf8(c.sqlite))
+            << c.what;
+    EXPECT_THROW(db::dialect::translateToPostgres("select decode(a, 1) from t", standin::hostNames(), isHostFunction),
+                 db::DbError);
 }
 
 // The schemas and the role function are the host's: another host's names are rewritten, and without them

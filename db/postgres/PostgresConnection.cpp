@@ -1,0 +1,234 @@
+#include "PostgresConnection.h"
+
+#include "../DbError.h"
+#include "../SqlLiteral.h"
+#include "../block/BlockExecutor.h"
+#include "../dialect/OracleTranslator.h"
+#include "OracleCompatibility.h"
+#include "PostgresStatement.h"
+
+#include <QTimeZone>
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace postgres {
+
+QString errorMessage(pg_conn *handle, const pg_result *result)
+{
+    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    QString message = QString::fromUtf8(primary ? primary : PQerrorMessage(handle)).trimmed();
+    if (const char *detail = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr)
+        message += QLatin1Char(' ') + QString::fromUtf8(detail).trimmed();
+    return message;
+}
+
+pg_conn *connect(const QString &connectionString)
+{
+    pg_conn *handle = PQconnectdb(connectionString.toUtf8().constData());
+    if (PQstatus(handle) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(handle)).trimmed();
+        PQfinish(handle);
+        throw DbError(QStringLiteral("Não foi possível conectar ao servidor de banco de dados: %1").arg(message));
+    }
+    // The server's notices ("does not exist, skipping") are for a console, not for the workstation's user.
+    PQsetNoticeProcessor(handle, [](void *, const char *) {}, nullptr);
+    return handle;
+}
+
+pg_result *execute(pg_conn *handle, const QString &sql)
+{
+    pg_result *result = PQexec(handle, sql.toUtf8().constData());
+    const ExecStatusType status = PQresultStatus(result);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
+        return result;
+    const QString message = errorMessage(handle, result);
+    PQclear(result);
+    throw DbError(message);
+}
+
+void run(pg_conn *handle, const QString &sql) { PQclear(execute(handle, sql)); }
+
+} // namespace postgres
+
+namespace {
+
+void configureSession(pg_conn *handle)
+{
+    // Dates travel as "yyyy-MM-dd HH:mm:ss" and SYSDATE is the workstation's local time, as on the embedded store.
+    const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    postgres::run(handle, QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, YMD';"
+                                         " SET search_path = %1, public; SET TimeZone = %2")
+                              .arg(QLatin1String(postgres::kOracleCompatibilitySchema),
+                                   quotedLiteral(zone.isEmpty() ? QStringLiteral("UTC") : zone)));
+}
+
+} // namespace
+
+bool PostgresConnection::isServerAddress(const QString &databaseName)
+{
+    return databaseName.startsWith(QLatin1String("postgresql://")) || databaseName.startsWith(QLatin1String("postgres://"));
+}
+
+PostgresConnection::PostgresConnection(Session &session, QString connectionString)
+    : Connection(session), connectionString_(std::move(connectionString))
+{
+}
+
+std::unique_ptr<PostgresConnection> PostgresConnection::open(const QString &connectionString, Session &session)
+{
+    std::unique_ptr<PostgresConnection> connection(new PostgresConnection(session, connectionString));
+    connection->handle_ = postgres::connect(connectionString);
+    configureSession(connection->handle_);
+    connection->ensureOracleCompatibility();
+    return connection;
+}
+
+PostgresConnection::~PostgresConnection()
+{
+    PQfinish(handle_);
+    if (autonomous_)
+        PQfinish(autonomous_);
+}
+
+void PostgresConnection::ensureOracleCompatibility()
+{
+    const QString schema = QLatin1String(postgres::kOracleCompatibilitySchema);
+    const auto installedVersion = [&] {
+        const bool present = scalarNative(QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = "
+                                                         "p.pronamespace WHERE n.nspname = '%1' AND p.proname = "
+                                                         "'compatibility_version'")
+                                              .arg(schema))
+                                 .toInt()
+                             > 0;
+        return present ? scalarNative(QStringLiteral("SELECT %1.compatibility_version()").arg(schema)).toInt() : 0;
+    };
+    if (installedVersion() == postgres::kOracleCompatibilityVersion)
+        return;
+    // Workstations opening a new database at once install it one after the other.
+    postgres::run(handle_, QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(hashtext('korva_oracle'))"));
+    try {
+        if (installedVersion() != postgres::kOracleCompatibilityVersion) {
+            postgres::run(handle_, QString::fromUtf8(postgres::kOracleCompatibilitySql));
+            postgres::run(handle_, QStringLiteral("CREATE OR REPLACE FUNCTION %1.compatibility_version() RETURNS integer"
+                                                  " LANGUAGE sql IMMUTABLE AS 'SELECT %2'")
+                                       .arg(QLatin1String(postgres::kOracleCompatibilitySchema))
+                                       .arg(postgres::kOracleCompatibilityVersion));
+        }
+        postgres::run(handle_, QStringLiteral("COMMIT"));
+    } catch (...) {
+        postgres::run(handle_, QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void PostgresConnection::setHostNames(dialect::HostNames names)
+{
+    hostNames_ = std::move(names);
+    translations_.clear();
+}
+
+QString PostgresConnection::translate(const QString &oracleSql)
+{
+    if (const QString *cached = translations_.object(oracleSql))
+        return *cached;
+    const QString translated = dialect::translateToPostgres(
+        oracleSql, hostNames_, [this](const QString &name) { return hasFunction(name); });
+    translations_.insert(oracleSql, new QString(translated));
+    return translated;
+}
+
+std::unique_ptr<Statement> PostgresConnection::prepare(const QString &oracleSql)
+{
+    if (block::isAnonymousBlock(oracleSql))
+        return block::prepareBlock(*this, oracleSql);
+    return std::make_unique<PostgresStatement>(*this, translate(oracleSql));
+}
+
+void PostgresConnection::synchroniseSessionUser()
+{
+    if (userName() == sessionUser_)
+        return;
+    postgres::run(handle_, QStringLiteral("SELECT set_config('korva.user', %1, false)").arg(quotedLiteral(userName())));
+    sessionUser_ = userName();
+}
+
+void PostgresConnection::startTransaction()
+{
+    if (inTransaction())
+        throw DbError(QStringLiteral("A transaction is already active"));
+    postgres::run(handle_, QStringLiteral("BEGIN"));
+}
+
+void PostgresConnection::commit()
+{
+    if (!inTransaction())
+        return;
+    pg_result *result = postgres::execute(handle_, QStringLiteral("COMMIT"));
+    // A transaction the server had already failed answers COMMIT with a rollback.
+    const bool rolledBack = qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0;
+    PQclear(result);
+    if (rolledBack)
+        throw DbError(QStringLiteral("The transaction was rolled back by the server"));
+}
+
+void PostgresConnection::rollback()
+{
+    if (inTransaction())
+        postgres::run(handle_, QStringLiteral("ROLLBACK"));
+}
+
+bool PostgresConnection::inTransaction() const
+{
+    const PGTransactionStatusType status = PQtransactionStatus(handle_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+double PostgresConnection::nextSequenceValue(const QString &sequenceName)
+{
+    const QString name = sequenceName.trimmed().toLower();
+    if (scalarNative(QStringLiteral("SELECT to_regclass(%1)").arg(quotedLiteral(name))).isNull())
+        throw DbError(QStringLiteral("ORA-02289: sequence does not exist: %1").arg(name.toUpper()));
+    const double value = scalarNative(QStringLiteral("SELECT nextval(%1::regclass)").arg(quotedLiteral(name))).toDouble();
+    currentValues_.insert(name, value);
+    return value;
+}
+
+double PostgresConnection::currentSequenceValue(const QString &sequenceName)
+{
+    const QString name = sequenceName.trimmed().toLower();
+    if (!currentValues_.contains(name))
+        throw DbError(QStringLiteral("ORA-08002: sequence %1.CURRVAL is not yet defined in this session")
+                          .arg(name.toUpper()));
+    return currentValues_.value(name);
+}
+
+void PostgresConnection::executeNative(const QString &sql) { postgres::run(handle_, sql); }
+
+void PostgresConnection::executeAutonomous(const QString &sql)
+{
+    if (!autonomous_) {
+        autonomous_ = postgres::connect(connectionString_);
+        configureSession(autonomous_);
+    }
+    postgres::run(autonomous_, sql);
+}
+
+QVariant PostgresConnection::scalarNative(const QString &sql)
+{
+    pg_result *result = postgres::execute(handle_, sql);
+    QVariant value;
+    if (PQntuples(result) > 0 && PQnfields(result) > 0 && !PQgetisnull(result, 0, 0))
+        value = QString::fromUtf8(PQgetvalue(result, 0, 0));
+    PQclear(result);
+    return value;
+}
+
+void PostgresConnection::installFunction(const QString &, int, const FunctionFn &)
+{
+    // The server runs no code of this process: a host function is a function of the database, and
+    // registering its name only makes the translation call it. A cached translation may have read it as a table.
+    translations_.clear();
+}
+
+} // namespace db

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "../Connection.h"
+#include "../dialect/HostNames.h"
+
+#include <QCache>
+#include <memory>
+
+struct pg_conn;
+struct pg_result;
+
+namespace db {
+
+// Connection to a PostgreSQL server through libpq. The host's Oracle SQL is translated for PostgreSQL
+// (db/dialect) and runs with the oracle_* functions of the korva_oracle schema, which the first connection to
+// a database installs. Each statement inside a transaction runs under a savepoint, so that a failing
+// statement undoes only itself and the transaction goes on, as in Oracle. What must commit on its own (the
+// integration log) goes through a second session of the same server.
+class PostgresConnection : public Connection {
+public:
+    // Opens a session from a libpq connection URI or key=value string ("postgresql://user@host:port/db").
+    static std::unique_ptr<PostgresConnection> open(const QString &connectionString,
+                                                    Session &session = Session::defaultSession());
+    ~PostgresConnection() override;
+
+    // Whether a database name is a server address rather than an embedded database file.
+    static bool isServerAddress(const QString &databaseName);
+
+    std::unique_ptr<Statement> prepare(const QString &oracleSql) override;
+    QString translate(const QString &oracleSql) override;
+
+    void startTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    double nextSequenceValue(const QString &sequenceName) override;
+    double currentSequenceValue(const QString &sequenceName) override;
+
+    // Runs PostgreSQL SQL as it stands (DDL scripts, maintenance); several statements may follow each other.
+    void executeNative(const QString &sql);
+    // The same on the second session, committed at once whatever this session's transaction does.
+    void executeAutonomous(const QString &sql);
+    // First column of the first row of a native query, or NULL.
+    QVariant scalarNative(const QString &sql);
+
+    void setHostNames(dialect::HostNames names);
+
+    const QString &connectionString() const { return connectionString_; }
+    pg_conn *handle() const { return handle_; }
+
+    // Before each statement: the session setting behind USER follows the connection's user name.
+    void synchroniseSessionUser();
+
+protected:
+    void installFunction(const QString &name, int argumentCount, const FunctionFn &function) override;
+
+private:
+    PostgresConnection(Session &session, QString connectionString);
+    void ensureOracleCompatibility();
+
+    QString connectionString_;
+    pg_conn *handle_ = nullptr;
+    pg_conn *autonomous_ = nullptr;
+    dialect::HostNames hostNames_;
+    QCache<QString, QString> translations_{2000};
+    QHash<QString, double> currentValues_;
+    QString sessionUser_;
+};
+
+namespace postgres {
+
+// Opens a libpq session; DbError with the server's message when it fails.
+pg_conn *connect(const QString &connectionString);
+// Runs native SQL and returns its result, or raises DbError with the server's message (the result freed).
+pg_result *execute(pg_conn *handle, const QString &sql);
+// Runs native SQL whose result is not needed.
+void run(pg_conn *handle, const QString &sql);
+// The server's message of a failed result, without libpq's "ERROR:" prefix.
+QString errorMessage(pg_conn *handle, const pg_result *result);
+
+} // namespace postgres
+
+} // namespace db

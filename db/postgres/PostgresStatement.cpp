@@ -1,0 +1,347 @@
+#include "PostgresStatement.h"
+
+#include "../DbError.h"
+#include "../dialect/SqlTokenizer.h"
+#include "PostgresConnection.h"
+
+#include <cstdlib>
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+// Type identifiers of the server's catalogue (pg_type.oid), fixed for the built-in types.
+enum Oid : unsigned int {
+    kBool = 16,
+    kBytea = 17,
+    kChar = 18,
+    kName = 19,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kText = 25,
+    kOid = 26,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kTimestamp = 1114,
+    kTimestampTz = 1184,
+    kNumeric = 1700,
+};
+
+// "could not determine data type of parameter": indeterminate (42P18) or ambiguous (42P08).
+bool isUntypedParameterError(const char *state)
+{
+    return state && (qstrcmp(state, "42P18") == 0 || qstrcmp(state, "42P08") == 0);
+}
+
+FieldType fieldTypeOf(unsigned int oid, bool tableColumn)
+{
+    switch (oid) {
+    case kBool:
+    case kInt8:
+    case kInt2:
+    case kInt4:
+    case kOid:
+        return FieldType::Integer;
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+        return FieldType::Float;
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz:
+        return FieldType::DateTime;
+    case kBytea:
+        return FieldType::Blob;
+    case kText:
+        // A text column is a CLOB; text computed by an expression tells its type by its values.
+        return tableColumn ? FieldType::Memo : FieldType::Unknown;
+    case kChar:
+    case kName:
+    case kBpchar:
+    case kVarchar:
+        return FieldType::String;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+struct Parameter {
+    unsigned int type = 0; // 0: the server infers it from the statement
+    QByteArray text;
+    bool null = true;
+    bool binary = false;
+};
+
+Parameter parameterOf(const QVariant &value)
+{
+    Parameter parameter;
+    if (isNull(value))
+        return parameter;
+    parameter.null = false;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        parameter.type = kNumeric;
+        parameter.text = QByteArray::number(value.toDouble(), 'g', 17);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+        parameter.type = kInt8;
+        parameter.text = QByteArray::number(value.toLongLong());
+        break;
+    case QMetaType::Bool:
+        parameter.type = kInt8;
+        parameter.text = value.toBool() ? "1" : "0";
+        break;
+    case QMetaType::QDateTime:
+        parameter.type = kTimestamp;
+        parameter.text = toStoredDateTime(value.toDateTime()).toUtf8();
+        break;
+    case QMetaType::QDate:
+        parameter.type = kTimestamp;
+        parameter.text = toStoredDateTime(QDateTime(value.toDate(), QTime(0, 0))).toUtf8();
+        break;
+    case QMetaType::QByteArray:
+        parameter.type = kBytea;
+        parameter.text = value.toByteArray();
+        parameter.binary = true;
+        break;
+    default:
+        // Oracle has no empty strings: '' is NULL.
+        parameter.text = value.toString().toUtf8();
+        parameter.null = parameter.text.isEmpty();
+    }
+    return parameter;
+}
+
+} // namespace
+
+PostgresStatement::PostgresStatement(PostgresConnection &connection, const QString &postgresSql)
+    : connection_(connection)
+{
+    QString numbered;
+    for (const dialect::Token &token : dialect::tokenize(postgresSql)) {
+        if (token.is(dialect::TokenKind::QuotedIdentifier))
+            quotedNames_ << token.text.mid(1, token.text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+        if (!token.is(dialect::TokenKind::Parameter)) {
+            numbered += token.text;
+            continue;
+        }
+        const QString name = token.text.mid(1);
+        const QString key = name.toLower();
+        if (!positionByName_.contains(key)) {
+            positionByName_.insert(key, int(names_.size()));
+            names_ << name;
+        }
+        numbered += QLatin1Char('$') + QString::number(positionByName_.value(key) + 1);
+    }
+    if (numbered.trimmed().isEmpty())
+        throw DbError(QStringLiteral("Empty SQL statement"));
+    sql_ = numbered.toUtf8();
+    values_.resize(names_.size());
+}
+
+PostgresStatement::~PostgresStatement() { PQclear(result_); }
+
+void PostgresStatement::bind(const QString &name, const QVariant &value)
+{
+    QString key = name.toLower();
+    if (key.startsWith(QLatin1Char(':')))
+        key.remove(0, 1);
+    const auto found = positionByName_.constFind(key);
+    if (found == positionByName_.constEnd())
+        return;
+    if (started_)
+        reset();
+    values_[*found] = value;
+}
+
+pg_result *PostgresStatement::send(bool untypedAsText)
+{
+    std::vector<Parameter> parameters;
+    parameters.reserve(size_t(values_.size()));
+    for (const QVariant &value : values_)
+        parameters.push_back(parameterOf(value));
+    std::vector<unsigned int> types;
+    std::vector<const char *> texts;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    for (const Parameter &parameter : parameters) {
+        types.push_back(parameter.type == 0 && untypedAsText ? kText : parameter.type);
+        texts.push_back(parameter.null ? nullptr : parameter.text.constData());
+        lengths.push_back(int(parameter.text.size()));
+        formats.push_back(parameter.binary ? 1 : 0);
+    }
+    return PQexecParams(connection_.handle(), sql_.constData(), int(parameters.size()), types.data(), texts.data(),
+                        lengths.data(), formats.data(), 0);
+}
+
+void PostgresStatement::run()
+{
+    connection_.synchroniseSessionUser();
+    // Inside a transaction a failed statement must undo only itself, as in Oracle; the server would
+    // otherwise refuse everything until the rollback.
+    const bool guarded = connection_.inTransaction();
+    for (const bool untypedAsText : {false, true}) {
+        if (guarded)
+            postgres::run(connection_.handle(), QStringLiteral("SAVEPOINT korva_statement"));
+        pg_result *result = send(untypedAsText);
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+            if (guarded)
+                postgres::run(connection_.handle(), QStringLiteral("RELEASE SAVEPOINT korva_statement"));
+            result_ = result;
+            started_ = true;
+            describe();
+            return;
+        }
+        const QString message = postgres::errorMessage(connection_.handle(), result);
+        const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        // A parameter only compared with NULL ("(:X IS NULL OR ...)") has no type to infer: it is sent as text.
+        const bool retry = !untypedAsText && isUntypedParameterError(state);
+        PQclear(result);
+        if (guarded)
+            postgres::run(connection_.handle(),
+                          QStringLiteral("ROLLBACK TO SAVEPOINT korva_statement; RELEASE SAVEPOINT korva_statement"));
+        if (!retry)
+            throw DbError(message);
+    }
+}
+
+void PostgresStatement::describe()
+{
+    rows_ = PQntuples(result_);
+    row_ = -1;
+    const char *affected = PQcmdTuples(result_);
+    rowsAffected_ = affected && *affected ? std::atoll(affected) : 0;
+    const int columns = PQnfields(result_);
+    types_.resize(columns);
+    typeOids_.resize(columns);
+    columnNames_.clear();
+    for (int column = 0; column < columns; ++column) {
+        typeOids_[column] = PQftype(result_, column);
+        types_[column] = fieldTypeOf(typeOids_[column], PQftable(result_, column) != 0);
+        // The server folds unquoted names to lower case, Oracle to upper case.
+        const QString name = QString::fromUtf8(PQfname(result_, column));
+        columnNames_ << (quotedNames_.contains(name) ? name : name.toUpper());
+    }
+}
+
+bool PostgresStatement::step()
+{
+    if (!started_)
+        run();
+    if (row_ + 1 >= rows_) {
+        row_ = rows_;
+        return false;
+    }
+    ++row_;
+    return true;
+}
+
+int PostgresStatement::columnCount() const
+{
+    if (!started_)
+        const_cast<PostgresStatement *>(this)->run();
+    return int(types_.size());
+}
+
+QString PostgresStatement::columnName(int column) const
+{
+    columnCount();
+    return columnNames_.value(column);
+}
+
+FieldType PostgresStatement::declaredType(int column) const
+{
+    columnCount();
+    return types_.value(column);
+}
+
+QVariant PostgresStatement::value(int column) const { return columnValue(column, true); }
+
+QVariant PostgresStatement::storedValue(int column) const { return columnValue(column, false); }
+
+QVariant PostgresStatement::columnValue(int column, bool decodeDates) const
+{
+    if (!result_ || row_ < 0 || row_ >= rows_ || PQgetisnull(result_, row_, column))
+        return {};
+    const char *text = PQgetvalue(result_, row_, column);
+    const int size = PQgetlength(result_, row_, column);
+    switch (types_[column]) {
+    case FieldType::Integer:
+        if (typeOids_[column] == kBool)
+            return qlonglong(text[0] == 't' ? 1 : 0);
+        return qlonglong(std::strtoll(text, nullptr, 10));
+    case FieldType::Float:
+        return QByteArray(text, size).toDouble();
+    case FieldType::DateTime: {
+        // Whole seconds, without a time zone suffix.
+        const QString stored = QString::fromUtf8(text, qMin(size, 19));
+        return decodeDates ? QVariant(fromStoredDateTime(stored)) : QVariant(stored);
+    }
+    case FieldType::Blob: {
+        size_t length = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &length);
+        const QByteArray blob = length == 0 ? QByteArray() : QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(length));
+        PQfreemem(bytes);
+        return blob;
+    }
+    default:
+        if (size == 0)
+            return {};
+        return QString::fromUtf8(text, size);
+    }
+}
+
+void PostgresStatement::appendStoredRow(FetchedCells &cells) const
+{
+    const int row = cells.appendRow();
+    for (int column = 0; column < types_.size(); ++column) {
+        if (PQgetisnull(result_, row_, column))
+            continue;
+        const char *text = PQgetvalue(result_, row_, column);
+        const int size = PQgetlength(result_, row_, column);
+        switch (types_[column]) {
+        case FieldType::Integer:
+            cells.setInteger(row, column, columnValue(column, false).toLongLong());
+            break;
+        case FieldType::Float:
+            cells.setFloat(row, column, QByteArray::fromRawData(text, size).toDouble());
+            break;
+        case FieldType::DateTime:
+            cells.setText(row, column, text, qMin(size, 19));
+            break;
+        case FieldType::Blob: {
+            const QByteArray blob = columnValue(column, false).toByteArray();
+            cells.setBlob(row, column, blob.constData(), blob.size());
+            break;
+        }
+        default:
+            cells.setText(row, column, text, size);
+        }
+    }
+}
+
+void PostgresStatement::reset()
+{
+    PQclear(result_);
+    result_ = nullptr;
+    started_ = false;
+    row_ = -1;
+    rows_ = 0;
+}
+
+} // namespace db

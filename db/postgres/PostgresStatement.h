@@ -1,0 +1,56 @@
+#pragma once
+
+#include "../Connection.h"
+#include "../QueryFetchedCells.h"
+
+#include <QVector>
+
+struct pg_result;
+
+namespace db {
+
+class PostgresConnection;
+
+// A statement of translated SQL run on the server with its parameters ($1, $2 ... in place of the named
+// ones), speaking the runtime's value conventions: NULL for empty text, dates as "yyyy-MM-dd HH:mm:ss".
+// The whole result is read when the statement runs; step() then walks it.
+class PostgresStatement : public Statement, public CellSource {
+public:
+    PostgresStatement(PostgresConnection &connection, const QString &postgresSql);
+    ~PostgresStatement() override;
+
+    const QStringList &parameterNames() const override { return names_; }
+    void bind(const QString &name, const QVariant &value) override;
+    bool step() override;
+    int columnCount() const override;
+    QString columnName(int column) const override;
+    FieldType declaredType(int column) const override;
+    QVariant value(int column) const override;
+    QVariant storedValue(int column) const override;
+    void appendStoredRow(FetchedCells &cells) const override;
+    qint64 rowsAffected() const override { return rowsAffected_; }
+    void reset() override;
+
+private:
+    void run();
+    pg_result *send(bool untypedAsText);
+    void describe();
+    QVariant columnValue(int column, bool decodeDates) const;
+
+    PostgresConnection &connection_;
+    QByteArray sql_;
+    QStringList names_;
+    QHash<QString, int> positionByName_;
+    QVector<QVariant> values_;
+    QStringList quotedNames_;
+    pg_result *result_ = nullptr;
+    QVector<FieldType> types_;
+    QVector<unsigned int> typeOids_;
+    QStringList columnNames_;
+    int row_ = -1;
+    int rows_ = 0;
+    bool started_ = false;
+    qint64 rowsAffected_ = 0;
+};
+
+} // namespace db

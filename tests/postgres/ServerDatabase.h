@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// A database of its own on the PostgreSQL server that libpq's environment names (PGHOST, PGPORT, PGUSER,
+// PGPASSWORD: the throwaway cluster the test command starts), created empty and dropped when it goes.
+class ServerDatabase {
+public:
+    ServerDatabase();
+    ~ServerDatabase();
+    ServerDatabase(const ServerDatabase &) = delete;
+    ServerDatabase &operator=(const ServerDatabase &) = delete;
+
+    // A libpq connection string for it.
+    QString connectionString() const { return QStringLiteral("dbname=") + name_; }
+
+private:
+    QString name_;
+};

@@ -1,0 +1,157 @@
+#include "ServerDatabase.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+#include "db/postgres/PostgresConnection.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The data-access runtime on a server database: statements, parameters, values, transactions, datasets.
+class PostgresRuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        connection = db::PostgresConnection::open(server.connectionString());
+        connection->executeNative(
+            "CREATE TABLE items (id numeric(10) PRIMARY KEY, name varchar(40) NOT NULL, qty numeric(12,3),"
+            " made timestamp(0), notes text, photo bytea);"
+            "INSERT INTO items VALUES (1, 'Alpha', 1.5, '2024-03-05 00:00:00', 'long', '\\x00ff'),"
+            " (2, 'beta', 2, '2024-03-06 10:30:00', NULL, NULL), (3, 'Gamma', NULL, NULL, NULL, NULL);"
+            "CREATE SEQUENCE sq_items START WITH 10");
+    }
+
+    int count(const QString &where = QStringLiteral("1 = 1"))
+    {
+        return connection->scalar(QStringLiteral("select count(*) from items where ") + where).toInt();
+    }
+
+    ServerDatabase server;
+    std::unique_ptr<db::PostgresConnection> connection;
+};
+
+TEST_F(PostgresRuntimeTest, ValuesAndColumnTypesReadAsOnTheEmbeddedStore)
+{
+    auto statement = connection->prepare("select id, name, qty, made, notes, photo, count(*) over () n, name || '!' t"
+                                         " from items where id = 1");
+    ASSERT_TRUE(statement->step());
+    const db::FieldType types[] = {db::FieldType::Float,  db::FieldType::String,  db::FieldType::Float,
+                                   db::FieldType::DateTime, db::FieldType::Memo,  db::FieldType::Blob,
+                                   db::FieldType::Integer, db::FieldType::Unknown};
+    const char *names[] = {"ID", "NAME", "QTY", "MADE", "NOTES", "PHOTO", "N", "T"};
+    for (int column = 0; column < 8; ++column) {
+        EXPECT_EQ(statement->declaredType(column), types[column]) << column;
+        EXPECT_EQ(statement->columnName(column), QString::fromLatin1(names[column]));
+    }
+    EXPECT_EQ(statement->value(0), QVariant(1.0));
+    EXPECT_EQ(statement->value(2), QVariant(1.5));
+    EXPECT_EQ(statement->value(3).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(statement->storedValue(3), QVariant(QStringLiteral("2024-03-05 00:00:00")));
+    EXPECT_EQ(statement->value(5).toByteArray(), QByteArray("\0\xff", 2));
+    EXPECT_EQ(statement->value(6), QVariant(qlonglong(1)));
+    EXPECT_EQ(statement->value(7), QVariant(QStringLiteral("Alpha!")));
+    EXPECT_FALSE(statement->step());
+}
+
+TEST_F(PostgresRuntimeTest, NamedParametersBindEveryUseAndEmptyTextIsNull)
+{
+    auto statement = connection->prepare("select count(*) from items where (:NAME is null or name = :name) and id >= :Min");
+    EXPECT_EQ(statement->parameterNames(), (QStringList{"NAME", "Min"}));
+    const struct {
+        QVariant name;
+        QVariant minimum;
+        int expected;
+    } cases[] = {{QVariant(), 1.0, 3}, {QString(), qlonglong(2), 2}, {QStringLiteral("beta"), 1.0, 1},
+                 {QStringLiteral("beta"), 3, 0}, {QStringLiteral("x' or '1'='1"), 0.0, 0}};
+    for (const auto &c : cases) {
+        statement->bind("name", c.name);
+        statement->bind(":MIN", c.minimum);
+        ASSERT_TRUE(statement->step());
+        EXPECT_EQ(statement->value(0).toInt(), c.expected) << c.name.toString().toStdString();
+        statement->reset();
+    }
+    EXPECT_EQ(connection->execute("update items set notes = :n where id = :id",
+                                  {{"n", QString()}, {"id", 1.0}}),
+              1);
+    EXPECT_EQ(count("notes is null"), 3);
+    EXPECT_EQ(connection->execute("update items set made = :d where id = 3", {{"d", QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5))}}), 1);
+    EXPECT_EQ(connection->scalar("select to_char(made, 'DD/MM/YYYY HH24:MI:SS') from items where id = 3").toString(),
+              "02/01/2025 03:04:05");
+}
+
+TEST_F(PostgresRuntimeTest, AFailedStatementUndoesOnlyItselfInsideATransaction)
+{
+    db::TransactionGuard work(*connection);
+    connection->execute("update items set qty = 9 where id = 1");
+    EXPECT_THROW(connection->execute("insert into items (id, name) values (1, 'again')"), db::DbError);
+    EXPECT_TRUE(connection->inTransaction());
+    connection->execute("update items set qty = 8 where id = 2");
+    work.commit();
+    EXPECT_EQ(count("qty in (9, 8)"), 2);
+}
+
+TEST_F(PostgresRuntimeTest, RollbackUndoesTheTransactionButNotTheSequencesNorTheAutonomousWrites)
+{
+    connection->executeNative("CREATE TABLE journal (line text)");
+    {
+        db::TransactionGuard work(*connection);
+        connection->execute("delete from items where id = 3");
+        EXPECT_EQ(connection->nextSequenceValue("sq_items"), 10.0);
+        connection->executeAutonomous("INSERT INTO journal VALUES ('kept')");
+        EXPECT_EQ(count(), 2);
+    } // left without commit
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(connection->nextSequenceValue("sq_items"), 11.0);
+    EXPECT_EQ(connection->currentSequenceValue("sq_items"), 11.0);
+    EXPECT_EQ(connection->scalar("select line from journal").toString(), "kept");
+    EXPECT_THROW(connection->nextSequenceValue("sq_nothing"), db::DbError);
+}
+
+TEST_F(PostgresRuntimeTest, SecondSessionSeesOnlyWhatWasCommitted)
+{
+    auto other = db::PostgresConnection::open(server.connectionString());
+    connection->startTransaction();
+    connection->execute("update items set name = 'Delta' where id = 3");
+    EXPECT_EQ(other->scalar("select name from items where id = 3").toString(), "Gamma");
+    connection->commit();
+    EXPECT_EQ(other->scalar("select name from items where id = 3").toString(), "Delta");
+}
+
+TEST_F(PostgresRuntimeTest, DatasetReadsEditsAndWritesThroughItsUpdateStatements)
+{
+    db::UpdateSql updates;
+    updates.modifySql() << "UPDATE items SET name = :NAME, qty = :QTY WHERE id = :OLD_ID";
+    db::Query query;
+    query.setConnection(connection.get());
+    query.setUpdateObject(&updates);
+    query.sql().setLines({"SELECT id, name, qty, made FROM items", "ORDER BY id"});
+    query.open();
+    ASSERT_EQ(query.recordCount(), 3);
+    EXPECT_EQ(query.fieldByName("NAME").asString(), "Alpha");
+    EXPECT_EQ(query.fieldByName("made").asDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    query.setRecNo(2);
+    query.edit();
+    query.fieldByName("NAME").setValue(QStringLiteral("Beta"));
+    query.fieldByName("QTY").setValue(2.25);
+    query.post();
+    EXPECT_EQ(connection->scalar("select name || ':' || qty from items where id = 2").toString(), "Beta:2.25");
+}
+
+TEST_F(PostgresRuntimeTest, AnonymousBlocksRunTheirStatementsOnTheServer)
+{
+    connection->execute("BEGIN\n"
+                        "  FOR r IN (SELECT id FROM items WHERE qty IS NOT NULL) LOOP\n"
+                        "    UPDATE items SET qty = qty * 10 WHERE id = r.id;\n"
+                        "  END LOOP;\n"
+                        "  IF SQL%ROWCOUNT > 0 THEN\n"
+                        "    DELETE items WHERE id = 3;\n"
+                        "  END IF;\n"
+                        "END;");
+    EXPECT_EQ(connection->scalar("select sum(qty) from items").toDouble(), 35.0);
+    EXPECT_EQ(count(), 2);
+}
+
+} // namespace
