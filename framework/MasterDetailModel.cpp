@@ -33,7 +33,10 @@ void MasterDetailModel::connectModels()
     const auto begin = [this] { beginResetModel(); };
     // The index maps link texts to detail records, so a master that reloads (a mark written and shown again)
     // leaves it valid; only a change of the detail rows rebuilds it.
-    const auto endMaster = [this] { endResetModel(); };
+    const auto endMaster = [this] {
+        rowsOfMasterValid_ = false;
+        endResetModel();
+    };
     const auto endDetail = [this] {
         reindex();
         endResetModel();
@@ -49,6 +52,7 @@ void MasterDetailModel::connectModels()
     }
     connect(master_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                rowsOfMasterValid_ = false;
                 emit dataChanged(masterIndex(topLeft.row(), topLeft.column()),
                                  masterIndex(bottomRight.row(), bottomRight.column()));
             });
@@ -83,6 +87,7 @@ bool MasterDetailModel::isMasterColumn(int column) const { return column < maste
 
 void MasterDetailModel::reindex()
 {
+    rowsOfMasterValid_ = false;
     detailRows_.clear();
     db::Query *query = detail_->query();
     if (!query || !query->isActive())
@@ -117,8 +122,16 @@ void MasterDetailModel::reindex()
 
 const QVector<int> *MasterDetailModel::detailRowsOf(int sourceRow) const
 {
-    const auto found = detailRows_.constFind(linkText(*master_, masterLinks_, sourceRow));
-    return found == detailRows_.constEnd() ? nullptr : &found.value();
+    if (!rowsOfMasterValid_) {
+        rowsOfMaster_.fill(nullptr, master_->rowCount());
+        for (int row = 0; row < rowsOfMaster_.size(); ++row) {
+            const auto found = detailRows_.constFind(linkText(*master_, masterLinks_, row));
+            if (found != detailRows_.constEnd())
+                rowsOfMaster_[row] = &found.value();
+        }
+        rowsOfMasterValid_ = true;
+    }
+    return sourceRow >= 0 && sourceRow < rowsOfMaster_.size() ? rowsOfMaster_[sourceRow] : nullptr;
 }
 
 int MasterDetailModel::detailCount(int sourceRow) const

@@ -63,6 +63,10 @@ private:
     QVector<int> placement_;
     int spareColumns_ = 0;
     QHash<QString, QVector<int>> detailRows_; // link text to detail records, in dataset order
+    // Per master record, its entry of detailRows_ (null: none). A view asks for a record's rows many times
+    // while it lays out an expanded grid, so the link text of each record is made once, not on every call.
+    mutable QVector<const QVector<int> *> rowsOfMaster_;
+    mutable bool rowsOfMasterValid_ = false;
 };
 
 } // namespace framework

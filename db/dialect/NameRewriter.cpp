@@ -198,6 +198,75 @@ std::optional<Replacement> builtinFunction(const QVector<Token> &tokens, int ind
     return Replacement{*name, index};
 }
 
+// Token indexes of the commas that separate the arguments of the call whose "(" is at `open`.
+QVector<int> argumentCommas(const QVector<Token> &tokens, int open, int close)
+{
+    QVector<int> commas;
+    int depth = 0;
+    for (int i = open + 1; i < close; ++i) {
+        if (tokens[i].isSymbol(QLatin1String("(")))
+            ++depth;
+        else if (tokens[i].isSymbol(QLatin1String(")")))
+            --depth;
+        else if (depth == 0 && tokens[i].isSymbol(QLatin1String(",")))
+            commas << i;
+    }
+    return commas;
+}
+
+// A text literal that SQLite compares with any value exactly as Oracle's DECODE compares it as text: not
+// empty (Oracle's NULL) and no number in any spelling (a column of numbers would convert it).
+bool isPlainTextLiteral(const QVector<Token> &tokens, int first, int last)
+{
+    if (first != last || !tokens[first].is(TokenKind::String) || tokens[first].text.size() <= 2)
+        return false;
+    const QString text = tokens[first].text.mid(1, tokens[first].text.size() - 2).trimmed();
+    bool number = false;
+    text.toDouble(&number);
+    return !number && !text.isEmpty() && !text.contains(QLatin1Char('\''));
+}
+
+// NVL(a, b) and DECODE over text literals become SQLite's own expressions, which run without a call into
+// the plug-in per row: NVL as coalesce(nullif(a, ''), b), since Oracle's empty text is NULL, and DECODE as
+// CASE a WHEN ... END. `substitutes` receives the texts that replace the call's commas and parenthesis.
+std::optional<Replacement> nativeChoice(const QVector<Token> &tokens, int index, QHash<int, QString> &substitutes)
+{
+    const bool nvl = tokens[index].isWord(QLatin1String("NVL"));
+    if (!nvl && !tokens[index].isWord(QLatin1String("DECODE")))
+        return std::nullopt;
+    const int open = nextSignificant(tokens, index + 1);
+    if (!isSymbolAt(tokens, open, QLatin1String("(")))
+        return std::nullopt;
+    const int close = closingParenthesis(tokens, open);
+    if (close >= tokens.size())
+        return std::nullopt;
+    const QVector<int> commas = argumentCommas(tokens, open, close);
+    if (nvl) {
+        if (commas.size() != 1)
+            return std::nullopt;
+        substitutes.insert(commas[0], QStringLiteral(",''),"));
+        return Replacement{QStringLiteral("coalesce(nullif"), index};
+    }
+    if (commas.size() < 2)
+        return std::nullopt;
+    // Arguments 1, 3, ... are the search values; a last one without a result is the default.
+    for (int argument = 1; argument < commas.size(); argument += 2) {
+        const int first = nextSignificant(tokens, commas[argument - 1] + 1);
+        const int last = previousSignificant(tokens, commas[argument] - 1);
+        if (!isPlainTextLiteral(tokens, first, last))
+            return std::nullopt;
+    }
+    for (int argument = 1; argument <= commas.size(); ++argument) {
+        const bool search = argument % 2 == 1;
+        const bool isDefault = search && argument == commas.size();
+        substitutes.insert(commas[argument - 1], isDefault ? QStringLiteral(" ELSE ")
+                                                 : search  ? QStringLiteral(" WHEN ")
+                                                           : QStringLiteral(" THEN "));
+    }
+    substitutes.insert(close, QStringLiteral(" END)"));
+    return Replacement{QStringLiteral("(CASE "), open};
+}
+
 std::optional<Replacement> unqualifiedSequence(const QVector<Token> &tokens, int index)
 {
     if (isKeyword(tokens[index]))
@@ -207,7 +276,8 @@ std::optional<Replacement> unqualifiedSequence(const QVector<Token> &tokens, int
 }
 
 std::optional<Replacement> rewriteWord(const QVector<Token> &tokens, int index, const HostNames &host,
-                                       const FunctionLookup &isFunction, Target target)
+                                       const FunctionLookup &isFunction, Target target,
+                                       QHash<int, QString> &substitutes)
 {
     if (isSymbolAt(tokens, previousSignificant(tokens, index - 1), QLatin1String(".")))
         return std::nullopt;
@@ -219,6 +289,10 @@ std::optional<Replacement> rewriteWord(const QVector<Token> &tokens, int index, 
         return replacement;
     if (auto replacement = pseudoColumn(tokens, index))
         return replacement;
+    // The server has no empty text to skip and takes DECODE as a CASE already.
+    if (target == Target::Sqlite)
+        if (auto replacement = nativeChoice(tokens, index, substitutes))
+            return replacement;
     if (auto replacement = builtinFunction(tokens, index, target))
         return replacement;
     if (tokens[index].isWord(QLatin1String("MINUS")))
@@ -233,13 +307,16 @@ QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLo
     const QVector<Token> tokens = tokenize(sql);
     QString out;
     out.reserve(sql.size() + 32);
+    QHash<int, QString> substitutes; // tokens of a call already rewritten that take another text
     for (int i = 0; i < tokens.size(); ++i) {
         const Token &token = tokens[i];
         std::optional<Replacement> replacement;
-        if (token.is(TokenKind::String) && token.text == QLatin1String("''"))
+        if (const auto substitute = substitutes.constFind(i); substitute != substitutes.constEnd())
+            replacement = Replacement{*substitute, i};
+        else if (token.is(TokenKind::String) && token.text == QLatin1String("''"))
             replacement = Replacement{QStringLiteral("NULL"), i};
         else if (token.is(TokenKind::Identifier))
-            replacement = rewriteWord(tokens, i, host, isFunction, target);
+            replacement = rewriteWord(tokens, i, host, isFunction, target, substitutes);
         if (replacement) {
             out += replacement->text;
             i = replacement->last;

@@ -15,10 +15,11 @@ CREATE OR REPLACE FUNCTION korva_oracle.date_model(text) RETURNS text
 
 CREATE OR REPLACE VIEW korva_oracle.dual AS SELECT CAST('X' AS varchar(1)) AS dummy;
 
+-- Empty text computed on the server (RTRIM(' ')) is NULL too, as in Oracle.
 CREATE OR REPLACE FUNCTION korva_oracle.oracle_nvl(anycompatible, anycompatible) RETURNS anycompatible
-    LANGUAGE sql IMMUTABLE AS 'SELECT COALESCE($1, $2)';
+    LANGUAGE sql IMMUTABLE AS $$SELECT CASE WHEN $1 IS NULL OR CAST($1 AS text) = '' THEN $2 ELSE $1 END$$;
 CREATE OR REPLACE FUNCTION korva_oracle.oracle_nvl2(anyelement, anycompatible, anycompatible) RETURNS anycompatible
-    LANGUAGE sql IMMUTABLE AS 'SELECT CASE WHEN $1 IS NULL THEN $3 ELSE $2 END';
+    LANGUAGE sql IMMUTABLE AS $$SELECT CASE WHEN $1 IS NULL OR CAST($1 AS text) = '' THEN $3 ELSE $2 END$$;
 
 -- Numbers are written without trailing zeros, dates as the stored date text.
 -- Oracle writes no zero before the decimal point (.5, -.5).

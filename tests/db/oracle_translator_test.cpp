@@ -41,9 +41,24 @@ const TranslationCase kTranslations[] = {
     {"host function with arguments", "where KORVA.PERMISSAO_EMPRESA (e.codigo) = 1",
      R"(where "korva.permissao_empresa" (e.codigo) = 1)"},
     {"pseudo-columns", R"(SELECT SYSDATE "Data", USER, nvl(USER, 'x') FROM DUAL)",
-     R"(SELECT oracle_sysdate() "Data", oracle_user() AS "USER", oracle_nvl(oracle_user(), 'x') FROM DUAL)"},
+     R"(SELECT oracle_sysdate() "Data", oracle_user() AS "USER", coalesce(nullif(oracle_user(),''), 'x') FROM DUAL)"},
     {"built-ins", "select NVL(a,0), Decode(b,1,'x'), greatest(a, b), substr(c, 1), count(*) from t",
-     "select oracle_nvl(a,0), oracle_decode(b,1,'x'), max(a, b), oracle_substr(c, 1), count(*) from t"},
+     "select coalesce(nullif(a,''),0), oracle_decode(b,1,'x'), max(a, b), oracle_substr(c, 1), count(*) from t"},
+    // NVL and DECODE over text literals run as SQLite's own expressions, which an index or the planner can
+    // see through; anything whose comparison SQLite would make differently stays with Oracle's functions.
+    {"NVL with a nested call and a subquery",
+     "where NVL(C.N,1) = :N and nvl((select max(x) from u where f(y, z) = 1), decode(a,'KG',1,0)) > 0",
+     "where coalesce(nullif(C.N,''),1) = :N and coalesce(nullif((select max(x) from u where f(y, z) = 1),''),"
+     " (CASE a WHEN 'KG' THEN 1 ELSE 0 END)) > 0"},
+    {"DECODE over text literals, with and without a default",
+     "select DECODE(P.U,'KG',1,'LT',1,0), decode(u, 'A', nvl(b, 2), 'B', 3) from p",
+     "select (CASE P.U WHEN 'KG' THEN 1 WHEN 'LT' THEN 1 ELSE 0 END), (CASE u WHEN  'A' THEN  coalesce(nullif(b,''), 2) WHEN  'B' THEN  3 END) from p"},
+    {"DECODE over numbers, number-like text or NULL, and NVL with other arities, stay Oracle's",
+     "select decode(a, 1, 'x'), decode(a, '05', 'x'), decode(a, ' 1e3 ', 'x'), decode(a, '', 'x'), decode(a, 'it''s', 1),"
+     " decode(a, b, 1), decode(a, 'x'), nvl(a) from t",
+     "select oracle_decode(a, 1, 'x'), oracle_decode(a, '05', 'x'), oracle_decode(a, ' 1e3 ', 'x'),"
+     " oracle_decode(a, NULL, 'x'), oracle_decode(a, 'it''s', 1), oracle_decode(a, b, 1), oracle_decode(a, 'x'),"
+     " oracle_nvl(a) from t"},
     {"empty text literal is NULL", "update t set a = '' where b = 'it''s'",
      "update t set a = NULL where b = 'it''s'"},
     {"table function", "select * from TABLE(KORVA_PCP.PKG_CONSULTA_ESTOQUE.PPL_CONSULTA_SALDO_ESTOQUE()) ppl",
@@ -59,7 +74,7 @@ const TranslationCase kTranslations[] = {
     {"concatenation chain", "select '(' || to_char(codigo, '09') || ') ' || a.nome texto from t a",
      "select oracle_concat('(', oracle_to_char(codigo, '09'), ') ', a.nome) texto from t a"},
     {"concatenation inside an operand", "select nvl(a||b, 'x') || (c) from t",
-     "select oracle_concat(oracle_nvl(oracle_concat(a, b), 'x'), (c)) from t"},
+     "select oracle_concat(coalesce(nullif(oracle_concat(a, b),''), 'x'), (c)) from t"},
     {"concatenation in CASE", "case when x = 1 then a || 'b' else 'c' end || d",
      "oracle_concat(case when x = 1 then oracle_concat(a, 'b') else 'c' end, d)"},
     {"ROWNUM joined by AND", "select 1 from t where a = 1 AND ROWNUM            = 1",

@@ -6,6 +6,7 @@
 #include "framework/BandedHeaderView.h"
 #include "framework/DataGridWidget.h"
 #include "framework/GroupedDatasetModel.h"
+#include "framework/MasterDetailModel.h"
 #include "support/PlantDatabase.h"
 
 #include <QAbstractItemModelTester>
@@ -181,6 +182,44 @@ TEST_F(GridTest, PostedChangeOfTheGroupValueMovesTheRecordAndKeepsExpansion)
         EXPECT_TRUE(grid.view()->isExpanded(groups->groupIndex(group)));
     EXPECT_EQ(viewSourceRow(), 0);
     EXPECT_EQ(groups->groupKey(groups->groupOfSourceRow(0)), target);
+}
+
+// The detail records beneath a master record follow the master's link text when it is posted and when the
+// master reloads, also after the expanded grid was laid out with the old texts.
+TEST_F(GridTest, DetailRecordsFollowTheMastersLinkWhenPostedAndWhenReloaded)
+{
+    db::Query chambers;
+    chambers.setConnection(connection.get());
+    chambers.sql().setLines({text("SELECT DISTINCT c.codigo_camara || ' - ' || c.descricao descricao_camara"),
+                             text("  FROM korva_mat.endereco_almoxarifado e JOIN korva_mat.camara c ON c.id_camara = e.id_camara"),
+                             text(" WHERE e.codigo_almoxarifado = :almoxarifado ORDER BY 1")});
+    chambers.param(text("almoxarifado")).setAsFloat(warehouse);
+    chambers.setCachedUpdates(true);
+    grid.setColumns({{text("DESCRICAO_CAMARA"), text("Câmara"), false, {}}});
+    grid.setQuery(&chambers);
+    grid.setDetailLevel(&addresses, {text("DESCRICAO_CAMARA")}, {text("DESCRICAO_CAMARA")},
+                        {{text("BUSCA"), text("ID Endereço")}, {text("DESCRICAO"), text("Descrição")}});
+    addresses.open();
+    chambers.open();
+    grid.expandAllRecords();
+    framework::MasterDetailModel *model = grid.detailedModel();
+    const auto expected = addressesPerChamber();
+    ASSERT_GE(expected.size(), 2);
+    ASSERT_EQ(model->rowCount(), expected.size());
+    for (int row = 0; row < model->rowCount(); ++row)
+        EXPECT_EQ(model->detailCount(row), expected[row].second) << row;
+
+    chambers.first();
+    chambers.edit();
+    chambers.fieldByName(text("DESCRICAO_CAMARA")).setValue(expected[1].first);
+    chambers.post();
+    EXPECT_EQ(model->detailCount(0), expected[1].second);
+    EXPECT_EQ(model->rowCount(model->masterIndex(0, 0)), expected[1].second + 1) << "with the caption row";
+
+    chambers.close();
+    chambers.open();
+    EXPECT_EQ(model->detailCount(0), expected[0].second);
+    EXPECT_EQ(model->detailCount(1), expected[1].second);
 }
 
 TEST_F(GridTest, BandVisibilityFollowsItsColumns)

@@ -132,9 +132,11 @@ CREATE TABLE IF NOT EXISTS "korva_pcp.inventario_codbar" (
     PESO                 NUMBER,
     QUANTIDADE           NUMBER
 );
--- The closing's sums and checks per product and count read this index alone, never the table.
-CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_codbar_contagem"
-    ON "korva_pcp.inventario_codbar" (ID_INVENTARIO, SEQUENCIAL_PRODUTO, NUMERO_CONTAGEM, CODBAR, PESO, QUANTIDADE);
+-- The count closing reads the readings of an inventory per product from this index alone, never the table:
+-- its sums and checks as well as the readings it lists beneath each product.
+CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_codbar_leitura"
+    ON "korva_pcp.inventario_codbar" (ID_INVENTARIO, SEQUENCIAL_PRODUTO, NUMERO_CONTAGEM, CODBAR, PESO, QUANTIDADE,
+                                      DATA_LEITURA, USUARIO_LEITURA, MAQUINA_LEITURA);
 CREATE INDEX IF NOT EXISTS "korva_pcp.inventario_codbar_produto"
     ON "korva_pcp.inventario_codbar" (SEQUENCIAL_PRODUTO);
 
