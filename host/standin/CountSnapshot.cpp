@@ -9,13 +9,13 @@ namespace standin {
 namespace {
 
 // The snapshot rows written before this run keep their marks: they are read from the rows being replaced.
+// One grouping over the labels in stock and the labels counted gives each label's stock flag and its first count.
 const QString kSnapshotInsert = QStringLiteral(
-    "WITH etiqueta AS (SELECT ID_LOTE_ENTRADA, max(em_estoque) em_estoque, max(id_contagem) id_contagem FROM ("
+    "WITH etiqueta AS (SELECT ID_LOTE_ENTRADA, max(em_estoque) em_estoque, min(id_contagem) id_contagem FROM ("
     "   SELECT ID_LOTE_ENTRADA, 1 em_estoque, NULL id_contagem FROM (%1)"
-    "   UNION ALL SELECT ic.ID_LOTE_ENTRADA, 0, min(ic.ID_INVENTARIO_CONTAGEM) FROM \"korva_pcp.inventario_contagem\" ic"
+    "   UNION ALL SELECT ic.ID_LOTE_ENTRADA, 0, ic.ID_INVENTARIO_CONTAGEM FROM \"korva_pcp.inventario_contagem\" ic"
     "   JOIN \"korva_pcp.inventario_produto\" ip ON ip.ID_INVENTARIO_PRODUTO = ic.ID_INVENTARIO_PRODUTO"
-    "   WHERE ip.ID_INVENTARIO = :id AND coalesce(ic.NUMERO_CONTAGEM, 1) = :contagem AND ic.ID_LOTE_ENTRADA IS NOT NULL"
-    "   GROUP BY ic.ID_LOTE_ENTRADA)"
+    "   WHERE ip.ID_INVENTARIO = :id AND coalesce(ic.NUMERO_CONTAGEM, 1) = :contagem AND ic.ID_LOTE_ENTRADA IS NOT NULL)"
     " GROUP BY ID_LOTE_ENTRADA)"
     " INSERT INTO \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, ID_LOTE_ENTRADA, ID_INVENTARIO_PRODUTO,"
     "  SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, NUMERO_CONTAGEM, ID_END_ALMOXARIFADO_ESTOQUE, ID_CAMARA_ESTOQUE,"
@@ -46,11 +46,18 @@ const QString kSnapshotInsert = QStringLiteral(
     "   AND ip.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
     " LEFT JOIN \"korva_mat.endereco_almoxarifado\" es ON es.ID_ENDERECO_ALMOXARIFADO = le.ID_ENDERECO_ALMOXARIFADO"
     " LEFT JOIN \"korva_mat.endereco_almoxarifado\" ec ON ec.ID_ENDERECO_ALMOXARIFADO = c.ID_ENDERECO_ALMOXARIFADO"
-    // The label's previous row is found once, from the label index alone, and read once for both marks.
+    // A label keeps the marks of its first row being replaced. Only a marked row can give a mark, so the
+    // label's first marked row is looked up in the small index of marked rows and kept when no earlier row
+    // of the label precedes it.
     " LEFT JOIN \"korva_pcp.temp_contagem_endereco_pallet\" old ON old.ID_TEMP_CONTAGEM_ENDERECO ="
-    "   (SELECT min(o.ID_TEMP_CONTAGEM_ENDERECO) FROM \"korva_pcp.temp_contagem_endereco_pallet\" o"
-    "    WHERE o.ID_INVENTARIO = :id AND o.ID_LOTE_ENTRADA = le.ID_LOTE_ENTRADA"
-    "      AND coalesce(o.NUMERO_CONTAGEM, 1) = :contagem AND o.ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha)"
+    "   (SELECT min(m.ID_TEMP_CONTAGEM_ENDERECO) FROM \"korva_pcp.temp_contagem_endereco_pallet\" m"
+    "    WHERE m.ID_INVENTARIO = :id AND m.ID_LOTE_ENTRADA = le.ID_LOTE_ENTRADA"
+    "      AND (m.ATUALIZAR_CONFORME_CONTAGEM <> 0 OR m.REENDERECAR <> 0)"
+    "      AND coalesce(m.NUMERO_CONTAGEM, 1) = :contagem AND m.ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha)"
+    "   AND NOT EXISTS (SELECT 1 FROM \"korva_pcp.temp_contagem_endereco_pallet\" o"
+    "    WHERE o.ID_INVENTARIO = :id AND o.ID_LOTE_ENTRADA = old.ID_LOTE_ENTRADA"
+    "      AND coalesce(o.NUMERO_CONTAGEM, 1) = :contagem"
+    "      AND o.ID_TEMP_CONTAGEM_ENDERECO < old.ID_TEMP_CONTAGEM_ENDERECO)"
     " LEFT JOIN \"korva_pcp.inventario_contagem_pallet\" cp"
     "   ON cp.ID_INVENTARIO_CONTAGEM_PALLET = c.ID_INVENTARIO_CONTAGEM_PALLET AND :contagem = 1 AND :por_pallet = 1");
 

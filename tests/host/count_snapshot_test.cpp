@@ -12,12 +12,14 @@ protected:
         db->executeNative(QStringLiteral(
             "INSERT INTO \"korva_pcp.inventario_endereco\" (ID_INVENTARIO_ENDERECO, ID_INVENTARIO, CODIGO_ALMOXARIFADO,"
             " ID_ENDERECO_ALMOXARIFADO) VALUES (91, 9, 10, 101), (92, 9, 10, 102);"
-            "INSERT INTO \"korva_pcp.inventario_produto\" VALUES (91, 9, 1, 0);"
+            "INSERT INTO \"korva_pcp.inventario_produto\" VALUES (91, 9, 1, 0), (92, 9, 3, 0);"
             "INSERT INTO \"korva_pcp.inventario_contagem_pallet\" (ID_INVENTARIO_CONTAGEM_PALLET, NUMERO_CONTAGEM,"
             " ID_PALLET, ID_INVENTARIO_ENDERECO, SEQUENCIAL_PRODUTO, VOLUME, PESO, DATA_CRIACAO, USUARIO_CRIACAO)"
             " VALUES (700, 1, 500, 91, 1, 2, 22.5, '2026-01-10 09:00:00', 'OPERADOR')"));
         countLabel(91, 1001, 1, 101, 500);
         countLabel(91, 1002, 1, 102, 600); // found at another address and pallet
+        countLabel(91, 1002, 1, 101, 500); // read again: the first reading counts
+        countLabel(92, 1004, 1, 101);      // in stock outside the inventory's addresses
         db->executeNative(QStringLiteral("UPDATE \"korva_pcp.inventario_contagem\" SET ID_INVENTARIO_CONTAGEM_PALLET = 700"
                                          " WHERE ID_LOTE_ENTRADA = 1001"));
     }
@@ -55,20 +57,27 @@ TEST_F(CountSnapshotTest, OneLinePerLabelWithStockAndCountedSides)
     EXPECT_EQ(snapshot(1).join(QLatin1Char('\n')).toStdString(),
               "1001 p1 ip91 stock 101/1/500 1x10 count 101/1/500 1x10 pallet 700 2x22.5 OPERADOR flags 11 mark 00\n"
               "1002 p1 ip91 stock 101/1/500 1x12 count 102/1/600 1x12 pallet - -x- - flags 11 mark 00\n"
-              "1003 p2 ip- stock 102/1/- 4x5 count -/-/- -x- pallet - -x- - flags 11 mark 00");
+              "1003 p2 ip- stock 102/1/- 4x5 count -/-/- -x- pallet - -x- - flags 11 mark 00\n"
+              "1004 p3 ip92 stock -/-/- -x- count 101/1/- 1x20 pallet - -x- - flags 11 mark 00");
 }
 
 TEST_F(CountSnapshotTest, RegeneratingReplacesTheCountsRowsAndKeepsTheirMarks)
 {
     generate(1);
-    db->executeNative(QStringLiteral("UPDATE \"korva_pcp.temp_contagem_endereco_pallet\""
-                                     " SET ATUALIZAR_CONFORME_CONTAGEM = 1, REENDERECAR = 1 WHERE ID_LOTE_ENTRADA = 1002"));
+    // Label 1001 gets a second, marked row after its unmarked one: the first row's marks are the ones kept.
+    db->executeNative(QStringLiteral(
+        "UPDATE \"korva_pcp.temp_contagem_endereco_pallet\" SET ATUALIZAR_CONFORME_CONTAGEM = 1, REENDERECAR = 1"
+        " WHERE ID_LOTE_ENTRADA = 1002;"
+        "UPDATE \"korva_pcp.temp_contagem_endereco_pallet\" SET REENDERECAR = 2 WHERE ID_LOTE_ENTRADA = 1003;"
+        "INSERT INTO \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM,"
+        " ATUALIZAR_CONFORME_CONTAGEM, REENDERECAR) VALUES (9, 1001, 1, 1, 1)"));
     generate(2);
     generate(1);
     const QStringList first = snapshot(1);
-    ASSERT_EQ(first.size(), 3);
+    ASSERT_EQ(first.size(), 4);
+    EXPECT_TRUE(first.at(0).endsWith(QStringLiteral("mark 00"))) << first.at(0).toStdString();
     EXPECT_TRUE(first.at(1).endsWith(QStringLiteral("mark 11"))) << first.at(1).toStdString();
-    EXPECT_TRUE(first.at(0).endsWith(QStringLiteral("mark 00")));
+    EXPECT_TRUE(first.at(2).endsWith(QStringLiteral("mark 02"))) << first.at(2).toStdString();
     // Nothing was counted in count 2: only the stock side, and no pallet totals.
     EXPECT_EQ(snapshot(2).size(), 3);
     EXPECT_TRUE(snapshot(2).at(0).contains(QStringLiteral("count -/-/- -x- pallet - -x-")));
