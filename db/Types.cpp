@@ -25,6 +25,42 @@ QString toStoredDateTime(const QDateTime &value)
     return value.toString(QString::fromLatin1(kStoredDateTimeFormat));
 }
 
+BoundKind boundKindOf(const QVariant &value)
+{
+    if (isNull(value))
+        return BoundKind::Null;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return BoundKind::Real;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::Bool:
+        return BoundKind::Integer;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return BoundKind::DateTime;
+    case QMetaType::QByteArray:
+        return BoundKind::Bytes;
+    default:
+        return value.toString().isEmpty() ? BoundKind::Null : BoundKind::Text;
+    }
+}
+
+QString storedDateTimeOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return toStoredDateTime(QDateTime(value.toDate(), QTime(0, 0)));
+    return toStoredDateTime(value.toDateTime());
+}
+
 bool looksLikeStoredDateTime(const QString &text)
 {
     static const QRegularExpression pattern(

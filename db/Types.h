@@ -18,6 +18,13 @@ inline bool isNull(const QVariant &value) { return !value.isValid() || value.isN
 inline constexpr const char *kStoredDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 
 QString toStoredDateTime(const QDateTime &value);
+
+// How a parameter value travels to a driver: NULL (empty text included, as Oracle has no empty strings), a
+// real or whole number, a date (QDateTime or QDate, sent as its stored text), bytes, or text.
+enum class BoundKind { Null, Real, Integer, DateTime, Bytes, Text };
+BoundKind boundKindOf(const QVariant &value);
+// The stored text of a date parameter, a QDate counting from midnight.
+QString storedDateTimeOf(const QVariant &value);
 // Parses "yyyy-MM-dd", "yyyy-MM-dd HH:mm" or "yyyy-MM-dd HH:mm:ss"; an invalid QDateTime otherwise.
 QDateTime fromStoredDateTime(const QString &text);
 // The same reading into a date and a time of day, for callers that need no QDateTime (building one in local

@@ -80,48 +80,31 @@ struct Parameter {
 Parameter parameterOf(const QVariant &value)
 {
     Parameter parameter;
-    if (isNull(value))
-        return parameter;
     parameter.null = false;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
+    switch (boundKindOf(value)) {
+    case BoundKind::Null:
+        parameter.null = true;
+        break;
+    case BoundKind::Real:
         parameter.type = kNumeric;
         parameter.text = QByteArray::number(value.toDouble(), 'g', 17);
         break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::UChar:
+    case BoundKind::Integer:
         parameter.type = kInt8;
         parameter.text = QByteArray::number(value.toLongLong());
         break;
-    case QMetaType::Bool:
-        parameter.type = kInt8;
-        parameter.text = value.toBool() ? "1" : "0";
-        break;
-    case QMetaType::QDateTime:
+    case BoundKind::DateTime:
         parameter.type = kTimestamp;
-        parameter.text = toStoredDateTime(value.toDateTime()).toUtf8();
+        parameter.text = storedDateTimeOf(value).toUtf8();
         break;
-    case QMetaType::QDate:
-        parameter.type = kTimestamp;
-        parameter.text = toStoredDateTime(QDateTime(value.toDate(), QTime(0, 0))).toUtf8();
-        break;
-    case QMetaType::QByteArray:
+    case BoundKind::Bytes:
         parameter.type = kBytea;
         parameter.text = value.toByteArray();
         parameter.binary = true;
         break;
-    default:
-        // Oracle has no empty strings: '' is NULL.
+    case BoundKind::Text:
         parameter.text = value.toString().toUtf8();
-        parameter.null = parameter.text.isEmpty();
+        break;
     }
     return parameter;
 }

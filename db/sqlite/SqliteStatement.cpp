@@ -58,44 +58,23 @@ SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
 static int bindOne(sqlite3_stmt *statement, int index, const QVariant &value)
 {
-    if (isNull(value))
+    switch (boundKindOf(value)) {
+    case BoundKind::Null:
         return sqlite3_bind_null(statement, index);
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
+    case BoundKind::Real:
         return sqlite3_bind_double(statement, index, value.toDouble());
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::UChar:
+    case BoundKind::Integer:
         return sqlite3_bind_int64(statement, index, value.toLongLong());
-    case QMetaType::Bool:
-        return sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
-    case QMetaType::QDateTime: {
-        const QByteArray text = toStoredDateTime(value.toDateTime()).toUtf8();
-        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    case QMetaType::QDate: {
-        const QByteArray text = toStoredDateTime(QDateTime(value.toDate(), QTime(0, 0))).toUtf8();
-        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    case QMetaType::QByteArray: {
+    case BoundKind::Bytes: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     }
-    default: {
-        // Oracle has no empty strings: '' is NULL.
-        const QByteArray text = value.toString().toUtf8();
-        if (text.isEmpty())
-            return sqlite3_bind_null(statement, index);
-        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    case BoundKind::DateTime:
+    case BoundKind::Text:
+        break;
     }
-    }
+    const QByteArray text = (boundKindOf(value) == BoundKind::DateTime ? storedDateTimeOf(value) : value.toString()).toUtf8();
+    return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
 void SqliteStatement::bind(const QString &name, const QVariant &value)
