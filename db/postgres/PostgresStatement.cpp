@@ -116,8 +116,12 @@ PostgresStatement::PostgresStatement(PostgresConnection &connection, const QStri
 {
     QString numbered;
     for (const dialect::Token &token : dialect::tokenize(postgresSql)) {
-        if (token.is(dialect::TokenKind::QuotedIdentifier))
-            quotedNames_ << token.text.mid(1, token.text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+        if (token.is(dialect::TokenKind::QuotedIdentifier)) {
+            const QString name = token.text.mid(1, token.text.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+            writtenNames_.insert(name, name);
+        } else if (token.is(dialect::TokenKind::Identifier) && !writtenNames_.contains(token.text.toLower())) {
+            writtenNames_.insert(token.text.toLower(), token.text);
+        }
         if (!token.is(dialect::TokenKind::Parameter)) {
             numbered += token.text;
             continue;
@@ -216,9 +220,10 @@ void PostgresStatement::describe()
     for (int column = 0; column < columns; ++column) {
         typeOids_[column] = PQftype(result_, column);
         types_[column] = fieldTypeOf(typeOids_[column], PQftable(result_, column) != 0);
-        // The server folds unquoted names to lower case, Oracle to upper case.
+        // The server folds unquoted names to lower case: a column is named as the statement writes it, as
+        // on the embedded store, and a column the statement does not name (SELECT *) as Oracle names it.
         const QString name = QString::fromUtf8(PQfname(result_, column));
-        columnNames_ << (quotedNames_.contains(name) ? name : name.toUpper());
+        columnNames_ << writtenNames_.value(name, name.toUpper());
     }
 }
 

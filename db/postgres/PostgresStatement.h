@@ -13,7 +13,8 @@ class PostgresConnection;
 
 // A statement of translated SQL run on the server with its parameters ($1, $2 ... in place of the named
 // ones), speaking the runtime's value conventions: NULL for empty text, dates as "yyyy-MM-dd HH:mm:ss".
-// The whole result is read when the statement runs; step() then walks it.
+// The whole result is read when the statement runs (also when its columns are asked for first); step()
+// then walks it.
 class PostgresStatement : public Statement, public CellSource {
 public:
     PostgresStatement(PostgresConnection &connection, const QString &postgresSql);
@@ -42,7 +43,9 @@ private:
     QStringList names_;
     QHash<QString, int> positionByName_;
     QVector<QVariant> values_;
-    QStringList quotedNames_;
+    // Names of the statement as written, by the name the server gives them (quoted ones as they are,
+    // others in lower case).
+    QHash<QString, QString> writtenNames_;
     pg_result *result_ = nullptr;
     QVector<FieldType> types_;
     QVector<unsigned int> typeOids_;

@@ -3,6 +3,7 @@
 #include "RowPrinter.h"
 #include "ScriptSplitter.h"
 #include "db/DbError.h"
+#include "db/postgres/PostgresConnection.h"
 #include "host/standin/NewPlant.h"
 #include "host/standin/StandinDatabase.h"
 
@@ -31,7 +32,7 @@ Options parseOptions(const QCoreApplication &app)
                        "Statements come from the arguments, from --file, or from standard input; in a script a\n"
                        "statement ends with ';' and a block ends with a line holding only '/'."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("Stand-in database file."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("db"), QStringLiteral("Stand-in database file, or a PostgreSQL server database (postgresql://user@host:port/dbname)."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("create"), QStringLiteral("Create and seed the database when it does not exist.")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("Size of the seeded plant: small, demo or large."),
                       QStringLiteral("size"), QStringLiteral("demo")});
@@ -94,9 +95,20 @@ void runStatement(db::Connection &connection, const QString &sql, bool csv, QTex
     csv ? korvasql::printCsv(out, result) : korvasql::printAligned(out, result);
 }
 
-int run(const Options &options)
+// A server database ("postgresql://…") runs the statements through the server driver; the stand-in's host
+// objects and plant generator are the embedded database's only.
+std::unique_ptr<db::Connection> openServer(const Options &options)
 {
-    QTextStream out(stdout);
+    if (options.create)
+        throw db::DbError(QStringLiteral("--create builds an embedded database only; %1 is a server database")
+                              .arg(options.database));
+    auto connection = db::PostgresConnection::open(options.database);
+    connection->setHostNames(standin::hostNames());
+    return connection;
+}
+
+std::unique_ptr<db::Connection> openEmbedded(const Options &options, QTextStream &out)
+{
     if (!QFileInfo::exists(options.database)) {
         if (!options.create)
             throw db::DbError(QStringLiteral("%1 does not exist (use --create to build it)").arg(options.database));
@@ -104,7 +116,14 @@ int run(const Options &options)
             out << "Removed " << file << ", left by a deleted database.\n";
         out << "Created " << options.database << " (" << options.size << " plant).\n";
     }
-    auto connection = standin::open(options.database);
+    return standin::open(options.database);
+}
+
+int run(const Options &options)
+{
+    QTextStream out(stdout);
+    auto connection = db::PostgresConnection::isServerAddress(options.database) ? openServer(options)
+                                                                               : openEmbedded(options, out);
     connection->setUserName(options.user);
     for (const QString &sql : options.statements)
         runStatement(*connection, sql, options.csv, out);

@@ -13,6 +13,8 @@ public:
 
     // A libpq connection string for it.
     QString connectionString() const { return QStringLiteral("dbname=") + name_; }
+    // The same as a URI, the form the programs' --db takes (host and port from libpq's environment).
+    QString uri() const { return QStringLiteral("postgresql:///") + name_; }
 
 private:
     QString name_;

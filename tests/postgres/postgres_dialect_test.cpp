@@ -83,7 +83,7 @@ TEST_F(PostgresDialectTest, SequencesUserAndSysdateAsOracleNamesThem)
     EXPECT_EQ(statement->columnName(1), "SYSDATE");
     EXPECT_EQ(statement->declaredType(1), db::FieldType::DateTime);
     EXPECT_LE(qAbs(statement->value(1).toDateTime().secsTo(QDateTime::currentDateTime())), 5);
-    EXPECT_EQ(statement->columnName(2), "X");
+    EXPECT_EQ(statement->columnName(2), "x");
     EXPECT_EQ(statement->value(2).toString(), "a");
     EXPECT_EQ(statement->columnName(3), "Data");
 }

@@ -36,11 +36,13 @@ TEST_F(PostgresRuntimeTest, ValuesAndColumnTypesReadAsOnTheEmbeddedStore)
 {
     auto statement = connection->prepare("select id, name, qty, made, notes, photo, count(*) over () n, name || '!' t"
                                          " from items where id = 1");
+    auto everyColumn = connection->prepare("select * from items");
+    EXPECT_EQ(everyColumn->columnName(1), "NAME");
     ASSERT_TRUE(statement->step());
     const db::FieldType types[] = {db::FieldType::Float,  db::FieldType::String,  db::FieldType::Float,
                                    db::FieldType::DateTime, db::FieldType::Memo,  db::FieldType::Blob,
                                    db::FieldType::Integer, db::FieldType::Unknown};
-    const char *names[] = {"ID", "NAME", "QTY", "MADE", "NOTES", "PHOTO", "N", "T"};
+    const char *names[] = {"id", "name", "qty", "made", "notes", "photo", "n", "t"};
     for (int column = 0; column < 8; ++column) {
         EXPECT_EQ(statement->declaredType(column), types[column]) << column;
         EXPECT_EQ(statement->columnName(column), QString::fromLatin1(names[column]));
