@@ -4,6 +4,12 @@
 
 namespace db {
 
+QString parameterKey(const QString &name)
+{
+    const QString key = name.toLower();
+    return key.startsWith(QLatin1Char(':')) ? key.mid(1) : key;
+}
+
 void Connection::registerProcedure(const QString &name, ProcedureFn procedure)
 {
     procedures_.insert(name.toLower(), std::move(procedure));

@@ -40,6 +40,9 @@ public:
     virtual void reset() = 0;
 };
 
+// A parameter name as statements look it up: without its colon, in lower case.
+QString parameterKey(const QString &name);
+
 // A host procedure callable from anonymous blocks. Arguments arrive in call order.
 using ProcedureFn = std::function<void(Connection &, const QVariantList &args)>;
 // A host function callable from SQL.

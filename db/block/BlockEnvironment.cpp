@@ -1,25 +1,16 @@
 #include "BlockEnvironment.h"
 
+#include "../Connection.h"
 #include "../DbError.h"
 #include "../Types.h"
 
 namespace db::block {
 
-namespace {
-
-QString parameterKey(const QString &name)
-{
-    const QString key = name.toLower();
-    return key.startsWith(QLatin1Char(':')) ? key.mid(1) : key;
-}
-
-} // namespace
-
 void BlockEnvironment::bind(const QString &name, const QVariant &value)
 {
     // Oracle has no empty text: a procedure given an empty bound string sees NULL.
     const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
-    bindings_.insert(parameterKey(name), emptyText || isNull(value) ? QVariant() : value);
+    bindings_.insert(db::parameterKey(name), emptyText || isNull(value) ? QVariant() : value);
 }
 
 void BlockEnvironment::start(int variableCount, int recordCount)
@@ -33,7 +24,7 @@ QVariant BlockEnvironment::value(const Reference &reference) const
 {
     switch (reference.kind) {
     case Reference::Kind::BlockParameter:
-        return bindings_.value(parameterKey(reference.parameter));
+        return bindings_.value(db::parameterKey(reference.parameter));
     case Reference::Kind::Variable:
         return variables_[reference.slot];
     case Reference::Kind::RowCount:

@@ -3,7 +3,6 @@
 #include "../DbError.h"
 #include "../SqlLiteral.h"
 #include "../block/BlockExecutor.h"
-#include "../dialect/OracleTranslator.h"
 #include "OracleCompatibility.h"
 #include "PostgresStatement.h"
 
@@ -122,20 +121,11 @@ void PostgresConnection::ensureOracleCompatibility()
     }
 }
 
-void PostgresConnection::setHostNames(dialect::HostNames names)
-{
-    hostNames_ = std::move(names);
-    translations_.clear();
-}
+void PostgresConnection::setHostNames(dialect::HostNames names) { translations_.setHostNames(std::move(names)); }
 
 QString PostgresConnection::translate(const QString &oracleSql)
 {
-    if (const QString *cached = translations_.object(oracleSql))
-        return *cached;
-    const QString translated = dialect::translateToPostgres(
-        oracleSql, hostNames_, [this](const QString &name) { return hasFunction(name); });
-    translations_.insert(oracleSql, new QString(translated));
-    return translated;
+    return translations_.translate(oracleSql, [this](const QString &name) { return hasFunction(name); });
 }
 
 std::unique_ptr<Statement> PostgresConnection::prepare(const QString &oracleSql)

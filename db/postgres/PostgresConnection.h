@@ -1,9 +1,8 @@
 #pragma once
 
 #include "../Connection.h"
-#include "../dialect/HostNames.h"
+#include "../dialect/TranslationCache.h"
 
-#include <QCache>
 #include <memory>
 
 struct pg_conn;
@@ -62,8 +61,7 @@ private:
     QString connectionString_;
     pg_conn *handle_ = nullptr;
     pg_conn *autonomous_ = nullptr;
-    dialect::HostNames hostNames_;
-    QCache<QString, QString> translations_{2000};
+    dialect::TranslationCache translations_{dialect::Target::Postgres};
     QHash<QString, double> currentValues_;
     QString sessionUser_;
 };

@@ -144,9 +144,7 @@ PostgresStatement::~PostgresStatement() { PQclear(result_); }
 
 void PostgresStatement::bind(const QString &name, const QVariant &value)
 {
-    QString key = name.toLower();
-    if (key.startsWith(QLatin1Char(':')))
-        key.remove(0, 1);
+    const QString key = parameterKey(name);
     const auto found = positionByName_.constFind(key);
     if (found == positionByName_.constEnd())
         return;

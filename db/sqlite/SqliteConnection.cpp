@@ -4,7 +4,6 @@
 #include "../SqlLiteral.h"
 #include "../block/BlockExecutor.h"
 #include "../dialect/OracleFunctions.h"
-#include "../dialect/OracleTranslator.h"
 #include "FaultPlan.h"
 #include "SqliteStatement.h"
 #include "SqliteValues.h"
@@ -109,20 +108,11 @@ SqliteConnection::~SqliteConnection()
     sqlite3_close_v2(autonomous_);
 }
 
-void SqliteConnection::setHostNames(dialect::HostNames names)
-{
-    hostNames_ = std::move(names);
-    translations_.clear();
-}
+void SqliteConnection::setHostNames(dialect::HostNames names) { translations_.setHostNames(std::move(names)); }
 
 QString SqliteConnection::translate(const QString &oracleSql)
 {
-    if (const QString *cached = translations_.object(oracleSql))
-        return *cached;
-    const QString translated = dialect::translateToSqlite(
-        oracleSql, hostNames_, [this](const QString &name) { return hasFunction(name); });
-    translations_.insert(oracleSql, new QString(translated));
-    return translated;
+    return translations_.translate(oracleSql, [this](const QString &name) { return hasFunction(name); });
 }
 
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString &oracleSql)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "../Connection.h"
-#include "../dialect/HostNames.h"
+#include "../dialect/TranslationCache.h"
 
-#include <QCache>
 #include <memory>
 
 struct sqlite3;
@@ -67,8 +66,7 @@ private:
     sqlite3 *handle_ = nullptr;
     std::function<void()> progress_;
     sqlite3 *autonomous_ = nullptr;
-    dialect::HostNames hostNames_;
-    QCache<QString, QString> translations_{2000};
+    dialect::TranslationCache translations_{dialect::Target::Sqlite};
     QHash<QString, double> currentValues_;
     FaultPlan *faultPlan_ = nullptr;
 };

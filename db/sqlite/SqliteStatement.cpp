@@ -58,7 +58,8 @@ SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
 static int bindOne(sqlite3_stmt *statement, int index, const QVariant &value)
 {
-    switch (boundKindOf(value)) {
+    const BoundKind kind = boundKindOf(value);
+    switch (kind) {
     case BoundKind::Null:
         return sqlite3_bind_null(statement, index);
     case BoundKind::Real:
@@ -73,15 +74,13 @@ static int bindOne(sqlite3_stmt *statement, int index, const QVariant &value)
     case BoundKind::Text:
         break;
     }
-    const QByteArray text = (boundKindOf(value) == BoundKind::DateTime ? storedDateTimeOf(value) : value.toString()).toUtf8();
+    const QByteArray text = (kind == BoundKind::DateTime ? storedDateTimeOf(value) : value.toString()).toUtf8();
     return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
 void SqliteStatement::bind(const QString &name, const QVariant &value)
 {
-    QString key = name.toLower();
-    if (key.startsWith(QLatin1Char(':')))
-        key.remove(0, 1);
+    const QString key = parameterKey(name);
     const auto found = indexesByName_.constFind(key);
     if (found == indexesByName_.constEnd())
         return;

@@ -1,0 +1,21 @@
+#include "TranslationCache.h"
+
+namespace db::dialect {
+
+void TranslationCache::setHostNames(HostNames names)
+{
+    hostNames_ = std::move(names);
+    translations_.clear();
+}
+
+QString TranslationCache::translate(const QString &oracleSql, const FunctionLookup &isFunction)
+{
+    if (const QString *cached = translations_.object(oracleSql))
+        return *cached;
+    const QString translated = target_ == Target::Sqlite ? translateToSqlite(oracleSql, hostNames_, isFunction)
+                                                         : translateToPostgres(oracleSql, hostNames_, isFunction);
+    translations_.insert(oracleSql, new QString(translated));
+    return translated;
+}
+
+} // namespace db::dialect
