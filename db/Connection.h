@@ -2,6 +2,7 @@
 
 #include "Session.h"
 #include "Types.h"
+#include "dialect/HostNames.h"
 
 #include <QHash>
 #include <QStringList>
@@ -73,6 +74,21 @@ public:
     virtual double nextSequenceValue(const QString &sequenceName) = 0;
     virtual double currentSequenceValue(const QString &sequenceName) = 0;
 
+    // The store's own SQL, run without the Oracle translation: the stand-in host's objects and schema scripts.
+    // Host tables are named as one quoted "schema.table"; a server connection finds them in that schema.
+    virtual std::unique_ptr<Statement> prepareNative(const QString &sql) = 0;
+    // Runs native SQL as it stands; several statements may follow each other.
+    virtual void executeNative(const QString &sql) = 0;
+    // The same, committed at once whatever this session's transaction does.
+    virtual void executeAutonomous(const QString &sql) = 0;
+    // count consecutive values of a sequence ("schema.name") drawn in one step, committed at once and never
+    // given back: the first value and the step.
+    virtual std::pair<qint64, qint64> reserveSequenceValues(const QString &sequenceName, qint64 count) = 0;
+    // Makes the sequence's next values greater than value (a loader that wrote its own keys).
+    virtual void raiseSequenceAbove(const QString &sequenceName, qint64 value) = 0;
+    // The host's schemas and role function, which the translation of the host's SQL needs.
+    virtual void setHostNames(dialect::HostNames names) = 0;
+
     // Called now and then while a long statement runs (empty: nothing), so that a window can keep
     // repainting; the callback must not use this connection.
     virtual void setProgressCallback(std::function<void()> callback) { Q_UNUSED(callback); }
@@ -83,7 +99,11 @@ public:
 
     // Free-form session state kept by host objects (current company and the like).
     QVariant sessionValue(const QString &key) const { return sessionValues_.value(key); }
-    void setSessionValue(const QString &key, const QVariant &value) { sessionValues_.insert(key, value); }
+    void setSessionValue(const QString &key, const QVariant &value)
+    {
+        sessionValues_.insert(key, value);
+        sessionValueChanged(key, value);
+    }
 
     // Host objects. Names are "schema.package.routine" or "schema.routine", compared without regard to case.
     void registerProcedure(const QString &name, ProcedureFn procedure);
@@ -98,6 +118,12 @@ public:
     qint64 execute(const QString &oracleSql, const QVariantMap &parameters = {});
 
 protected:
+    // Lets a server's own functions read the session state too.
+    virtual void sessionValueChanged(const QString &key, const QVariant &value)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(value);
+    }
     // Lets the driver make a function known to its engine.
     virtual void installFunction(const QString &name, int argumentCount, const FunctionFn &function) = 0;
 

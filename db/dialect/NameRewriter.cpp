@@ -44,11 +44,14 @@ QString quotedName(QString name)
 }
 
 // A table or function of a host schema, "schema.name" or "schema.package.routine": one quoted name on SQLite,
-// which has no schemas; the schema and its object on PostgreSQL, a package routine named "package.routine".
-QString hostObjectName(const QString &dottedName, Target target)
+// which has no schemas; the schema and its object on PostgreSQL, a package routine named "package.routine",
+// and a session's private table among its temporary tables.
+QString hostObjectName(const QString &dottedName, Target target, const HostNames &host)
 {
     if (target == Target::Sqlite)
         return quotedName(dottedName);
+    if (host.isSessionTable(dottedName))
+        return QStringLiteral("pg_temp.") + quotedName(dottedName);
     const qsizetype dot = dottedName.indexOf(QLatin1Char('.'));
     const QString object = dottedName.mid(dot + 1);
     return dottedName.left(dot) + QLatin1Char('.') + (object.contains(QLatin1Char('.')) ? quotedName(object) : object);
@@ -129,11 +132,11 @@ std::optional<Replacement> schemaQualifiedName(const QVector<Token> &tokens, int
             continue;
         const int last = parts[count - 1];
         const bool hasArguments = isSymbolAt(tokens, nextSignificant(tokens, last + 1), QLatin1String("("));
-        return Replacement{hostObjectName(name, target) + (hasArguments ? QString() : QStringLiteral("()")), last};
+        return Replacement{hostObjectName(name, target, host) + (hasArguments ? QString() : QStringLiteral("()")), last};
     }
     if (isPackageRoutine(tokens, parts))
         throw DbError(QStringLiteral("Unknown function %1").arg(joinedName(tokens, parts, 3).toUpper()));
-    return Replacement{hostObjectName(joinedName(tokens, parts, 2), target), parts[1]};
+    return Replacement{hostObjectName(joinedName(tokens, parts, 2), target, host), parts[1]};
 }
 
 std::optional<Replacement> tableFunction(const QVector<Token> &tokens, int index)
@@ -325,6 +328,20 @@ QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLo
         }
     }
     return out;
+}
+
+QString qualifyNativeNames(const QString &sql, const HostNames &host)
+{
+    QVector<Token> tokens = tokenize(sql);
+    for (Token &token : tokens) {
+        if (!token.is(TokenKind::QuotedIdentifier))
+            continue;
+        const QString name = partName(token);
+        const qsizetype dot = name.indexOf(QLatin1Char('.'));
+        if (dot > 0 && host.isSchema(name.left(dot)))
+            token.text = hostObjectName(name, Target::Postgres, host);
+    }
+    return join(tokens);
 }
 
 } // namespace db::dialect

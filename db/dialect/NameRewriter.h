@@ -20,4 +20,8 @@ namespace db::dialect {
 QString rewriteNames(const QString &sql, const HostNames &host, const FunctionLookup &isFunction,
                      Target target = Target::Sqlite);
 
+// The stand-in's native SQL names a host table as one quoted "schema.name", as the embedded store keeps it;
+// for PostgreSQL each such name becomes the schema's table (or the session's temporary table).
+QString qualifyNativeNames(const QString &sql, const HostNames &host);
+
 } // namespace db::dialect

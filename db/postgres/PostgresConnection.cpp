@@ -3,6 +3,7 @@
 #include "../DbError.h"
 #include "../SqlLiteral.h"
 #include "../block/BlockExecutor.h"
+#include "../dialect/NameRewriter.h"
 #include "OracleCompatibility.h"
 #include "PostgresStatement.h"
 
@@ -13,12 +14,39 @@ namespace db {
 
 namespace postgres {
 
+namespace {
+
+// The Oracle code of the server errors the host's readable messages are registered for.
+QString oracleCodeFor(const char *state, const QString &detail)
+{
+    static const QHash<QByteArray, QString> codes = {{"23505", QStringLiteral("ORA-00001")},
+                                                     {"23502", QStringLiteral("ORA-01400")},
+                                                     {"55P03", QStringLiteral("ORA-00054")},
+                                                     {"57014", QStringLiteral("ORA-01013")},
+                                                     {"40P01", QStringLiteral("ORA-00060")},
+                                                     {"40001", QStringLiteral("ORA-08177")}};
+    if (!state)
+        return {};
+    if (qstrcmp(state, "23503") == 0)
+        return detail.contains(QLatin1String("is still referenced")) ? QStringLiteral("ORA-02292")
+                                                                     : QStringLiteral("ORA-02291");
+    return codes.value(QByteArray(state));
+}
+
+} // namespace
+
 QString errorMessage(pg_conn *handle, const pg_result *result)
 {
     const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     QString message = QString::fromUtf8(primary ? primary : PQerrorMessage(handle)).trimmed();
-    if (const char *detail = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr)
-        message += QLatin1Char(' ') + QString::fromUtf8(detail).trimmed();
+    const char *detailText = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+    const QString detail = QString::fromUtf8(detailText).trimmed();
+    if (!detail.isEmpty())
+        message += QLatin1Char(' ') + detail;
+    // A message raised by a host function already carries its code; a server error gets Oracle's.
+    const QString code = oracleCodeFor(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr, detail);
+    if (!code.isEmpty() && !message.startsWith(QLatin1String("ORA-")))
+        message = code + QStringLiteral(": ") + message;
     return message;
 }
 
@@ -48,6 +76,16 @@ pg_result *execute(pg_conn *handle, const QString &sql)
 
 void run(pg_conn *handle, const QString &sql) { PQclear(execute(handle, sql)); }
 
+QVariant scalar(pg_conn *handle, const QString &sql)
+{
+    pg_result *result = execute(handle, sql);
+    QVariant value;
+    if (PQntuples(result) > 0 && PQnfields(result) > 0 && !PQgetisnull(result, 0, 0))
+        value = QString::fromUtf8(PQgetvalue(result, 0, 0));
+    PQclear(result);
+    return value;
+}
+
 } // namespace postgres
 
 namespace {
@@ -57,7 +95,10 @@ void configureSession(pg_conn *handle)
     // Dates travel as "yyyy-MM-dd HH:mm:ss" and SYSDATE is the workstation's local time, as on the embedded store.
     const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
     postgres::run(handle, QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, YMD';"
-                                         " SET search_path = %1, public; SET TimeZone = %2")
+                                         " SET search_path = %1, public; SET TimeZone = %2;"
+                                         // A row another workstation holds is waited for as long as the
+                                         // embedded store waits for its file, then reported.
+                                         " SET lock_timeout = '10s'")
                               .arg(QLatin1String(postgres::kOracleCompatibilitySchema),
                                    quotedLiteral(zone.isEmpty() ? QStringLiteral("UTC") : zone)));
 }
@@ -121,7 +162,11 @@ void PostgresConnection::ensureOracleCompatibility()
     }
 }
 
-void PostgresConnection::setHostNames(dialect::HostNames names) { translations_.setHostNames(std::move(names)); }
+void PostgresConnection::setHostNames(dialect::HostNames names)
+{
+    hostNames_ = names;
+    translations_.setHostNames(std::move(names));
+}
 
 QString PostgresConnection::translate(const QString &oracleSql)
 {
@@ -174,11 +219,17 @@ bool PostgresConnection::inTransaction() const
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
-double PostgresConnection::nextSequenceValue(const QString &sequenceName)
+QString PostgresConnection::existingSequence(const QString &sequenceName)
 {
     const QString name = sequenceName.trimmed().toLower();
     if (scalarNative(QStringLiteral("SELECT to_regclass(%1)").arg(quotedLiteral(name))).isNull())
         throw DbError(QStringLiteral("ORA-02289: sequence does not exist: %1").arg(name.toUpper()));
+    return name;
+}
+
+double PostgresConnection::nextSequenceValue(const QString &sequenceName)
+{
+    const QString name = existingSequence(sequenceName);
     const double value = scalarNative(QStringLiteral("SELECT nextval(%1::regclass)").arg(quotedLiteral(name))).toDouble();
     currentValues_.insert(name, value);
     return value;
@@ -193,25 +244,74 @@ double PostgresConnection::currentSequenceValue(const QString &sequenceName)
     return currentValues_.value(name);
 }
 
-void PostgresConnection::executeNative(const QString &sql) { postgres::run(handle_, sql); }
+std::unique_ptr<Statement> PostgresConnection::prepareNative(const QString &sql)
+{
+    return std::make_unique<PostgresStatement>(*this, dialect::qualifyNativeNames(sql, hostNames_));
+}
 
-void PostgresConnection::executeAutonomous(const QString &sql)
+void PostgresConnection::executeNative(const QString &sql)
+{
+    synchroniseSessionUser();
+    postgres::run(handle_, dialect::qualifyNativeNames(sql, hostNames_));
+}
+
+pg_conn *PostgresConnection::autonomousSession()
 {
     if (!autonomous_) {
         autonomous_ = postgres::connect(connectionString_);
         configureSession(autonomous_);
     }
-    postgres::run(autonomous_, sql);
+    return autonomous_;
 }
 
-QVariant PostgresConnection::scalarNative(const QString &sql)
+void PostgresConnection::executeAutonomous(const QString &sql)
 {
-    pg_result *result = postgres::execute(handle_, sql);
-    QVariant value;
-    if (PQntuples(result) > 0 && PQnfields(result) > 0 && !PQgetisnull(result, 0, 0))
-        value = QString::fromUtf8(PQgetvalue(result, 0, 0));
-    PQclear(result);
-    return value;
+    postgres::run(autonomousSession(), dialect::qualifyNativeNames(sql, hostNames_));
+}
+
+std::pair<qint64, qint64> PostgresConnection::reserveSequenceValues(const QString &sequenceName, qint64 count)
+{
+    if (count <= 0)
+        return {0, 1};
+    const QString name = existingSequence(sequenceName);
+    // A server sequence hands out single values only. Stepping it by the whole block inside a transaction of
+    // the second session holds every other session's nextval until the step is put back and committed.
+    pg_conn *session = autonomousSession();
+    postgres::run(session, QStringLiteral("BEGIN"));
+    try {
+        const qint64 increment = postgres::scalar(session, QStringLiteral("SELECT increment_by FROM pg_sequences"
+                                                                           " WHERE schemaname || '.' || sequencename = %1")
+                                                               .arg(quotedLiteral(name)))
+                                     .toLongLong();
+        postgres::run(session, QStringLiteral("ALTER SEQUENCE %1 INCREMENT BY %2").arg(name).arg(increment * count));
+        const qint64 last =
+            postgres::scalar(session, QStringLiteral("SELECT nextval(%1::regclass)").arg(quotedLiteral(name))).toLongLong();
+        postgres::run(session, QStringLiteral("ALTER SEQUENCE %1 INCREMENT BY %2; COMMIT").arg(name).arg(increment));
+        return {last - increment * (count - 1), increment};
+    } catch (...) {
+        postgres::run(session, QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void PostgresConnection::raiseSequenceAbove(const QString &sequenceName, qint64 value)
+{
+    const QString name = existingSequence(sequenceName);
+    postgres::run(autonomousSession(),
+                  QStringLiteral("SELECT setval(%1::regclass, greatest(%2, CASE WHEN s.is_called THEN s.last_value"
+                                 " ELSE s.last_value - p.increment_by END)) FROM %3 s, pg_sequences p"
+                                 " WHERE p.schemaname || '.' || p.sequencename = %1")
+                      .arg(quotedLiteral(name))
+                      .arg(value)
+                      .arg(name));
+}
+
+QVariant PostgresConnection::scalarNative(const QString &sql) { return postgres::scalar(handle_, sql); }
+
+void PostgresConnection::sessionValueChanged(const QString &key, const QVariant &value)
+{
+    postgres::run(handle_, QStringLiteral("SELECT set_config(%1, %2, false)")
+                               .arg(quotedLiteral(key), quotedLiteral(isNull(value) ? QString() : value.toString())));
 }
 
 void PostgresConnection::installFunction(const QString &, int, const FunctionFn &)

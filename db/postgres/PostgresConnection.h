@@ -36,14 +36,17 @@ public:
     double nextSequenceValue(const QString &sequenceName) override;
     double currentSequenceValue(const QString &sequenceName) override;
 
-    // Runs PostgreSQL SQL as it stands (DDL scripts, maintenance); several statements may follow each other.
-    void executeNative(const QString &sql);
+    // PostgreSQL SQL; a host table named "schema.name" is the schema's table (db::Connection::prepareNative).
+    std::unique_ptr<Statement> prepareNative(const QString &sql) override;
+    void executeNative(const QString &sql) override;
     // The same on the second session, committed at once whatever this session's transaction does.
-    void executeAutonomous(const QString &sql);
-    // First column of the first row of a native query, or NULL.
+    void executeAutonomous(const QString &sql) override;
+    std::pair<qint64, qint64> reserveSequenceValues(const QString &sequenceName, qint64 count) override;
+    void raiseSequenceAbove(const QString &sequenceName, qint64 value) override;
+    // First column of the first row of a native query (as text), or NULL.
     QVariant scalarNative(const QString &sql);
 
-    void setHostNames(dialect::HostNames names);
+    void setHostNames(dialect::HostNames names) override;
 
     const QString &connectionString() const { return connectionString_; }
     pg_conn *handle() const { return handle_; }
@@ -52,15 +55,21 @@ public:
     void synchroniseSessionUser();
 
 protected:
+    // A session value is also the server setting of that name, which the database's host functions read.
+    void sessionValueChanged(const QString &key, const QVariant &value) override;
     void installFunction(const QString &name, int argumentCount, const FunctionFn &function) override;
 
 private:
     PostgresConnection(Session &session, QString connectionString);
     void ensureOracleCompatibility();
+    pg_conn *autonomousSession();
+    // The lower-case name of an existing sequence; ORA-02289 when there is none.
+    QString existingSequence(const QString &sequenceName);
 
     QString connectionString_;
     pg_conn *handle_ = nullptr;
     pg_conn *autonomous_ = nullptr;
+    dialect::HostNames hostNames_;
     dialect::TranslationCache translations_{dialect::Target::Postgres};
     QHash<QString, double> currentValues_;
     QString sessionUser_;
@@ -74,6 +83,8 @@ pg_conn *connect(const QString &connectionString);
 pg_result *execute(pg_conn *handle, const QString &sql);
 // Runs native SQL whose result is not needed.
 void run(pg_conn *handle, const QString &sql);
+// First column of the first row of native SQL (as text), or NULL.
+QVariant scalar(pg_conn *handle, const QString &sql);
 // The server's message of a failed result, without libpq's "ERROR:" prefix.
 QString errorMessage(pg_conn *handle, const pg_result *result);
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 #include <sqlite3.h>
 
 namespace db {
@@ -177,24 +178,70 @@ void SqliteConnection::setProgressCallback(std::function<void()> callback)
         this);
 }
 
-double SqliteConnection::nextSequenceValue(const QString &sequenceName)
+namespace {
+
+// Raises a sequence of the autonomous file by count steps; its last value and step, or nothing when the
+// sequence does not exist.
+std::optional<std::pair<qint64, qint64>> advanceSequence(sqlite3 *autonomous, const QByteArray &name, qint64 count)
 {
-    const QByteArray name = sequenceName.trimmed().toLower().toUtf8();
     sqlite3_stmt *statement = nullptr;
-    const char *sql = "UPDATE sequences SET last_value = last_value + increment_by WHERE name = ?1 RETURNING last_value";
-    if (sqlite3_prepare_v2(autonomous_, sql, -1, &statement, nullptr) != SQLITE_OK)
-        throwSqliteError(autonomous_);
+    const char *sql = "UPDATE sequences SET last_value = last_value + increment_by * ?2 WHERE name = ?1 "
+                      "RETURNING last_value, increment_by";
+    if (sqlite3_prepare_v2(autonomous, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throwSqliteError(autonomous);
     sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(statement, 2, count);
     const int result = sqlite3_step(statement);
-    const bool found = result == SQLITE_ROW;
-    const double value = found ? double(sqlite3_column_int64(statement, 0)) : 0;
+    std::optional<std::pair<qint64, qint64>> values;
+    if (result == SQLITE_ROW)
+        values = std::pair{sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1)};
     sqlite3_finalize(statement);
     if (result != SQLITE_ROW && result != SQLITE_DONE)
+        throwSqliteError(autonomous);
+    return values;
+}
+
+DbError missingSequence(const QString &sequenceName)
+{
+    return DbError(QStringLiteral("ORA-02289: sequence does not exist: %1").arg(sequenceName.trimmed().toUpper()));
+}
+
+} // namespace
+
+double SqliteConnection::nextSequenceValue(const QString &sequenceName)
+{
+    const QString name = sequenceName.trimmed().toLower();
+    const auto values = advanceSequence(autonomous_, name.toUtf8(), 1);
+    if (!values)
+        throw missingSequence(sequenceName);
+    currentValues_.insert(name, double(values->first));
+    return double(values->first);
+}
+
+std::pair<qint64, qint64> SqliteConnection::reserveSequenceValues(const QString &sequenceName, qint64 count)
+{
+    if (count <= 0)
+        return {0, 1};
+    const auto values = advanceSequence(autonomous_, sequenceName.trimmed().toLower().toUtf8(), count);
+    if (!values)
+        throw missingSequence(sequenceName);
+    const auto [last, increment] = *values;
+    return {last - increment * (count - 1), increment};
+}
+
+void SqliteConnection::raiseSequenceAbove(const QString &sequenceName, qint64 value)
+{
+    sqlite3_stmt *statement = nullptr;
+    const char *sql = "UPDATE sequences SET last_value = max(last_value, ?2) WHERE name = ?1";
+    if (sqlite3_prepare_v2(autonomous_, sql, -1, &statement, nullptr) != SQLITE_OK)
         throwSqliteError(autonomous_);
-    if (!found)
-        throw DbError(QStringLiteral("ORA-02289: sequence does not exist: %1").arg(sequenceName.trimmed().toUpper()));
-    currentValues_.insert(QString::fromUtf8(name), value);
-    return value;
+    const QByteArray name = sequenceName.trimmed().toLower().toUtf8();
+    sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(statement, 2, value);
+    const int result = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE)
+        throwSqliteError(autonomous_);
 }
 
 double SqliteConnection::currentSequenceValue(const QString &sequenceName)

@@ -35,17 +35,16 @@ public:
     double nextSequenceValue(const QString &sequenceName) override;
     double currentSequenceValue(const QString &sequenceName) override;
 
-    // Prepares native SQLite SQL, not translated (host objects and DDL use it).
-    std::unique_ptr<Statement> prepareNative(const QString &sqliteSql);
-    // Runs native SQLite SQL (DDL scripts, maintenance). Not translated.
-    void executeNative(const QString &sqliteSql);
+    std::unique_ptr<Statement> prepareNative(const QString &sqliteSql) override;
+    void executeNative(const QString &sqliteSql) override;
     // Runs native SQL on the autonomous handle, committed at once.
-    void executeAutonomous(const QString &sqliteSql);
+    void executeAutonomous(const QString &sqliteSql) override;
+    std::pair<qint64, qint64> reserveSequenceValues(const QString &sequenceName, qint64 count) override;
+    void raiseSequenceAbove(const QString &sequenceName, qint64 value) override;
     // First column of the first row of a native SQLite query.
     QVariant scalarNative(const QString &sqliteSql);
 
-    // The host's schemas and role function, which the translation of the host's SQL needs.
-    void setHostNames(dialect::HostNames names);
+    void setHostNames(dialect::HostNames names) override;
 
     // Test seam: the plan sees every statement run and every commit from now on (null removes it). The
     // caller keeps the plan alive while it is installed.

@@ -8,7 +8,7 @@ namespace standin {
 
 namespace {
 
-void recordInconsistencies(db::SqliteConnection &connection)
+void recordInconsistencies(db::Connection &connection)
 {
     execute(connection, QStringLiteral("DELETE FROM temp.\"korva_fis.inconsistencia_contabilizacao\""));
     execute(connection,
@@ -21,7 +21,7 @@ void recordInconsistencies(db::SqliteConnection &connection)
 }
 
 // The recorded errors are removed on the autonomous handle, so their removal holds whatever the session does.
-void clearInconsistencies(db::SqliteConnection &connection)
+void clearInconsistencies(db::Connection &connection)
 {
     QString user = connection.userName();
     user.replace(QLatin1Char('\''), QLatin1String("''"));
@@ -32,7 +32,7 @@ void clearInconsistencies(db::SqliteConnection &connection)
 
 } // namespace
 
-void registerAccountingInconsistencyPackage(db::SqliteConnection &connection)
+void registerAccountingInconsistencyPackage(db::Connection &connection)
 {
     connection.registerProcedure(QStringLiteral("korva_fis.pkg_inconsistencia_contabil.grava_inconsistencia"),
                                  [&connection](db::Connection &, const QVariantList &) {

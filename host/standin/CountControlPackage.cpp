@@ -12,7 +12,7 @@ namespace {
 
 enum ReleaseArgument { Inventory, Count, ReleaseDate, ReleaseUser, Readdress };
 
-void checkCountAllowed(db::SqliteConnection &connection, qint64 inventoryId, qint64 count)
+void checkCountAllowed(db::Connection &connection, qint64 inventoryId, qint64 count)
 {
     const qint64 planned = scalar(connection,
                                   QStringLiteral("SELECT coalesce(o.NUMERO_CONTAGEM, 1) FROM \"korva_pcp.inventario\" i"
@@ -29,7 +29,7 @@ void checkCountAllowed(db::SqliteConnection &connection, qint64 inventoryId, qin
 }
 
 // The labels of the snapshot lines marked for re-addressing move to the address and pallet they were counted at.
-void readdressMarkedPallets(db::SqliteConnection &connection, qint64 inventoryId)
+void readdressMarkedPallets(db::Connection &connection, qint64 inventoryId)
 {
     const QVariantMap parameters = {{QStringLiteral("id"), inventoryId}};
     execute(connection,
@@ -50,7 +50,7 @@ void readdressMarkedPallets(db::SqliteConnection &connection, qint64 inventoryId
 }
 
 // Releasing a count that is already released refreshes its date and user.
-void releaseCount(db::SqliteConnection &connection, const QVariantList &arguments)
+void releaseCount(db::Connection &connection, const QVariantList &arguments)
 {
     const InventoryRecord inventory = readInventory(connection, requiredId(arguments, Inventory, QStringLiteral("p_id_inventario")));
     const qint64 count = requiredId(arguments, Count, QStringLiteral("p_numero_contagem_liberada"));
@@ -86,7 +86,7 @@ void releaseCount(db::SqliteConnection &connection, const QVariantList &argument
 }
 
 // Products read by barcode, of labels counted, or in the count snapshot that the inventory does not list yet.
-void addCountedProducts(db::SqliteConnection &connection, const QVariantList &arguments)
+void addCountedProducts(db::Connection &connection, const QVariantList &arguments)
 {
     const InventoryRecord inventory = readInventory(connection, requiredId(arguments, 0, QStringLiteral("id_inventario")));
     const QVariantMap parameters = {{QStringLiteral("id"), inventory.id}};
@@ -118,7 +118,7 @@ void addCountedProducts(db::SqliteConnection &connection, const QVariantList &ar
 
 } // namespace
 
-void registerCountControlPackage(db::SqliteConnection &connection)
+void registerCountControlPackage(db::Connection &connection)
 {
     connection.registerProcedure(QStringLiteral("korva_pcp.pkg_controle_cont_inventario.insere_controle_contagem"),
                                  [&connection](db::Connection &, const QVariantList &arguments) {

@@ -49,7 +49,7 @@ int unknownCodes(const std::vector<BarcodeRead> &reads)
 
 } // namespace
 
-CountSimulationSummary simulateCounts(db::SqliteConnection &connection, const CountSimulationSettings &settings)
+CountSimulationSummary simulateCounts(db::Connection &connection, const CountSimulationSettings &settings)
 {
     checkSettings(settings);
     const CountingGround ground = readCountingGround(connection, settings.inventoryId);

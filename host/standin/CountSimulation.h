@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 namespace standin {
 
@@ -33,6 +33,6 @@ struct CountSimulationSummary {
 // count already holds are not read again. The seed alone decides the rows, reading times included.
 // Throws db::DbError, writing nothing, when the inventory does not exist or is not started, or a setting is
 // out of range.
-CountSimulationSummary simulateCounts(db::SqliteConnection &connection, const CountSimulationSettings &settings);
+CountSimulationSummary simulateCounts(db::Connection &connection, const CountSimulationSettings &settings);
 
 } // namespace standin

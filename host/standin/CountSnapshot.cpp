@@ -64,7 +64,7 @@ const QString kSnapshotInsert = QStringLiteral(
 const QString kLabelUnits = QStringLiteral(
     "(CASE WHEN coalesce(p.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 0 THEN 1 ELSE coalesce(le.QUANTIDADE, 0) END)");
 
-void generateSnapshot(db::SqliteConnection &connection, const QVariantList &arguments)
+void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
 {
     const InventoryRecord inventory = readInventory(connection, requiredId(arguments, 0, QStringLiteral("p_id_inventario")));
     const qint64 count = qMax<qint64>(1, qint64(numberArgument(arguments, 1, 1)));
@@ -88,7 +88,7 @@ void generateSnapshot(db::SqliteConnection &connection, const QVariantList &argu
 
 } // namespace
 
-void registerCountSnapshot(db::SqliteConnection &connection)
+void registerCountSnapshot(db::Connection &connection)
 {
     connection.registerProcedure(QStringLiteral("korva_pcp.pkg_inventario.gera_temp_contagem_endereco"),
                                  [&connection](db::Connection &, const QVariantList &arguments) {

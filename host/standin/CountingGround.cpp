@@ -20,7 +20,7 @@ QDateTime dateOf(const QVariant &value)
 
 // The latest release of the highest released count (1 when none was released), and when it was released:
 // the release row's date, else the start of counting, else the inventory date.
-void readReleasedCount(db::SqliteConnection &connection, CountingGround &ground)
+void readReleasedCount(db::Connection &connection, CountingGround &ground)
 {
     const QVariantMap parameters = {{QStringLiteral("id"), ground.inventory.id}};
     ground.count = scalar(connection,
@@ -37,7 +37,7 @@ void readReleasedCount(db::SqliteConnection &connection, CountingGround &ground)
 }
 
 // The warehouse's labels in stock that the count has not read yet, split into the inventory's and the rest.
-void readLabels(db::SqliteConnection &connection, CountingGround &ground)
+void readLabels(db::Connection &connection, CountingGround &ground)
 {
     const auto found = rows(
         connection,
@@ -66,7 +66,7 @@ void readLabels(db::SqliteConnection &connection, CountingGround &ground)
     }
 }
 
-void readAddresses(db::SqliteConnection &connection, CountingGround &ground)
+void readAddresses(db::Connection &connection, CountingGround &ground)
 {
     const QVariantMap parameters = {{QStringLiteral("id"), ground.inventory.id},
                                     {QStringLiteral("almoxarifado"), ground.inventory.warehouse}};
@@ -88,7 +88,7 @@ void readAddresses(db::SqliteConnection &connection, CountingGround &ground)
     }
 }
 
-void readCompanyCodes(db::SqliteConnection &connection, CountingGround &ground)
+void readCompanyCodes(db::Connection &connection, CountingGround &ground)
 {
     const auto codes = rows(connection,
                             QStringLiteral("SELECT e.SEQUENCIAL_PRODUTO, e.CODIGO_EAN,"
@@ -106,7 +106,7 @@ void readCompanyCodes(db::SqliteConnection &connection, CountingGround &ground)
 
 } // namespace
 
-QHash<qint64, qint64> readInventoryProducts(db::SqliteConnection &connection, qint64 inventoryId)
+QHash<qint64, qint64> readInventoryProducts(db::Connection &connection, qint64 inventoryId)
 {
     QHash<qint64, qint64> products;
     const auto items = rows(connection,
@@ -118,7 +118,7 @@ QHash<qint64, qint64> readInventoryProducts(db::SqliteConnection &connection, qi
     return products;
 }
 
-CountingGround readCountingGround(db::SqliteConnection &connection, qint64 inventoryId)
+CountingGround readCountingGround(db::Connection &connection, qint64 inventoryId)
 {
     CountingGround ground;
     ground.inventory = readInventory(connection, inventoryId);

@@ -42,9 +42,9 @@ struct CountingGround {
 };
 
 // Reads the ground of the inventory; throws db::DbError when it does not exist or is not started.
-CountingGround readCountingGround(db::SqliteConnection &connection, qint64 inventoryId);
+CountingGround readCountingGround(db::Connection &connection, qint64 inventoryId);
 
 // Products listed in the inventory, key by product; read again after products were added.
-QHash<qint64, qint64> readInventoryProducts(db::SqliteConnection &connection, qint64 inventoryId);
+QHash<qint64, qint64> readInventoryProducts(db::Connection &connection, qint64 inventoryId);
 
 } // namespace standin

@@ -3,7 +3,7 @@
 namespace standin::demo {
 
 // Written on the autonomous file's own handle, as everything there must commit at once.
-void writeIntegrationConsole(db::SqliteConnection &connection)
+void writeIntegrationConsole(db::Connection &connection)
 {
     connection.executeAutonomous(QStringLiteral(
         "INSERT INTO \"korva_mat.integracao_api\" (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"

@@ -1,33 +1,41 @@
 #include "DemoData.h"
 
 #include "DemoSteps.h"
+#include "NativeSql.h"
 #include "db/DbError.h"
+#include "db/sqlite/SqliteConnection.h"
 
 namespace standin {
 
 namespace {
 
-// A big plant is one long transaction with many indexes; a roomy page cache keeps it off the disk until
-// the commit. The connection's own setting comes back afterwards.
+// A big embedded plant is one long transaction with many indexes; a roomy page cache keeps it off the disk
+// until the commit. The connection's own setting comes back afterwards. A server tunes its own cache.
 class LargeCache {
 public:
-    explicit LargeCache(db::SqliteConnection &connection)
-        : connection_(connection), previous_(connection.scalarNative(QStringLiteral("PRAGMA cache_size")).toLongLong())
+    explicit LargeCache(db::Connection &connection) : connection_(dynamic_cast<db::SqliteConnection *>(&connection))
     {
-        connection_.executeNative(QStringLiteral("PRAGMA cache_size = -524288"));
+        if (!connection_)
+            return;
+        previous_ = connection_->scalarNative(QStringLiteral("PRAGMA cache_size")).toLongLong();
+        connection_->executeNative(QStringLiteral("PRAGMA cache_size = -524288"));
     }
     ~LargeCache()
     {
+        if (!connection_)
+            return;
         try {
-            connection_.executeNative(QStringLiteral("PRAGMA cache_size = %1").arg(previous_));
+            connection_->executeNative(QStringLiteral("PRAGMA cache_size = %1").arg(previous_));
         } catch (const db::DbError &) {
             // A bigger cache than asked for is harmless; a destructor must not throw.
         }
     }
+    LargeCache(const LargeCache &) = delete;
+    LargeCache &operator=(const LargeCache &) = delete;
 
 private:
-    db::SqliteConnection &connection_;
-    qint64 previous_;
+    db::SqliteConnection *connection_;
+    qint64 previous_ = 0;
 };
 
 } // namespace
@@ -54,9 +62,9 @@ DemoFigures figuresFor(DemoSize size)
     throw db::DbError(QStringLiteral("Unknown plant size"));
 }
 
-void generateDemoData(db::SqliteConnection &connection, DemoSize size, quint32 seed)
+void generateDemoData(db::Connection &connection, DemoSize size, quint32 seed)
 {
-    if (connection.scalarNative(QStringLiteral("SELECT count(*) FROM \"korva_fis.empresa\"")).toInt() > 0)
+    if (scalar(connection, QStringLiteral("SELECT count(*) FROM \"korva_fis.empresa\"")).toInt() > 0)
         throw db::DbError(QStringLiteral("The database already holds a plant; demo data goes into a new database only"));
     demo::Plant plant(connection, figuresFor(size), seed);
     const LargeCache cache(connection);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 namespace standin {
 
@@ -45,6 +45,6 @@ DemoFigures figuresFor(DemoSize size);
 // (service path "inventario"); because its URL is set, finalizing and reverting post to that address.
 // No Protheus API is configured. Sequences are advanced past every key written.
 // Throws db::DbError when the database already holds demo rows.
-void generateDemoData(db::SqliteConnection &connection, DemoSize size, quint32 seed = 1);
+void generateDemoData(db::Connection &connection, DemoSize size, quint32 seed = 1);
 
 } // namespace standin

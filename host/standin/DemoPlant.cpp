@@ -2,7 +2,7 @@
 
 namespace standin::demo {
 
-Plant::Plant(db::SqliteConnection &connection, const DemoFigures &figures, quint32 seed)
+Plant::Plant(db::Connection &connection, const DemoFigures &figures, quint32 seed)
     : connection(connection), figures(figures), random(seed), clock(QDate(2025, 3, 10), QTime(7, 30), Qt::UTC)
 {
 }

@@ -92,12 +92,12 @@ struct StockIndex {
 // Everything generated so far that later steps refer to; keys drawn for the host's sequences are counted
 // here so that the sequences can be advanced past them at the end.
 struct Plant {
-    Plant(db::SqliteConnection &connection, const DemoFigures &figures, quint32 seed);
+    Plant(db::Connection &connection, const DemoFigures &figures, quint32 seed);
 
     qint64 nextKey(const QString &sequenceName);
     DemoTableWriter &table(const QString &name, const QStringList &columns);
 
-    db::SqliteConnection &connection;
+    db::Connection &connection;
     DemoFigures figures;
     DemoRandom random;
     // The plant's clock: every date is relative to this fixed moment, so a seed always gives the same rows.

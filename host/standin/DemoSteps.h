@@ -21,6 +21,6 @@ void writeInventories(Plant &plant);
 // Moves every sequence past the keys the plant drew from it.
 void advanceSequences(Plant &plant);
 // The integration console in the autonomous file: the webhook API and its inventory resource.
-void writeIntegrationConsole(db::SqliteConnection &connection);
+void writeIntegrationConsole(db::Connection &connection);
 
 } // namespace standin::demo

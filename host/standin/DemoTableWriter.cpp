@@ -4,7 +4,7 @@
 
 namespace standin::demo {
 
-DemoTableWriter::DemoTableWriter(db::SqliteConnection &connection, const QString &table, const QStringList &columns)
+DemoTableWriter::DemoTableWriter(db::Connection &connection, const QString &table, const QStringList &columns)
 {
     for (int index = 0; index < columns.size(); ++index)
         parameters_ << QStringLiteral("v%1").arg(index);

@@ -10,7 +10,7 @@ namespace {
 
 // The message of korva.mensagem_erro whose constraint name, else whose error code or marker text, occurs in
 // the raw text; the longest match wins so that a specific constraint beats a general code.
-QVariant registeredMessage(db::SqliteConnection &connection, const QString &rawText)
+QVariant registeredMessage(db::Connection &connection, const QString &rawText)
 {
     return scalar(connection,
                   QStringLiteral("SELECT MENSAGEM FROM \"korva.mensagem_erro\""
@@ -36,7 +36,7 @@ QString withoutTechnicalPrefixes(const QString &rawText)
     return kept.isEmpty() ? rawText.trimmed() : kept.join(QLatin1Char('\n'));
 }
 
-QVariant readableMessage(db::SqliteConnection &connection, const QVariant &raw)
+QVariant readableMessage(db::Connection &connection, const QVariant &raw)
 {
     const QString rawText = raw.toString();
     if (rawText.trimmed().isEmpty())
@@ -53,7 +53,7 @@ QVariant readableMessage(db::SqliteConnection &connection, const QVariant &raw)
 
 } // namespace
 
-void registerErrorMessagePackage(db::SqliteConnection &connection)
+void registerErrorMessagePackage(db::Connection &connection)
 {
     connection.registerFunction(QStringLiteral("korva.pkg_erro.mensagem_erro"), 1,
                                 [&connection](db::Connection &, const QVariantList &arguments) {

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 // Each host package registers its procedures and functions on one connection.
 namespace standin {
 
-void registerSessionPackage(db::SqliteConnection &connection);
-void registerErrorMessagePackage(db::SqliteConnection &connection);
-void registerAccountingInconsistencyPackage(db::SqliteConnection &connection);
-void registerStockQueryPackage(db::SqliteConnection &connection);
-void registerInventoryItemsPackage(db::SqliteConnection &connection);
-void registerLabelBlocking(db::SqliteConnection &connection);
-void registerInventoryFinalization(db::SqliteConnection &connection);
-void registerCountSnapshot(db::SqliteConnection &connection);
-void registerCountControlPackage(db::SqliteConnection &connection);
+void registerSessionPackage(db::Connection &connection);
+void registerErrorMessagePackage(db::Connection &connection);
+void registerAccountingInconsistencyPackage(db::Connection &connection);
+void registerStockQueryPackage(db::Connection &connection);
+void registerInventoryItemsPackage(db::Connection &connection);
+void registerLabelBlocking(db::Connection &connection);
+void registerInventoryFinalization(db::Connection &connection);
+void registerCountSnapshot(db::Connection &connection);
+void registerCountControlPackage(db::Connection &connection);
 
 } // namespace standin

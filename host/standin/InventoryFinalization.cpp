@@ -18,7 +18,7 @@ QList<StockPosting> postingsFrom(const QList<QVariantList> &amounts)
 }
 
 // Counted amount per product of the inventory: its distinct labels read in the count.
-QList<StockPosting> labelCounts(db::SqliteConnection &connection, const InventoryRecord &inventory, qint64 count)
+QList<StockPosting> labelCounts(db::Connection &connection, const InventoryRecord &inventory, qint64 count)
 {
     return postingsFrom(rows(
         connection,
@@ -41,7 +41,7 @@ QList<StockPosting> labelCounts(db::SqliteConnection &connection, const Inventor
 }
 
 // Postings that bring the balance of each product to its counted amount.
-QList<StockPosting> correctionsTo(db::SqliteConnection &connection, const InventoryRecord &inventory,
+QList<StockPosting> correctionsTo(db::Connection &connection, const InventoryRecord &inventory,
                                   const QList<StockPosting> &counted)
 {
     const QHash<qint64, StockAmount> balance = warehouseBalance(connection, inventory.warehouse, inventory.stockDate);
@@ -56,7 +56,7 @@ QList<StockPosting> correctionsTo(db::SqliteConnection &connection, const Invent
 
 // Address and pallet inventories: per product, what the marked snapshot lines differ from their stock side.
 // A pallet counted as a whole (a pallet total above 0) counts its total once instead of its labels.
-QList<StockPosting> markedSnapshotDifferences(db::SqliteConnection &connection, const InventoryRecord &inventory,
+QList<StockPosting> markedSnapshotDifferences(db::Connection &connection, const InventoryRecord &inventory,
                                               qint64 count)
 {
     return postingsFrom(rows(
@@ -79,7 +79,7 @@ QList<StockPosting> markedSnapshotDifferences(db::SqliteConnection &connection, 
 
 // Counted amount per marked product of a barcode inventory: its valid reads in the count (an EAN code read
 // for a product measured by weight or volume is not a valid read).
-QList<StockPosting> markedBarcodeCounts(db::SqliteConnection &connection, const InventoryRecord &inventory,
+QList<StockPosting> markedBarcodeCounts(db::Connection &connection, const InventoryRecord &inventory,
                                         qint64 count)
 {
     return postingsFrom(rows(
@@ -108,7 +108,7 @@ qint64 countArgument(const QVariantList &arguments)
 enum class Source { Labels, Barcodes };
 
 // Finalizing again replaces the inventory's earlier postings, so a repeated call never counts twice.
-void finalize(db::SqliteConnection &connection, const QVariantList &arguments, Source source)
+void finalize(db::Connection &connection, const QVariantList &arguments, Source source)
 {
     const InventoryRecord inventory = readInventory(connection, requiredId(arguments, 0, QStringLiteral("id_inventario")));
     const qint64 count = countArgument(arguments);
@@ -125,7 +125,7 @@ void finalize(db::SqliteConnection &connection, const QVariantList &arguments, S
     transaction.commit();
 }
 
-void revert(db::SqliteConnection &connection, const QVariantList &arguments)
+void revert(db::Connection &connection, const QVariantList &arguments)
 {
     const InventoryRecord inventory = readInventory(connection, requiredId(arguments, 0, QStringLiteral("id_inventario")));
     removeInventoryCorrections(connection, inventory.id);
@@ -133,7 +133,7 @@ void revert(db::SqliteConnection &connection, const QVariantList &arguments)
 
 } // namespace
 
-void registerInventoryFinalization(db::SqliteConnection &connection)
+void registerInventoryFinalization(db::Connection &connection)
 {
     connection.registerProcedure(QStringLiteral("korva_pcp.pkg_inventario.finalizar_inventario"),
                                  [&connection](db::Connection &, const QVariantList &arguments) {

@@ -11,7 +11,7 @@ namespace standin {
 
 namespace {
 
-void includeWarehouseProducts(db::SqliteConnection &connection, const QVariantList &arguments)
+void includeWarehouseProducts(db::Connection &connection, const QVariantList &arguments)
 {
     const InventoryRecord inventory = readInventory(connection, requiredId(arguments, 0, QStringLiteral("id_inventario")));
     const QList<qint64> products = ids(connection,
@@ -49,7 +49,7 @@ bool componentMatches(const QString &description, const Component &component, co
 
 enum AddressArgument { Inventory, Warehouse, Chamber, Street, Column, Level, Apartment };
 
-QList<qint64> matchingAddresses(db::SqliteConnection &connection, const InventoryRecord &inventory, qint64 warehouse,
+QList<qint64> matchingAddresses(db::Connection &connection, const InventoryRecord &inventory, qint64 warehouse,
                                 qint64 chamber, const QVariantList &arguments)
 {
     const auto candidates = rows(
@@ -84,7 +84,7 @@ QList<qint64> matchingAddresses(db::SqliteConnection &connection, const Inventor
     return matching;
 }
 
-void insertAddresses(db::SqliteConnection &connection, qint64 inventoryId, qint64 warehouse,
+void insertAddresses(db::Connection &connection, qint64 inventoryId, qint64 warehouse,
                      const QList<qint64> &addresses)
 {
     SequenceBlock keys(connection, QStringLiteral("korva_pcp.sq_inventario_endereco"), addresses.size());
@@ -103,7 +103,7 @@ void insertAddresses(db::SqliteConnection &connection, qint64 inventoryId, qint6
 
 // Empty components match any address; a chamber without a component's layout ignores that component.
 // Nothing to include is an error, so the address dialog stays open and tells the user.
-void includeChamberAddresses(db::SqliteConnection &connection, const QVariantList &arguments)
+void includeChamberAddresses(db::Connection &connection, const QVariantList &arguments)
 {
     const InventoryRecord inventory = readInventory(connection, requiredId(arguments, Inventory, QStringLiteral("id_inventario")));
     const qint64 chamber = requiredId(arguments, Chamber, QStringLiteral("id_camara"));
@@ -119,7 +119,7 @@ void includeChamberAddresses(db::SqliteConnection &connection, const QVariantLis
 
 } // namespace
 
-void addInventoryProducts(db::SqliteConnection &connection, qint64 inventoryId, const QList<qint64> &products)
+void addInventoryProducts(db::Connection &connection, qint64 inventoryId, const QList<qint64> &products)
 {
     db::TransactionGuard transaction(connection);
     SequenceBlock keys(connection, QStringLiteral("korva_pcp.sq_inventario_produto"), products.size());
@@ -136,7 +136,7 @@ void addInventoryProducts(db::SqliteConnection &connection, qint64 inventoryId, 
     transaction.commit();
 }
 
-void registerInventoryItemsPackage(db::SqliteConnection &connection)
+void registerInventoryItemsPackage(db::Connection &connection)
 {
     connection.registerProcedure(QStringLiteral("korva_pcp.pkg_inventario.incluir_produtos_almoxarifado"),
                                  [&connection](db::Connection &, const QVariantList &arguments) {

@@ -5,7 +5,7 @@
 
 namespace standin {
 
-InventoryRecord readInventory(db::SqliteConnection &connection, qint64 inventoryId)
+InventoryRecord readInventory(db::Connection &connection, qint64 inventoryId)
 {
     const auto found = rows(
         connection,

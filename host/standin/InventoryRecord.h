@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 namespace standin {
 
@@ -18,7 +18,7 @@ struct InventoryRecord {
 };
 
 // Reads the inventory; raises ORA-20001 when it does not exist.
-InventoryRecord readInventory(db::SqliteConnection &connection, qint64 inventoryId);
+InventoryRecord readInventory(db::Connection &connection, qint64 inventoryId);
 
 // A native query of the ids of the labels in stock of the inventory's items: at its addresses when it counts
 // by address, of its products otherwise. Binds :id (the inventory) and :almoxarifado (its warehouse).

@@ -18,7 +18,7 @@ const QString kLabels = QStringLiteral(
     "     FROM \"korva_pcp.inventario_endereco\" ie WHERE ie.ID_INVENTARIO = :id"
     "       AND ie.CODIGO_ALMOXARIFADO = :almoxarifado)");
 
-void writeHistory(db::SqliteConnection &connection, const InventoryRecord &inventory, int operation)
+void writeHistory(db::Connection &connection, const InventoryRecord &inventory, int operation)
 {
     QVariantMap parameters = {{QStringLiteral("almoxarifado"), inventory.warehouse},
                               {QStringLiteral("id"), inventory.id},
@@ -50,7 +50,7 @@ void writeHistory(db::SqliteConnection &connection, const InventoryRecord &inven
 }
 
 // Like the per-address block, nothing happens when the operation lacks its sector or block motives.
-void blockOrRelease(db::SqliteConnection &connection, const QVariantList &arguments)
+void blockOrRelease(db::Connection &connection, const QVariantList &arguments)
 {
     const InventoryRecord inventory = readInventory(connection, requiredId(arguments, 0, QStringLiteral("id_inventario")));
     const qint64 operation = requiredId(arguments, 1, QStringLiteral("operacao"));
@@ -67,7 +67,7 @@ void blockOrRelease(db::SqliteConnection &connection, const QVariantList &argume
 
 } // namespace
 
-void registerLabelBlocking(db::SqliteConnection &connection)
+void registerLabelBlocking(db::Connection &connection)
 {
     connection.registerProcedure(QStringLiteral("korva_pcp.pkg_inventario.bloqueio_desbloqueio_endereco"),
                                  [&connection](db::Connection &, const QVariantList &arguments) {

@@ -7,7 +7,7 @@ namespace standin {
 
 namespace {
 
-std::unique_ptr<db::Statement> prepared(db::SqliteConnection &connection, const QString &sql,
+std::unique_ptr<db::Statement> prepared(db::Connection &connection, const QString &sql,
                                         const QVariantMap &parameters)
 {
     auto statement = connection.prepareNative(sql);
@@ -18,7 +18,7 @@ std::unique_ptr<db::Statement> prepared(db::SqliteConnection &connection, const 
 
 } // namespace
 
-qint64 execute(db::SqliteConnection &connection, const QString &sql, const QVariantMap &parameters)
+qint64 execute(db::Connection &connection, const QString &sql, const QVariantMap &parameters)
 {
     auto statement = prepared(connection, sql, parameters);
     while (statement->step()) {
@@ -26,13 +26,13 @@ qint64 execute(db::SqliteConnection &connection, const QString &sql, const QVari
     return statement->rowsAffected();
 }
 
-QVariant scalar(db::SqliteConnection &connection, const QString &sql, const QVariantMap &parameters)
+QVariant scalar(db::Connection &connection, const QString &sql, const QVariantMap &parameters)
 {
     auto statement = prepared(connection, sql, parameters);
     return statement->step() ? statement->value(0) : QVariant();
 }
 
-QList<QVariantList> rows(db::SqliteConnection &connection, const QString &sql, const QVariantMap &parameters)
+QList<QVariantList> rows(db::Connection &connection, const QString &sql, const QVariantMap &parameters)
 {
     auto statement = prepared(connection, sql, parameters);
     QList<QVariantList> result;
@@ -45,7 +45,7 @@ QList<QVariantList> rows(db::SqliteConnection &connection, const QString &sql, c
     return result;
 }
 
-QList<qint64> ids(db::SqliteConnection &connection, const QString &sql, const QVariantMap &parameters)
+QList<qint64> ids(db::Connection &connection, const QString &sql, const QVariantMap &parameters)
 {
     auto statement = prepared(connection, sql, parameters);
     QList<qint64> result;

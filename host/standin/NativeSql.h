@@ -1,17 +1,17 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 #include <QVariantMap>
 
 namespace standin {
 
 // Runs native SQLite SQL with named parameters (":name") and returns the rows it changed.
-qint64 execute(db::SqliteConnection &connection, const QString &sql, const QVariantMap &parameters = {});
+qint64 execute(db::Connection &connection, const QString &sql, const QVariantMap &parameters = {});
 // First column of the first row of a native query with named parameters, or NULL.
-QVariant scalar(db::SqliteConnection &connection, const QString &sql, const QVariantMap &parameters = {});
+QVariant scalar(db::Connection &connection, const QString &sql, const QVariantMap &parameters = {});
 // Every row of a native query, each as its columns in order.
-QList<QVariantList> rows(db::SqliteConnection &connection, const QString &sql, const QVariantMap &parameters = {});
+QList<QVariantList> rows(db::Connection &connection, const QString &sql, const QVariantMap &parameters = {});
 
 // The server clock as stored date text ("yyyy-MM-dd HH:mm:ss").
 QString now();
@@ -24,7 +24,7 @@ double numberArgument(const QVariantList &arguments, int index, double fallback 
 qint64 requiredId(const QVariantList &arguments, int index, const QString &name);
 
 // The first column of every row of a native query, as whole numbers.
-QList<qint64> ids(db::SqliteConnection &connection, const QString &sql, const QVariantMap &parameters = {});
+QList<qint64> ids(db::Connection &connection, const QString &sql, const QVariantMap &parameters = {});
 
 // A date argument as stored date text; a NULL argument gives empty text.
 QString dateArgument(const QVariantList &arguments, int index);

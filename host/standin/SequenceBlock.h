@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 namespace standin {
 
@@ -8,7 +8,7 @@ namespace standin {
 // Like every sequence value they are never given back, even when the caller's transaction rolls back.
 class SequenceBlock {
 public:
-    SequenceBlock(db::SqliteConnection &connection, const QString &sequenceName, qint64 count);
+    SequenceBlock(db::Connection &connection, const QString &sequenceName, qint64 count);
     // The next value of the block; the block must not be used beyond the count it was drawn for.
     qint64 next();
     // First value and step, for set-based inserts that number their rows themselves.

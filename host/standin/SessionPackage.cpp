@@ -13,7 +13,7 @@ constexpr double kDefaultCompany = 1;
 
 QVariantMap forUser(const db::Connection &connection) { return {{QStringLiteral("usuario"), connection.userName()}}; }
 
-double defaultCompany(db::SqliteConnection &connection)
+double defaultCompany(db::Connection &connection)
 {
     const QVariant company = scalar(connection,
                                     QStringLiteral("SELECT CODIGO_EMPRESA_PADRAO FROM \"korva.usuario\" "
@@ -22,14 +22,14 @@ double defaultCompany(db::SqliteConnection &connection)
     return db::isNull(company) ? kDefaultCompany : company.toDouble();
 }
 
-QVariant currentCompany(db::SqliteConnection &connection)
+QVariant currentCompany(db::Connection &connection)
 {
     const QVariant company = connection.sessionValue(kCompanyKey);
     return db::isNull(company) ? QVariant(defaultCompany(connection)) : company;
 }
 
 // 1 when the user's row forbids the action; a user without a row may do everything.
-QVariant forbidden(db::SqliteConnection &connection, const QString &column)
+QVariant forbidden(db::Connection &connection, const QString &column)
 {
     const QVariant flag = scalar(connection,
                                  QStringLiteral("SELECT %1 FROM \"korva.usuario\" WHERE upper(USUARIO) = upper(:usuario)")
@@ -39,7 +39,7 @@ QVariant forbidden(db::SqliteConnection &connection, const QString &column)
 }
 
 // A user listed in korva.usuario_empresa may use only the listed companies; other users may use all.
-QVariant companyAllowed(db::SqliteConnection &connection, const QVariant &company)
+QVariant companyAllowed(db::Connection &connection, const QVariant &company)
 {
     QVariantMap parameters = forUser(connection);
     parameters.insert(QStringLiteral("empresa"), company);
@@ -54,7 +54,7 @@ QVariant companyAllowed(db::SqliteConnection &connection, const QVariant &compan
 }
 
 // The only role of the stand-in is KORVA_USER; its password is the setting SENHA_ROLE_KORVA_USER.
-QVariant setRole(db::SqliteConnection &connection, const QVariantList &arguments)
+QVariant setRole(db::Connection &connection, const QVariantList &arguments)
 {
     const QString role = argument(arguments, 0).toString().trimmed().toUpper();
     const QVariant password = scalar(connection,
@@ -70,7 +70,7 @@ QVariant setRole(db::SqliteConnection &connection, const QVariantList &arguments
 
 } // namespace
 
-void registerSessionPackage(db::SqliteConnection &connection)
+void registerSessionPackage(db::Connection &connection)
 {
     connection.registerProcedure(QStringLiteral("korva.set_nls_parameters"), [](db::Connection &, const QVariantList &) {});
     connection.registerProcedure(QStringLiteral("korva.pkg_korva.set_empresa"),

@@ -17,7 +17,7 @@ struct PalletTotal {
 
 } // namespace
 
-SimulatedCountWriter::SimulatedCountWriter(db::SqliteConnection &connection, const CountingGround &ground,
+SimulatedCountWriter::SimulatedCountWriter(db::Connection &connection, const CountingGround &ground,
                                            const QString &reader, demo::DemoRandom &random)
     : connection_(connection), ground_(ground), reader_(reader), random_(random)
 {

@@ -9,7 +9,7 @@ namespace standin {
 // made some time in the hours after the count was released, by the reader on one of the collectors.
 class SimulatedCountWriter {
 public:
-    SimulatedCountWriter(db::SqliteConnection &connection, const CountingGround &ground, const QString &reader,
+    SimulatedCountWriter(db::Connection &connection, const CountingGround &ground, const QString &reader,
                          demo::DemoRandom &random);
 
     // Label counts, under pallet counts per pallet and address when the operation counts by pallet or address.
@@ -23,7 +23,7 @@ private:
     QDateTime readingTime();
     static QVariant orNull(qint64 id) { return id ? QVariant(id) : QVariant(); }
 
-    db::SqliteConnection &connection_;
+    db::Connection &connection_;
     const CountingGround &ground_;
     const QString reader_;
     demo::DemoRandom &random_;

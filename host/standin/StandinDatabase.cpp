@@ -1,7 +1,10 @@
 #include "StandinDatabase.h"
 
 #include "HostPackages.h"
+#include "NativeSql.h"
+#include "ServerSchema.h"
 #include "db/DbError.h"
+#include "db/postgres/PostgresConnection.h"
 
 #include <QFile>
 
@@ -11,16 +14,27 @@ namespace {
 
 QString script(const QString &name)
 {
-    QFile file(QStringLiteral(":/standin/ddl/") + name);
+    QFile file(QStringLiteral(":/standin/") + name);
     if (!file.open(QIODevice::ReadOnly))
         throw db::DbError(QStringLiteral("Missing schema script %1").arg(name));
     return QString::fromUtf8(file.readAll());
 }
 
-const QStringList kMainScripts = {QStringLiteral("korva.sql"), QStringLiteral("korva_fis.sql"),
-                                  QStringLiteral("korva_ven.sql"), QStringLiteral("korva_mat.sql"),
-                                  QStringLiteral("korva_pcp.sql")};
-const QStringList kAutonomousScripts = {QStringLiteral("autonomous.sql"), QStringLiteral("sequences.sql")};
+const QStringList kMainScripts = {QStringLiteral("ddl/korva.sql"), QStringLiteral("ddl/korva_fis.sql"),
+                                  QStringLiteral("ddl/korva_ven.sql"), QStringLiteral("ddl/korva_mat.sql"),
+                                  QStringLiteral("ddl/korva_pcp.sql")};
+const QStringList kAutonomousScripts = {QStringLiteral("ddl/autonomous.sql"), QStringLiteral("ddl/sequences.sql")};
+const QString kSessionScript = QStringLiteral("ddl/session.sql");
+
+bool isServer(const db::Connection &connection) { return dynamic_cast<const db::PostgresConnection *>(&connection); }
+
+// The session-private tables as this connection's store creates them; the server's form is converted once.
+QString sessionScript(const db::Connection &connection)
+{
+    static const QString embedded = script(kSessionScript);
+    static const QString server = serverScript(embedded);
+    return isServer(connection) ? server : embedded;
+}
 
 } // namespace
 
@@ -35,9 +49,41 @@ void createDatabase(const QString &path)
     transaction.commit();
 }
 
+bool hasServerSchema(db::Connection &connection)
+{
+    return scalar(connection, QStringLiteral("SELECT to_regclass('korva_pcp.inventario') IS NOT NULL")).toBool();
+}
+
+void createServerSchema(db::Connection &connection)
+{
+    connection.setHostNames(hostNames());
+    db::TransactionGuard transaction(connection);
+    // Workstations opening a new database at once create it one after the other.
+    execute(connection, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('korva_standin_schema'))"));
+    QString schemas;
+    for (const QString &schema : hostNames().schemas)
+        schemas += QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1;").arg(schema.toLower());
+    connection.executeNative(schemas);
+    for (const QString &name : kMainScripts + kAutonomousScripts)
+        connection.executeNative(serverScript(script(name)));
+    connection.executeNative(script(QStringLiteral("server/host_functions.sql")));
+    transaction.commit();
+}
+
 std::unique_ptr<db::SqliteConnection> open(const QString &path, db::Session &session)
 {
     auto connection = db::SqliteConnection::open(path, session);
+    installHostObjects(*connection);
+    return connection;
+}
+
+std::unique_ptr<db::Connection> openDatabase(const QString &name, db::Session &session)
+{
+    if (!db::PostgresConnection::isServerAddress(name))
+        return open(name, session);
+    auto connection = db::PostgresConnection::open(name, session);
+    if (!hasServerSchema(*connection))
+        createServerSchema(*connection);
     installHostObjects(*connection);
     return connection;
 }
@@ -46,13 +92,16 @@ db::dialect::HostNames hostNames()
 {
     return {{QStringLiteral("KORVA"), QStringLiteral("KORVA_PCP"), QStringLiteral("KORVA_MAT"), QStringLiteral("KORVA_FIS"),
              QStringLiteral("KORVA_VEN")},
-            QStringLiteral("korva.set_role")};
+            QStringLiteral("korva.set_role"),
+            {QStringLiteral("korva.clausula_in"), QStringLiteral("korva.korva_session"),
+             QStringLiteral("korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque"),
+             QStringLiteral("korva_fis.inconsistencia_contabilizacao")}};
 }
 
-void installHostObjects(db::SqliteConnection &connection)
+void installHostObjects(db::Connection &connection)
 {
     connection.setHostNames(hostNames());
-    connection.executeNative(script(QStringLiteral("session.sql")));
+    connection.executeNative(sessionScript(connection));
     registerSessionPackage(connection);
     registerErrorMessagePackage(connection);
     registerAccountingInconsistencyPackage(connection);

@@ -4,7 +4,7 @@
 
 namespace standin {
 
-std::vector<StartedInventory> startedInventories(db::SqliteConnection &connection)
+std::vector<StartedInventory> startedInventories(db::Connection &connection)
 {
     const auto found = rows(
         connection,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 #include <vector>
 
@@ -16,6 +16,6 @@ struct StartedInventory {
 };
 
 // The inventories in state 1, by id.
-std::vector<StartedInventory> startedInventories(db::SqliteConnection &connection);
+std::vector<StartedInventory> startedInventories(db::Connection &connection);
 
 } // namespace standin

@@ -61,7 +61,7 @@ bool isZero(const StockAmount &amount)
 
 } // namespace
 
-QHash<qint64, StockAmount> warehouseBalance(db::SqliteConnection &connection, qint64 warehouse, const QString &date)
+QHash<qint64, StockAmount> warehouseBalance(db::Connection &connection, qint64 warehouse, const QString &date)
 {
     BalanceFilter filter;
     filter.date = date;
@@ -72,7 +72,7 @@ QHash<qint64, StockAmount> warehouseBalance(db::SqliteConnection &connection, qi
     return balance;
 }
 
-void loadBalanceTable(db::SqliteConnection &connection, const BalanceFilter &filter)
+void loadBalanceTable(db::Connection &connection, const BalanceFilter &filter)
 {
     execute(connection, QStringLiteral("DELETE FROM temp.\"korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque\""));
     execute(connection,
@@ -82,7 +82,7 @@ void loadBalanceTable(db::SqliteConnection &connection, const BalanceFilter &fil
             filterParameters(filter));
 }
 
-void postInventoryCorrections(db::SqliteConnection &connection, qint64 inventoryId, qint64 warehouse,
+void postInventoryCorrections(db::Connection &connection, qint64 inventoryId, qint64 warehouse,
                               const QString &date, qint64 countNumber, const QList<StockPosting> &postings)
 {
     QList<StockPosting> nonZero;
@@ -111,7 +111,7 @@ void postInventoryCorrections(db::SqliteConnection &connection, qint64 inventory
     }
 }
 
-void removeInventoryCorrections(db::SqliteConnection &connection, qint64 inventoryId)
+void removeInventoryCorrections(db::Connection &connection, qint64 inventoryId)
 {
     execute(connection, QStringLiteral("DELETE FROM \"korva_pcp.movimento_estoque\" WHERE ID_INVENTARIO = :id"),
             {{QStringLiteral("id"), inventoryId}});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 #include <QHash>
 
@@ -21,10 +21,10 @@ struct StockAmount {
 
 // The stand-in's stock model (docs/stock-model.md): the balance of a product in a warehouse at a date is its
 // labels in stock produced by that day plus the sum of its stock postings dated by that day.
-QHash<qint64, StockAmount> warehouseBalance(db::SqliteConnection &connection, qint64 warehouse, const QString &date);
+QHash<qint64, StockAmount> warehouseBalance(db::Connection &connection, qint64 warehouse, const QString &date);
 
 // Replaces the session's balance table (korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque).
-void loadBalanceTable(db::SqliteConnection &connection, const BalanceFilter &filter);
+void loadBalanceTable(db::Connection &connection, const BalanceFilter &filter);
 
 // One stock posting of an inventory correction.
 struct StockPosting {
@@ -33,10 +33,10 @@ struct StockPosting {
 };
 
 // Records inventory corrections dated at the inventory's stock date and tagged with the inventory.
-void postInventoryCorrections(db::SqliteConnection &connection, qint64 inventoryId, qint64 warehouse,
+void postInventoryCorrections(db::Connection &connection, qint64 inventoryId, qint64 warehouse,
                               const QString &date, qint64 countNumber, const QList<StockPosting> &postings);
 
 // Removes every posting tagged with the inventory.
-void removeInventoryCorrections(db::SqliteConnection &connection, qint64 inventoryId);
+void removeInventoryCorrections(db::Connection &connection, qint64 inventoryId);
 
 } // namespace standin

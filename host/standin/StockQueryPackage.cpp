@@ -10,7 +10,7 @@ namespace {
 
 enum Argument { Custo, DataBase, TabelaPrecoEstoque, CodigoAlmoxarifado, CodigoEmpresa, Linha, GrupoSif, Produto };
 
-void loadBalance(db::SqliteConnection &connection, const QVariantList &arguments)
+void loadBalance(db::Connection &connection, const QVariantList &arguments)
 {
     BalanceFilter filter;
     filter.date = dateArgument(arguments, DataBase);
@@ -22,7 +22,7 @@ void loadBalance(db::SqliteConnection &connection, const QVariantList &arguments
 
 } // namespace
 
-void registerStockQueryPackage(db::SqliteConnection &connection)
+void registerStockQueryPackage(db::Connection &connection)
 {
     connection.registerProcedure(QStringLiteral("korva_pcp.pkg_consulta_estoque.carrega_registros_est06"),
                                  [&connection](db::Connection &, const QVariantList &arguments) {

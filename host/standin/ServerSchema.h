@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace standin {
+
+// The embedded store's schema script as a PostgreSQL server runs it: Oracle's type names become the server's,
+// "INSERT OR IGNORE" skips rows that conflict, an index is named without its table's schema, and the
+// sequences of the sequence table become server sequences. Host tables keep their quoted "schema.name", which
+// the server connection maps to its schemas.
+QString serverScript(const QString &embeddedScript);
+
+} // namespace standin
