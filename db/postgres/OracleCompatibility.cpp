@@ -146,6 +146,32 @@ CREATE OR REPLACE FUNCTION korva_oracle.oracle_nextval(text) RETURNS bigint
     LANGUAGE sql VOLATILE STRICT AS 'SELECT nextval($1::regclass)';
 CREATE OR REPLACE FUNCTION korva_oracle.oracle_currval(text) RETURNS bigint
     LANGUAGE sql VOLATILE STRICT AS 'SELECT currval($1::regclass)';
+-- Oracle compares a number with a text by reading the text as a number (an empty text is NULL); the server
+-- has no such comparison, so it gets one operator per comparison and side.
+CREATE OR REPLACE FUNCTION korva_oracle.oracle_number_of(text) RETURNS numeric
+    LANGUAGE sql IMMUTABLE STRICT AS 'SELECT CAST(NULLIF(trim($1), '''') AS numeric)';
+DO $$
+DECLARE
+    comparison record;
+BEGIN
+    FOR comparison IN SELECT * FROM (VALUES ('=', 'eq'), ('<>', 'ne'), ('<', 'lt'), ('<=', 'le'), ('>', 'gt'),
+                                            ('>=', 'ge')) AS c(operator, name) LOOP
+        EXECUTE format('CREATE OR REPLACE FUNCTION korva_oracle.oracle_%s_number_text(numeric, text) RETURNS boolean'
+                       ' LANGUAGE sql IMMUTABLE STRICT AS ''SELECT $1 %s korva_oracle.oracle_number_of($2)'' ',
+                       comparison.name, comparison.operator);
+        EXECUTE format('CREATE OR REPLACE FUNCTION korva_oracle.oracle_%s_text_number(text, numeric) RETURNS boolean'
+                       ' LANGUAGE sql IMMUTABLE STRICT AS ''SELECT korva_oracle.oracle_number_of($1) %s $2'' ',
+                       comparison.name, comparison.operator);
+        IF NOT EXISTS (SELECT 1 FROM pg_operator o JOIN pg_namespace n ON n.oid = o.oprnamespace
+                        WHERE n.nspname = 'korva_oracle' AND o.oprname = comparison.operator
+                          AND o.oprleft = 'numeric'::regtype) THEN
+            EXECUTE format('CREATE OPERATOR korva_oracle.%s (LEFTARG = numeric, RIGHTARG = text,'
+                           ' FUNCTION = korva_oracle.oracle_%s_number_text)', comparison.operator, comparison.name);
+            EXECUTE format('CREATE OPERATOR korva_oracle.%s (LEFTARG = text, RIGHTARG = numeric,'
+                           ' FUNCTION = korva_oracle.oracle_%s_text_number)', comparison.operator, comparison.name);
+        END IF;
+    END LOOP;
+END $$;
 )sql";
 
 } // namespace db::postgres

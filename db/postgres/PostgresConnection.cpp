@@ -3,7 +3,7 @@
 #include "../DbError.h"
 #include "../SqlLiteral.h"
 #include "../block/BlockExecutor.h"
-#include "../dialect/NameRewriter.h"
+#include "../dialect/NativeSqlAdapter.h"
 #include "OracleCompatibility.h"
 #include "PostgresStatement.h"
 
@@ -246,13 +246,13 @@ double PostgresConnection::currentSequenceValue(const QString &sequenceName)
 
 std::unique_ptr<Statement> PostgresConnection::prepareNative(const QString &sql)
 {
-    return std::make_unique<PostgresStatement>(*this, dialect::qualifyNativeNames(sql, hostNames_));
+    return std::make_unique<PostgresStatement>(*this, dialect::adaptNativeToPostgres(sql, hostNames_));
 }
 
 void PostgresConnection::executeNative(const QString &sql)
 {
     synchroniseSessionUser();
-    postgres::run(handle_, dialect::qualifyNativeNames(sql, hostNames_));
+    postgres::run(handle_, dialect::adaptNativeToPostgres(sql, hostNames_));
 }
 
 pg_conn *PostgresConnection::autonomousSession()
@@ -266,7 +266,7 @@ pg_conn *PostgresConnection::autonomousSession()
 
 void PostgresConnection::executeAutonomous(const QString &sql)
 {
-    postgres::run(autonomousSession(), dialect::qualifyNativeNames(sql, hostNames_));
+    postgres::run(autonomousSession(), dialect::adaptNativeToPostgres(sql, hostNames_));
 }
 
 std::pair<qint64, qint64> PostgresConnection::reserveSequenceValues(const QString &sequenceName, qint64 count)

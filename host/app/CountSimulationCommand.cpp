@@ -8,7 +8,7 @@ namespace korvahost {
 
 namespace {
 
-void listStartedInventories(db::SqliteConnection &connection, QTextStream &out)
+void listStartedInventories(db::Connection &connection, QTextStream &out)
 {
     const auto inventories = standin::startedInventories(connection);
     if (inventories.empty()) {
@@ -46,7 +46,7 @@ void printSummary(const standin::CountSimulationSettings &settings, const standi
 
 } // namespace
 
-void runCountSimulation(db::SqliteConnection &connection, const HostOptions &options, QTextStream &out)
+void runCountSimulation(db::Connection &connection, const HostOptions &options, QTextStream &out)
 {
     if (options.simulateCounts == QLatin1String("list")) {
         listStartedInventories(connection, out);

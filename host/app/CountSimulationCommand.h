@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HostOptions.h"
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 class QTextStream;
 
@@ -9,6 +9,6 @@ namespace korvahost {
 
 // --simulate-counts: lists the started inventories, or records simulated counts for one and prints what was
 // recorded. A refused inventory throws db::DbError with nothing written.
-void runCountSimulation(db::SqliteConnection &connection, const HostOptions &options, QTextStream &out);
+void runCountSimulation(db::Connection &connection, const HostOptions &options, QTextStream &out);
 
 } // namespace korvahost

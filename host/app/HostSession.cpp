@@ -2,26 +2,39 @@
 
 #include "PluginRolePassword.h"
 #include "SessionRows.h"
+#include "db/postgres/PostgresConnection.h"
 #include "host/standin/NewPlant.h"
 #include "host/standin/StandinDatabase.h"
 #include "host/standin/StandinOpener.h"
 
 #include <QFileInfo>
+#include <QUrl>
 #include <QTextStream>
 
 namespace korvahost {
 
-std::unique_ptr<db::SqliteConnection> openPlant(const QString &path, const QString &size, const QString &user,
-                                                QTextStream &out)
+std::unique_ptr<db::Connection> openPlant(const QString &database, const QString &size, const QString &user,
+                                          QTextStream &out)
 {
-    if (!QFileInfo::exists(path)) {
-        out << "Creating the demo plant in " << path << " ...\n";
-        for (const QString &file : standin::createPlant(path, standin::demoSizeFromName(size)))
-            out << "Removed " << file << ", left by a deleted database.\n";
-        out.flush();
-    }
     standin::installConnectionOpener();
-    auto connection = standin::open(path);
+    std::unique_ptr<db::Connection> connection;
+    if (db::PostgresConnection::isServerAddress(database)) {
+        // An address may carry a password, which is never shown.
+        out << "Opening the server database " << QUrl(database).toDisplayString(QUrl::RemovePassword) << " ...\n";
+        out.flush();
+        bool created = false;
+        connection = standin::openServerPlant(database, standin::demoSizeFromName(size), created);
+        if (created)
+            out << "Created the demo plant in the server database.\n";
+    } else {
+        if (!QFileInfo::exists(database)) {
+            out << "Creating the demo plant in " << database << " ...\n";
+            for (const QString &file : standin::createPlant(database, standin::demoSizeFromName(size)))
+                out << "Removed " << file << ", left by a deleted database.\n";
+        }
+        connection = standin::open(database);
+    }
+    out.flush();
     connection->setUserName(user.toUpper());
     return connection;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 #include <QString>
 #include <memory>
@@ -20,7 +20,7 @@ struct HostSession {
 
 // The host's connection to its stand-in database as the session's user, the plant created on first use (in
 // the given size: small, demo, large), and stand-in databases opened for the plug-in's own connections too.
-std::unique_ptr<db::SqliteConnection> openPlant(const QString &path, const QString &size, const QString &user,
+std::unique_ptr<db::Connection> openPlant(const QString &path, const QString &size, const QString &user,
                                                 QTextStream &out);
 
 // What the host does before DBSync: the plug-in's role password configured, the session rows written.

@@ -10,9 +10,9 @@ namespace {
 
 void recordInconsistencies(db::Connection &connection)
 {
-    execute(connection, QStringLiteral("DELETE FROM temp.\"korva_fis.inconsistencia_contabilizacao\""));
+    execute(connection, QStringLiteral("DELETE FROM \"korva_fis.inconsistencia_contabilizacao\""));
     execute(connection,
-            QStringLiteral("INSERT INTO temp.\"korva_fis.inconsistencia_contabilizacao\""
+            QStringLiteral("INSERT INTO \"korva_fis.inconsistencia_contabilizacao\""
                            " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)"
                            " SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO"
                            " FROM autonomous.\"korva_fis.erro_contabilizacao_online\""
@@ -27,7 +27,7 @@ void clearInconsistencies(db::Connection &connection)
     user.replace(QLatin1Char('\''), QLatin1String("''"));
     connection.executeAutonomous(
         QStringLiteral("DELETE FROM \"korva_fis.erro_contabilizacao_online\" WHERE upper(USUARIO) = upper('%1')").arg(user));
-    execute(connection, QStringLiteral("DELETE FROM temp.\"korva_fis.inconsistencia_contabilizacao\""));
+    execute(connection, QStringLiteral("DELETE FROM \"korva_fis.inconsistencia_contabilizacao\""));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "StandinDatabase.h"
 #include "db/DbError.h"
+#include "db/postgres/PostgresConnection.h"
 
 #include <QFile>
 
@@ -35,6 +36,18 @@ QStringList createPlant(const QString &path, DemoSize size)
     auto connection = open(path);
     generateDemoData(*connection, size);
     return removed;
+}
+
+std::unique_ptr<db::Connection> openServerPlant(const QString &address, DemoSize size, bool &created)
+{
+    auto connection = db::PostgresConnection::open(address);
+    created = !hasServerSchema(*connection);
+    if (created)
+        createServerSchema(*connection);
+    installHostObjects(*connection);
+    if (created)
+        generateDemoData(*connection, size);
+    return connection;
 }
 
 } // namespace standin

@@ -2,6 +2,7 @@
 
 #include "NativeSql.h"
 #include "SequenceBlock.h"
+#include "db/Types.h"
 
 #include <cmath>
 
@@ -36,18 +37,21 @@ QString balanceSelect(const BalanceFilter &filter)
                " FROM \"korva_pcp.lote_entrada\" le"
                " JOIN \"korva_ven.produto\" p ON p.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
                " WHERE le.CANCELADO = 0 AND le.EXPEDIDO = 0"
-               "   AND (le.DATA_PRODUCAO IS NULL OR substr(le.DATA_PRODUCAO, 1, 10) <= substr(:data_base, 1, 10))%2"
+               "   AND (le.DATA_PRODUCAO IS NULL OR le.DATA_PRODUCAO < :dia_seguinte)%2"
                " UNION ALL"
                " SELECT m.SEQUENCIAL_PRODUTO, m.CODIGO_ALMOXARIFADO, m.QUANTIDADE, m.PESO"
                " FROM \"korva_pcp.movimento_estoque\" m"
-               " WHERE substr(m.DATA_MOVIMENTO, 1, 10) <= substr(:data_base, 1, 10)%3"
+               " WHERE m.DATA_MOVIMENTO < :dia_seguinte%3"
                ") GROUP BY SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO")
         .arg(kLabelUnits, filterConditions(filter, QStringLiteral("le")), filterConditions(filter, QStringLiteral("m")));
 }
 
 QVariantMap filterParameters(const BalanceFilter &filter)
 {
-    return {{QStringLiteral("data_base"), filter.date.isEmpty() ? now() : filter.date},
+    // Everything up to the end of the base date's day counts.
+    const QString baseDate = filter.date.isEmpty() ? now() : filter.date;
+    const QDate followingDay = db::fromStoredDateTime(baseDate).date().addDays(1);
+    return {{QStringLiteral("dia_seguinte"), db::toStoredDateTime(followingDay.startOfDay())},
             {QStringLiteral("almoxarifado"), filter.warehouse},
             {QStringLiteral("produto"), filter.product},
             {QStringLiteral("empresa"), filter.company}};
@@ -74,9 +78,9 @@ QHash<qint64, StockAmount> warehouseBalance(db::Connection &connection, qint64 w
 
 void loadBalanceTable(db::Connection &connection, const BalanceFilter &filter)
 {
-    execute(connection, QStringLiteral("DELETE FROM temp.\"korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque\""));
+    execute(connection, QStringLiteral("DELETE FROM \"korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque\""));
     execute(connection,
-            QStringLiteral("INSERT INTO temp.\"korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque\""
+            QStringLiteral("INSERT INTO \"korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque\""
                            " (SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, QUANTIDADE_SALDO_ESTOQUE, PESO_SALDO_ESTOQUE) ")
                 + balanceSelect(filter),
             filterParameters(filter));
