@@ -26,7 +26,11 @@ bool opensFromSubquery(const QVector<Token> &tokens, int open, const QString &cl
     const int before = previousSignificant(tokens, open - 1);
     if (before < 0)
         return false;
-    return tokens[before].isWord(QLatin1String("FROM")) || tokens[before].isWord(QLatin1String("JOIN"))
+    // "IS [NOT] DISTINCT FROM (SELECT ...)" compares with a subquery; it lists no table.
+    const bool comparison = tokens[before].isWord(QLatin1String("FROM"))
+                            && previousSignificant(tokens, before - 1) >= 0
+                            && tokens[previousSignificant(tokens, before - 1)].isWord(QLatin1String("DISTINCT"));
+    return (tokens[before].isWord(QLatin1String("FROM")) && !comparison) || tokens[before].isWord(QLatin1String("JOIN"))
            || (tokens[before].isSymbol(QLatin1String(",")) && clause == QLatin1String("FROM"));
 }
 

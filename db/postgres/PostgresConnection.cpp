@@ -274,8 +274,8 @@ std::pair<qint64, qint64> PostgresConnection::reserveSequenceValues(const QStrin
     if (count <= 0)
         return {0, 1};
     const QString name = existingSequence(sequenceName);
-    // A server sequence hands out single values only. Stepping it by the whole block inside a transaction of
-    // the second session holds every other session's nextval until the step is put back and committed.
+    // A server sequence hands out single values only. Altering it inside a transaction of the second session
+    // holds every other session's nextval until the block is taken and committed.
     pg_conn *session = autonomousSession();
     postgres::run(session, QStringLiteral("BEGIN"));
     try {
@@ -283,11 +283,16 @@ std::pair<qint64, qint64> PostgresConnection::reserveSequenceValues(const QStrin
                                                                            " WHERE schemaname || '.' || sequencename = %1")
                                                                .arg(quotedLiteral(name)))
                                      .toLongLong();
-        postgres::run(session, QStringLiteral("ALTER SEQUENCE %1 INCREMENT BY %2").arg(name).arg(increment * count));
-        const qint64 last =
-            postgres::scalar(session, QStringLiteral("SELECT nextval(%1::regclass)").arg(quotedLiteral(name))).toLongLong();
-        postgres::run(session, QStringLiteral("ALTER SEQUENCE %1 INCREMENT BY %2; COMMIT").arg(name).arg(increment));
-        return {last - increment * (count - 1), increment};
+        postgres::run(session, QStringLiteral("ALTER SEQUENCE %1 INCREMENT BY %2").arg(name).arg(increment));
+        pg_result *state = postgres::execute(session, QStringLiteral("SELECT last_value, is_called FROM %1").arg(name));
+        const qint64 last = QByteArray(PQgetvalue(state, 0, 0)).toLongLong();
+        const bool called = *PQgetvalue(state, 0, 1) == 't';
+        PQclear(state);
+        const qint64 first = called ? last + increment : last;
+        postgres::run(session, QStringLiteral("SELECT setval(%1::regclass, %2, true); COMMIT")
+                                   .arg(quotedLiteral(name))
+                                   .arg(first + increment * (count - 1)));
+        return {first, increment};
     } catch (...) {
         postgres::run(session, QStringLiteral("ROLLBACK"));
         throw;

@@ -1,6 +1,7 @@
 // Package KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL. The stand-in's online accounting records its errors per
-// user in autonomous."korva_fis.erro_contabilizacao_online"; grava_inconsistencia lists the session user's
-// errors in the session's korva_fis.inconsistencia_contabilizacao, zera_inconsistencia consumes them.
+// user in korva_fis.erro_contabilizacao_online (on the embedded store, in its autonomous file);
+// grava_inconsistencia lists the session user's errors in the session's korva_fis.inconsistencia_contabilizacao,
+// zera_inconsistencia consumes them.
 #include "HostPackages.h"
 #include "NativeSql.h"
 
@@ -15,7 +16,7 @@ void recordInconsistencies(db::Connection &connection)
             QStringLiteral("INSERT INTO \"korva_fis.inconsistencia_contabilizacao\""
                            " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)"
                            " SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO"
-                           " FROM autonomous.\"korva_fis.erro_contabilizacao_online\""
+                           " FROM \"korva_fis.erro_contabilizacao_online\""
                            " WHERE upper(USUARIO) = upper(:usuario) ORDER BY ID_ERRO_CONTABILIZACAO"),
             {{QStringLiteral("usuario"), connection.userName()}});
 }

@@ -60,7 +60,7 @@ QList<qint64> matchingAddresses(db::Connection &connection, const InventoryRecor
             " FROM \"korva_mat.endereco_almoxarifado\" e"
             " JOIN \"korva_mat.camara\" c ON c.ID_CAMARA = e.ID_CAMARA"
             " WHERE e.ID_CAMARA = :camara AND e.CODIGO_ALMOXARIFADO = :almoxarifado AND e.ATIVO = 1 AND c.ATIVO = 1"
-            "   AND e.ID_ENDERECO_ALMOXARIFADO IS NOT (SELECT o.ID_ENDERECO_ALMOXARIFADO"
+            "   AND e.ID_ENDERECO_ALMOXARIFADO IS DISTINCT FROM (SELECT o.ID_ENDERECO_ALMOXARIFADO"
             "     FROM \"korva_pcp.inventario\" i"
             "     JOIN \"korva_pcp.operacao_inventario\" o ON o.CODIGO_OPERACAO = i.CODIGO_OPERACAO"
             "     WHERE i.ID_INVENTARIO = :id)"

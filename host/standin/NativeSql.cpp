@@ -29,7 +29,7 @@ qint64 execute(db::Connection &connection, const QString &sql, const QVariantMap
 QVariant scalar(db::Connection &connection, const QString &sql, const QVariantMap &parameters)
 {
     auto statement = prepared(connection, sql, parameters);
-    return statement->step() ? statement->value(0) : QVariant();
+    return statement->step() ? statement->storedValue(0) : QVariant();
 }
 
 QList<QVariantList> rows(db::Connection &connection, const QString &sql, const QVariantMap &parameters)
@@ -39,7 +39,7 @@ QList<QVariantList> rows(db::Connection &connection, const QString &sql, const Q
     while (statement->step()) {
         QVariantList row;
         for (int column = 0; column < statement->columnCount(); ++column)
-            row << statement->value(column);
+            row << statement->storedValue(column);
         result << row;
     }
     return result;

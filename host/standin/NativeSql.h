@@ -6,7 +6,10 @@
 
 namespace standin {
 
-// Runs native SQLite SQL with named parameters (":name") and returns the rows it changed.
+// Native SQL of the stand-in (db::Connection::prepareNative) with named parameters (":name"). Dates come back
+// as stored text ("yyyy-MM-dd HH:mm:ss") on every store, as the embedded one keeps them.
+
+// Runs a statement and returns the rows it changed.
 qint64 execute(db::Connection &connection, const QString &sql, const QVariantMap &parameters = {});
 // First column of the first row of a native query with named parameters, or NULL.
 QVariant scalar(db::Connection &connection, const QString &sql, const QVariantMap &parameters = {});

@@ -1,6 +1,7 @@
 #include "StandinFixture.h"
 
 #include "host/standin/StandinDatabase.h"
+#include "support/Backend.h"
 
 namespace standin_tests {
 
@@ -50,17 +51,27 @@ INSERT INTO "korva_pcp.operacao_inventario" (CODIGO_OPERACAO, DESCRICAO, TIPO_OP
 
 void StandinFixture::SetUp()
 {
-    const QString path = dir.file(QStringLiteral("standin.db"));
-    standin::createDatabase(path);
+    if (testing_support::onServer())
+        server = std::make_unique<ServerDatabase>();
+    else
+        standin::createDatabase(dir.file(QStringLiteral("standin.db")));
     db = connect();
     db->executeNative(QString::fromUtf8(kPlant));
 }
 
-std::unique_ptr<db::SqliteConnection> StandinFixture::connect(const QString &user)
+std::unique_ptr<db::Connection> StandinFixture::connect(const QString &user)
 {
-    auto connection = standin::open(dir.file(QStringLiteral("standin.db")));
+    auto connection = standin::openDatabase(server ? server->uri() : dir.file(QStringLiteral("standin.db")));
     connection->setUserName(user);
     return connection;
+}
+
+QString StandinFixture::joined(const QString &nativeSql, const QString &separator)
+{
+    QStringList values;
+    for (const QVariantList &row : standin::rows(*db, nativeSql))
+        values << row.value(0).toString();
+    return values.join(separator);
 }
 
 void StandinFixture::createInventory(qint64 id, qint64 operation, int state)

@@ -20,7 +20,7 @@ TEST_F(AutonomousTest, SecondConnectionWritesTheIntegrationLogWhileTheFirstHolds
 
     db->rollback();
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM \"korva_pcp.inventario\"")).toInt(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM autonomous.\"korva_mat.integracao_log\"")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM \"korva_mat.integracao_log\"")).toInt(), 1);
 }
 
 TEST_F(AutonomousTest, AccountingInconsistenciesAreListedPerSessionUserAndConsumed)
@@ -31,15 +31,15 @@ TEST_F(AutonomousTest, AccountingInconsistenciesAreListedPerSessionUserAndConsum
         " ('BETO', 1, '2026-01-10 00:00:00', 8, 'NF', '124', 'Centro de custo inválido')"));
     auto ana = connect(QStringLiteral("ana"));
     auto beto = connect(QStringLiteral("BETO"));
-    const QString listed = QStringLiteral("SELECT group_concat(CHAVE) FROM \"korva_fis.inconsistencia_contabilizacao\"");
+    const QString listed = QStringLiteral("SELECT min(CHAVE) FROM \"korva_fis.inconsistencia_contabilizacao\"");
 
     ana->callProcedure(QStringLiteral("korva_fis.pkg_inconsistencia_contabil.grava_inconsistencia"), {});
-    EXPECT_EQ(ana->scalarNative(listed).toString(), QStringLiteral("7"));
-    EXPECT_EQ(beto->scalarNative(listed).toString(), QString()) << "the list is private to the session";
+    EXPECT_EQ(standin::scalar(*ana, listed).toString(), QStringLiteral("7"));
+    EXPECT_EQ(standin::scalar(*beto, listed).toString(), QString()) << "the list is private to the session";
 
     ana->callProcedure(QStringLiteral("korva_fis.pkg_inconsistencia_contabil.zera_inconsistencia"), {});
-    EXPECT_EQ(ana->scalarNative(listed).toString(), QString());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(USUARIO) FROM autonomous.\"korva_fis.erro_contabilizacao_online\""))
+    EXPECT_EQ(standin::scalar(*ana, listed).toString(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT min(USUARIO) FROM \"korva_fis.erro_contabilizacao_online\""))
                   .toString(),
               QStringLiteral("BETO"));
 }

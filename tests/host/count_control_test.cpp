@@ -15,11 +15,11 @@ protected:
     }
     QString releases(qint64 inventory)
     {
-        return scalar(QStringLiteral("SELECT group_concat(line, ';') FROM (SELECT ID_CONTROLE_CONTAGEM_INVENTARI"
-                                     " || ':' || NUMERO_CONTAGEM_LIBERADA || ':' || USUARIO_LIBERACAO line FROM"
-                                     " \"korva_pcp.controle_contagem_inventario\" WHERE ID_INVENTARIO = %1 ORDER BY 1)")
-                          .arg(inventory))
-            .toString();
+        return joined(QStringLiteral("SELECT ID_CONTROLE_CONTAGEM_INVENTARI || ':' || NUMERO_CONTAGEM_LIBERADA || ':' ||"
+                                     " USUARIO_LIBERACAO line FROM \"korva_pcp.controle_contagem_inventario\""
+                                     " WHERE ID_INVENTARIO = %1 ORDER BY 1")
+                          .arg(inventory),
+                      QStringLiteral(";"));
     }
 };
 
@@ -42,9 +42,8 @@ TEST_F(CountControlTest, ReleasingWithReaddressingMovesTheMarkedLabelsToWhereThe
         " NUMERO_CONTAGEM, ID_END_ALMOXARIFADO_CONTAGEM, ID_PALLET_CONTAGEM, REENDERECAR)"
         " VALUES (11, 1001, 1, 1, 102, 600, 1), (11, 1002, 1, 1, 103, 700, 0)"));
     release(11, 2, QStringLiteral("ANA"), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(ID_LOTE_ENTRADA || '@' || ID_ENDERECO_ALMOXARIFADO || '/' ||"
-                                    " ID_PALLET) FROM \"korva_pcp.lote_entrada\" WHERE ID_LOTE_ENTRADA IN (1001, 1002)"))
-                  .toString(),
+    EXPECT_EQ(joined(QStringLiteral("SELECT ID_LOTE_ENTRADA || '@' || ID_ENDERECO_ALMOXARIFADO || '/' || ID_PALLET"
+                                    " FROM \"korva_pcp.lote_entrada\" WHERE ID_LOTE_ENTRADA IN (1001, 1002) ORDER BY 1")),
               QStringLiteral("1001@102/600,1002@101/500"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT max(REENDERECAR) FROM \"korva_pcp.temp_contagem_endereco_pallet\"")).toInt(), 0);
 }
@@ -61,9 +60,8 @@ TEST_F(CountControlTest, ProductsFoundWhileCountingJoinTheInventory)
     countLabel(120, 1002);
     for (int call = 0; call < 2; ++call)
         db->callProcedure(QStringLiteral("korva_pcp.pkg_controle_cont_inventario.insere_inventario_produto"), {12.0});
-    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(SEQUENCIAL_PRODUTO) FROM (SELECT SEQUENCIAL_PRODUTO FROM"
-                                    " \"korva_pcp.inventario_produto\" WHERE ID_INVENTARIO = 12 ORDER BY 1)"))
-                  .toString(),
+    EXPECT_EQ(joined(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM \"korva_pcp.inventario_produto\""
+                                    " WHERE ID_INVENTARIO = 12 ORDER BY 1")),
               QStringLiteral("1,2,3"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT ID_INVENTARIO_PRODUTO IS NOT NULL FROM"
                                     " \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = 12"))

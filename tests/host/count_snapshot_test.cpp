@@ -31,14 +31,14 @@ protected:
     {
         QStringList lines;
         auto rows = db->prepareNative(QStringLiteral(
-            "SELECT ID_LOTE_ENTRADA || ' p' || SEQUENCIAL_PRODUTO || ' ip' || coalesce(ID_INVENTARIO_PRODUTO, '-')"
-            " || ' stock ' || coalesce(ID_END_ALMOXARIFADO_ESTOQUE, '-') || '/' || coalesce(ID_CAMARA_ESTOQUE, '-')"
-            " || '/' || coalesce(ID_PALLET_ESTOQUE, '-') || ' ' || coalesce(VOLUME_ESTOQUE, '-') || 'x'"
-            " || coalesce(PESO_ESTOQUE, '-') || ' count ' || coalesce(ID_END_ALMOXARIFADO_CONTAGEM, '-') || '/'"
-            " || coalesce(ID_CAMARA_CONTAGEM, '-') || '/' || coalesce(ID_PALLET_CONTAGEM, '-') || ' '"
-            " || coalesce(VOLUME_CONTAGEM, '-') || 'x' || coalesce(PESO_CONTAGEM, '-') || ' pallet '"
-            " || coalesce(ID_INVENTARIO_CONTAGEM_PALLET, '-') || ' ' || coalesce(VOLUME_CONTAGEM_PALLET, '-') || 'x'"
-            " || coalesce(PESO_CONTAGEM_PALLET, '-') || ' ' || coalesce(USUARIO_CRIACAO, '-') || ' flags '"
+            "SELECT ID_LOTE_ENTRADA || ' p' || SEQUENCIAL_PRODUTO || ' ip' || coalesce(CAST(ID_INVENTARIO_PRODUTO AS TEXT), '-')"
+            " || ' stock ' || coalesce(CAST(ID_END_ALMOXARIFADO_ESTOQUE AS TEXT), '-') || '/' || coalesce(CAST(ID_CAMARA_ESTOQUE AS TEXT), '-')"
+            " || '/' || coalesce(CAST(ID_PALLET_ESTOQUE AS TEXT), '-') || ' ' || coalesce(CAST(VOLUME_ESTOQUE AS TEXT), '-') || 'x'"
+            " || coalesce(CAST(PESO_ESTOQUE AS TEXT), '-') || ' count ' || coalesce(CAST(ID_END_ALMOXARIFADO_CONTAGEM AS TEXT), '-') || '/'"
+            " || coalesce(CAST(ID_CAMARA_CONTAGEM AS TEXT), '-') || '/' || coalesce(CAST(ID_PALLET_CONTAGEM AS TEXT), '-') || ' '"
+            " || coalesce(CAST(VOLUME_CONTAGEM AS TEXT), '-') || 'x' || coalesce(CAST(PESO_CONTAGEM AS TEXT), '-') || ' pallet '"
+            " || coalesce(CAST(ID_INVENTARIO_CONTAGEM_PALLET AS TEXT), '-') || ' ' || coalesce(CAST(VOLUME_CONTAGEM_PALLET AS TEXT), '-') || 'x'"
+            " || coalesce(CAST(PESO_CONTAGEM_PALLET AS TEXT), '-') || ' ' || coalesce(CAST(USUARIO_CRIACAO AS TEXT), '-') || ' flags '"
             " || REALIZAR_CONTAGEM_PALLET || REALIZAR_CONTAGEM_ENDERECO"
             " || ' mark ' || ATUALIZAR_CONFORME_CONTAGEM || REENDERECAR"
             " FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = 9 AND NUMERO_CONTAGEM = %1"

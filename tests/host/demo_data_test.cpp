@@ -144,14 +144,14 @@ TEST_F(DemoDataTest, TheSmallPlantHasEveryCase)
         {"direct-application material", R"(SELECT count(*) FROM "korva_ven.produto" p
             JOIN "korva_mat.material" m ON m.CODIGO_MATERIAL = p.CODIGO_MATERIAL WHERE m.APLICACAO_DIRETA = 1)"},
         {"EAN codes of both companies", R"(SELECT count(DISTINCT CODIGO_EMPRESA) = 2 FROM "korva_ven.produto_ean")"},
-        {"webhook API with its URL", R"(SELECT count(*) FROM autonomous."korva_mat.integracao_api"
+        {"webhook API with its URL", R"(SELECT count(*) FROM "korva_mat.integracao_api"
             WHERE NOME = 'VeltranaWebhooks' AND URL = 'http://127.0.0.1:8089')"},
-        {"inventory resource", R"(SELECT count(*) FROM autonomous."korva_mat.integracao_recurso"
+        {"inventory resource", R"(SELECT count(*) FROM "korva_mat.integracao_recurso"
             WHERE NOME_RECURSO = 'Inventario' AND STORED_PROCEDURE = 'inventario')"},
     };
     for (const auto &[what, sql] : cases)
         EXPECT_GT(count(*connection, sql), 0) << what;
-    EXPECT_EQ(count(*connection, R"(SELECT count(*) FROM autonomous."korva_mat.integracao_api"
+    EXPECT_EQ(count(*connection, R"(SELECT count(*) FROM "korva_mat.integracao_api"
                                     WHERE upper(NOME) LIKE '%PROTHEUS%')"), 0);
 }
 

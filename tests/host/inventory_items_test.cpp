@@ -115,7 +115,10 @@ TEST_F(InventoryItemsTest, ACountedProductCannotBeDeletedNorItsInventory)
             other->execute(QLatin1String(statement));
             ADD_FAILURE() << "deleted: " << statement;
         } catch (const db::DbError &error) {
-            EXPECT_TRUE(error.message().contains(QStringLiteral("FOREIGN KEY"))) << error.message().toStdString();
+            // The embedded store's wording, or the Oracle code the server's refusal is given.
+            EXPECT_TRUE(error.message().contains(QStringLiteral("FOREIGN KEY"))
+                        || error.message().startsWith(QStringLiteral("ORA-02292")))
+                << error.message().toStdString();
         }
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"korva_pcp.inventario_produto\" WHERE ID_INVENTARIO = 8")).toInt(), 1);

@@ -24,17 +24,15 @@ protected:
     }
     QString blockedLabels()
     {
-        return scalar(QStringLiteral("SELECT group_concat(ID_LOTE_ENTRADA) FROM (SELECT ID_LOTE_ENTRADA FROM"
-                                     " \"korva_pcp.lote_entrada\" WHERE BLOQUEADO = 1 ORDER BY 1)"))
-            .toString();
+        return joined(QStringLiteral("SELECT ID_LOTE_ENTRADA FROM \"korva_pcp.lote_entrada\" WHERE BLOQUEADO = 1"
+                                     " ORDER BY 1"));
     }
     QString history()
     {
-        return scalar(QStringLiteral("SELECT group_concat(line, ';') FROM (SELECT ID_LOTE_ENTRADA || ',' ||"
-                                     " ID_SETOR_INDUSTRIA || ',' || ID_MOTIVO_BLOQUEIO || ',' || BLOQUEADO || ',' ||"
-                                     " USUARIO line FROM \"korva_pcp.hist_bloqueio_lote_entrada\""
-                                     " ORDER BY ID_HIST_BLOQUEIO_LOTE_ENTRADA)"))
-            .toString();
+        return joined(QStringLiteral("SELECT ID_LOTE_ENTRADA || ',' || ID_SETOR_INDUSTRIA || ',' || ID_MOTIVO_BLOQUEIO"
+                                     " || ',' || BLOQUEADO || ',' || USUARIO line FROM"
+                                     " \"korva_pcp.hist_bloqueio_lote_entrada\" ORDER BY ID_HIST_BLOQUEIO_LOTE_ENTRADA"),
+                      QStringLiteral(";"));
     }
 };
 

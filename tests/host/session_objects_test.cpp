@@ -15,9 +15,12 @@ protected:
             " VALUES ('BETO', 2, 1, 0, 1), ('CARLA', NULL, 0, 1, 0);"
             "INSERT INTO \"korva.usuario_empresa\" VALUES ('BETO', 2)"));
     }
-    static QVariant call(db::SqliteConnection &connection, const QString &function, const QString &arguments = {})
+    // The host function as the plug-in's SQL calls it.
+    static QVariant call(db::Connection &connection, const QString &function, const QString &arguments = {})
     {
-        return connection.scalarNative(QStringLiteral("SELECT \"%1\"(%2)").arg(function, arguments));
+        const QString call = arguments.isEmpty() ? function.toUpper()
+                                                 : function.toUpper() + QLatin1Char('(') + arguments + QLatin1Char(')');
+        return connection.scalar(QStringLiteral("SELECT %1 FROM DUAL").arg(call));
     }
 };
 

@@ -7,11 +7,10 @@ class StockBalanceTest : public StandinFixture {
 protected:
     QString balanceRows()
     {
-        return scalar(QStringLiteral(
-                          "SELECT group_concat(line, ';') FROM (SELECT SEQUENCIAL_PRODUTO || '@' || CODIGO_ALMOXARIFADO"
-                          " || '=' || QUANTIDADE_SALDO_ESTOQUE || 'x' || PESO_SALDO_ESTOQUE line FROM"
-                          " \"korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque\" ORDER BY 1)"))
-            .toString();
+        return joined(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || '@' || CODIGO_ALMOXARIFADO || '=' ||"
+                                     " QUANTIDADE_SALDO_ESTOQUE || 'x' || PESO_SALDO_ESTOQUE line FROM"
+                                     " \"korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque\" ORDER BY 1"),
+                      QStringLiteral(";"));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "ProjectPrograms.h"
-#include "ServerDatabase.h"
+#include "support/ServerDatabase.h"
 
 #include <gtest/gtest.h>
 

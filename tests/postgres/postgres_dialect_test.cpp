@@ -1,5 +1,5 @@
 #include "OracleExpressionCases.h"
-#include "ServerDatabase.h"
+#include "support/ServerDatabase.h"
 #include "db/DbError.h"
 #include "db/postgres/PostgresConnection.h"
 #include "host/standin/StandinDatabase.h"

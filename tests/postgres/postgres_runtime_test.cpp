@@ -1,4 +1,4 @@
-#include "ServerDatabase.h"
+#include "support/ServerDatabase.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"

@@ -1,5 +1,6 @@
 // Test entry point for suites that drive widgets: a QApplication on the offscreen platform.
 
+#include "support/Backend.h"
 #include "support/IsolatedSettings.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     testing_support::isolateSettings();
+    testing_support::readBackendOption(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

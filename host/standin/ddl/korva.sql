@@ -49,4 +49,8 @@ INSERT OR IGNORE INTO "korva.mensagem_erro" (ID_MENSAGEM_ERRO, CODIGO_ERRO, NOME
     (12, NULL, 'korva_pcp.inventario_produto.id_inventario, korva_pcp.inventario_produto.sequencial_produto',
         'O produto já foi incluído no inventário.'),
     (13, NULL, 'korva_pcp.inventario_endereco.id_inventario, korva_pcp.inventario_endereco.codigo_almoxarifado',
-        'O endereço já foi incluído no inventário.');
+        'O endereço já foi incluído no inventário.'),
+    -- The same constraints as a database server names them.
+    (14, NULL, 'column "sequencial_produto" of relation "inventario_produto"', 'Produto não informado ou não cadastrado.'),
+    (15, NULL, '"inventario_produto_unico"', 'O produto já foi incluído no inventário.'),
+    (16, NULL, '"inventario_endereco_unico"', 'O endereço já foi incluído no inventário.');
