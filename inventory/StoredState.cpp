@@ -24,7 +24,12 @@ int storedState(db::Connection &connection, double inventoryId)
 
 void requireStoredState(db::Connection &connection, double inventoryId, int expected)
 {
-    if (storedState(connection, inventoryId) != expected)
+    // The row stays locked until the transaction ends: a second workstation doing the same waits here and
+    // then reads the state this one wrote.
+    const QVariant state = connection.scalar(
+        QStringLiteral("SELECT SITUACAO FROM KORVA_PCP.INVENTARIO WHERE ID_INVENTARIO = :ID_INVENTARIO FOR UPDATE"),
+        {{QStringLiteral("ID_INVENTARIO"), inventoryId}});
+    if (state.isNull() || state.toInt() != expected)
         throw InventoryStateChanged();
 }
 

@@ -19,7 +19,8 @@ public:
 int storedState(db::Connection &connection, double inventoryId);
 
 // Throws InventoryStateChanged unless the stored state is still `expected`. Called inside the transaction
-// that writes the change, after it took the write lock, so that nobody can change the state in between.
+// that writes the change; it locks the inventory row until that transaction ends, so that nobody can change
+// the state in between.
 void requireStoredState(db::Connection &connection, double inventoryId, int expected);
 
 } // namespace inventory

@@ -2,6 +2,7 @@
 
 #include "DecodeRewriter.h"
 #include "DmlTargetRewriter.h"
+#include "LockingClauseRewriter.h"
 #include "NameRewriter.h"
 #include "NulLiteralRewriter.h"
 #include "OperatorRewriter.h"
@@ -34,6 +35,7 @@ QString translate(const QString &oracleSql, const HostNames &host, const Functio
     sql = rewriteRowLimits(sql);
     sql = rewriteOperators(sql, target);
     sql = rewriteDmlTargets(sql);
+    sql = rewriteLockingClause(sql, target);
     // PostgreSQL refuses a NUL in text with an error of its own.
     return target == Target::Sqlite ? rewriteNulLiterals(sql) : nameFromSubqueries(sql);
 }

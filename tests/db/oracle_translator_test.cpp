@@ -1,4 +1,5 @@
 #include "db/DbError.h"
+#include "db/dialect/NativeSqlAdapter.h"
 #include "db/dialect/OracleTranslator.h"
 #include "host/standin/StandinDatabase.h"
 
@@ -25,6 +26,11 @@ QString translated(const char *oracle)
 }
 
 const TranslationCase kTranslations[] = {
+    {"row lock: the transaction already holds the write lock",
+     "select situacao from KORVA_PCP.INVENTARIO where id = :id for update of situacao wait 5",
+     R"(select situacao from "korva_pcp.inventario" where id = :id)"},
+    {"FOR UPDATE inside a subquery is no lock clause", "select (select x from t for update) from dual",
+     "select (select x from t for update) from dual"},
     {"schema table", "select * from KORVA_PCP.INVENTARIO i where i.id = :id",
      R"(select * from "korva_pcp.inventario" i where i.id = :id)"},
     {"strings, quoted names and comments untouched",
@@ -166,6 +172,11 @@ TEST(OracleTranslator, WritesTheServersFormsWhereItsTypingDiffers)
          "select a, (select 1 from dual) from t"},
         {"greatest and least", "select greatest(a, b), least(a, b), nvl(a, 0) from t",
          "select greatest(a, b), least(a, b), oracle_nvl(a, 0) from t"},
+        {"row lock kept, its timed wait left to the session's lock timeout",
+         "select situacao from t where id = 1 for update of situacao wait 5", "select situacao from t where id = 1 FOR UPDATE"},
+        {"row lock without waiting", "select situacao from t for update nowait", "select situacao from t FOR UPDATE NOWAIT"},
+        {"IS DISTINCT FROM a subquery is no FROM item", "select a from t where a is distinct from (select 1 from dual)",
+         "select a from t where a is distinct from (select 1 from dual)"},
     };
     for (const TranslationCase &c : cases)
         EXPECT_EQ(db::dialect::translateToPostgres(QString::fromUtf8(c.oracle), standin::hostNames(), isHostFunction),
@@ -173,6 +184,28 @@ TEST(OracleTranslator, WritesTheServersFormsWhereItsTypingDiffers)
             << c.what;
     EXPECT_THROW(db::dialect::translateToPostgres("select decode(a, 1) from t", standin::hostNames(), isHostFunction),
                  db::DbError);
+}
+
+// The stand-in's own SQL on the server: its one-name host tables become the schemas' tables, the session's
+// private tables its temporary ones, SQLite's join-order hint an inner join, FROM subqueries get names.
+TEST(NativeSqlAdapter, WritesTheStandInsSqlForTheServer)
+{
+    const TranslationCase cases[] = {
+        {"host table and package table", R"(SELECT * FROM "korva_pcp.inventario" i, "korva_pcp.pkg_x.tabela" t)",
+         R"(SELECT * FROM korva_pcp.inventario i, korva_pcp."pkg_x.tabela" t)"},
+        {"session table", R"(DELETE FROM "korva.clausula_in")", R"(DELETE FROM pg_temp."korva.clausula_in")"},
+        {"other quoted names and texts untouched", R"(SELECT "a.b", '"korva.x"' FROM t)",
+         R"(SELECT "a.b", '"korva.x"' FROM t)"},
+        {"cross join with a condition", "SELECT 1 FROM a CROSS JOIN b ON b.x = a.x JOIN c ON c.y = b.y",
+         "SELECT 1 FROM a  JOIN b ON b.x = a.x JOIN c ON c.y = b.y"},
+        {"cross join without a condition", "SELECT 1 FROM a CROSS JOIN b JOIN c ON c.y = b.y",
+         "SELECT 1 FROM a CROSS JOIN b JOIN c ON c.y = b.y"},
+        {"unnamed subquery", "SELECT x FROM (SELECT 1 x)", "SELECT x FROM (SELECT 1 x) subquery_1"},
+    };
+    for (const TranslationCase &c : cases)
+        EXPECT_EQ(db::dialect::adaptNativeToPostgres(QString::fromUtf8(c.oracle), standin::hostNames()),
+                  QString::fromUtf8(c.sqlite))
+            << c.what;
 }
 
 // The schemas and the role function are the host's: another host's names are rewritten, and without them
