@@ -32,7 +32,7 @@ QString translate(const QString &oracleSql, const HostNames &host, const Functio
     const FunctionLookup lookup = isFunction ? isFunction : [](const QString &) { return false; };
     QString sql = target == Target::Postgres ? rewriteDecodes(oracleSql) : oracleSql;
     sql = rewriteNames(sql, host, lookup, target);
-    sql = rewriteRowLimits(sql);
+    sql = rewriteRowLimits(sql, target);
     sql = rewriteOperators(sql, target);
     sql = rewriteDmlTargets(sql);
     sql = rewriteLockingClause(sql, target);

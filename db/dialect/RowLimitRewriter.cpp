@@ -116,7 +116,7 @@ QString limitFor(const Token &comparison, const Token &value)
     unsupportedRownum();
 }
 
-QString rewriteOneRownum(const QVector<Token> &tokens, int rownum)
+QString rewriteOneRownum(const QVector<Token> &tokens, int rownum, Target target)
 {
     const int comparison = nextSignificant(tokens, rownum + 1);
     const int value = nextSignificant(tokens, comparison + 1);
@@ -131,9 +131,13 @@ QString rewriteOneRownum(const QVector<Token> &tokens, int rownum)
 
     Edits edits;
     edits.replaced.insert(rownum, {value, QStringLiteral("1 = 1")});
-    if (component.inCompound) {
+    if (component.inCompound && target == Target::Postgres) {
+        // A parenthesised member keeps its place in the UNION's typing, where a subquery would type its
+        // NULL columns as text on its own.
+        edits.before.insert(component.first, QStringLiteral("("));
+        edits.after.insert(component.last, QStringLiteral(" LIMIT %1)").arg(limit));
+    } else if (component.inCompound) {
         edits.before.insert(component.first, QStringLiteral("SELECT * FROM ("));
-        // PostgreSQL wants a name for every subquery in FROM.
         edits.after.insert(component.last, QStringLiteral(" LIMIT %1) row_limit").arg(limit));
     } else {
         edits.after.insert(component.last, QStringLiteral(" LIMIT %1").arg(limit));
@@ -194,13 +198,13 @@ int findWord(const QVector<Token> &tokens, QLatin1String word)
 
 } // namespace
 
-QString rewriteRowLimits(const QString &sql)
+QString rewriteRowLimits(const QString &sql, Target target)
 {
     QString text = sql;
     for (;;) {
         const QVector<Token> tokens = tokenize(text);
         if (const int rownum = findWord(tokens, QLatin1String("ROWNUM")); rownum >= 0)
-            text = rewriteOneRownum(tokens, rownum);
+            text = rewriteOneRownum(tokens, rownum, target);
         else if (const int fetch = findWord(tokens, QLatin1String("FETCH")); fetch >= 0)
             text = rewriteFetch(tokens, fetch);
         else
