@@ -3,7 +3,9 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "host/app/HostSession.h"
+#include "db/postgres/PostgresConnection.h"
 #include "host/standin/DemoData.h"
+#include "host/standin/NewPlant.h"
 #include "host/standin/StandinDatabase.h"
 #include "inventory/InventoryListWindow.h"
 #include "library/LibraryApplication.h"
@@ -49,15 +51,21 @@ double statusMegabytes(const char *key)
 Options parseOptions(int argc, char **argv, int defaultRuns)
 {
     Options options{qEnvironmentVariable("KORVA_BENCH_PLANT"), defaultRuns, {}};
+    QString backend = QStringLiteral("sqlite");
     for (int index = 1; index < argc; ++index) {
         const QString argument = QString::fromLocal8Bit(argv[index]);
         if (argument == QLatin1String("--runs") && index + 1 < argc)
             options.runs = qMax(1, QString::fromLocal8Bit(argv[++index]).toInt());
         else if (argument == QLatin1String("--only") && index + 1 < argc)
             options.only = QString::fromLocal8Bit(argv[++index]);
+        else if (argument == QLatin1String("--backend") && index + 1 < argc)
+            backend = QString::fromLocal8Bit(argv[++index]);
         else
             options.plantPath = argument;
     }
+    // The server's plant is a database of the server libpq's environment names, unless one is named.
+    if (backend == QLatin1String("postgresql") && !db::PostgresConnection::isServerAddress(options.plantPath))
+        options.plantPath = QStringLiteral("postgresql:///korva_bench");
     return options;
 }
 
@@ -65,7 +73,7 @@ namespace {
 
 // Generation fills SQLite's cache far beyond what the measured work uses, so it runs in a child process
 // and the peak memory read at the end belongs to the measured work alone.
-bool generatePlant(const QString &path)
+bool generatePlant(const QString &path, bool server)
 {
     std::fprintf(stderr, "Generating the large plant in %s ...\n", qPrintable(path));
     std::fflush(stderr);
@@ -73,9 +81,14 @@ bool generatePlant(const QString &path)
     const pid_t child = fork();
     if (child == 0) {
         try {
-            standin::createDatabase(path);
-            auto connection = standin::open(path);
-            standin::generateDemoData(*connection, standin::DemoSize::Large);
+            if (server) {
+                bool created = false;
+                standin::openServerPlant(path, standin::DemoSize::Large, created);
+            } else {
+                standin::createDatabase(path);
+                auto connection = standin::open(path);
+                standin::generateDemoData(*connection, standin::DemoSize::Large);
+            }
         } catch (const std::exception &error) {
             std::fprintf(stderr, "generation failed: %s\n", error.what());
             _exit(1);
@@ -94,19 +107,23 @@ bool ensurePlant(QString &path, const QTemporaryDir &folder)
 {
     if (path.isEmpty())
         path = folder.filePath(QStringLiteral("large.db"));
-    return QFile::exists(path) || generatePlant(path);
+    if (db::PostgresConnection::isServerAddress(path)) {
+        auto connection = db::PostgresConnection::open(path);
+        return standin::hasServerSchema(*connection) || generatePlant(path, true);
+    }
+    return QFile::exists(path) || generatePlant(path, false);
 }
 
-std::unique_ptr<db::SqliteConnection> openAsHost(const QString &plantPath)
+std::unique_ptr<db::Connection> openAsHost(const QString &plantPath)
 {
-    auto connection = standin::open(plantPath);
+    auto connection = standin::openDatabase(plantPath);
     connection->setUserName(QStringLiteral("KORVA"));
     korvahost::prepareSession(*connection, {plantPath, QStringLiteral("KORVA"), QStringLiteral("korva"),
                                             QStringLiteral("1"), QStringLiteral("1")});
     return connection;
 }
 
-HostLibrary::HostLibrary(db::SqliteConnection &connection)
+HostLibrary::HostLibrary(db::Connection &connection)
 {
     library::LibraryApplication &library = library::LibraryApplication::instance();
     library.load();

@@ -3,7 +3,7 @@
 // What the inventory benchmarks share: timing, memory readings, the command line, the large plant, the
 // library set up as the host sets it up, and a message service that runs the inventory detail window.
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 #include "framework/MessageService.h"
 
 #include <QString>
@@ -41,7 +41,7 @@ struct RawResult {
 // stepped to the end reading every column in its stored form.
 RawResult runRaw(db::Connection &connection, db::Query &query);
 
-//     [plant.db] [--runs N] [--only OPERATION]
+//     [plant.db | postgresql://…] [--runs N] [--only OPERATION] [--backend sqlite|postgresql]
 struct Options {
     QString plantPath; // KORVA_BENCH_PLANT unless named
     int runs = 1;
@@ -49,17 +49,17 @@ struct Options {
 };
 Options parseOptions(int argc, char **argv, int defaultRuns);
 
-// Makes `path` name an existing plant: an empty path becomes large.db in `folder`, and a missing file is
-// generated there (10 to 15 s). False when the generation failed.
+// Makes `path` name an existing plant: an empty path becomes large.db in `folder`, and a missing file (or a
+// server database without the stand-in's schemas) is generated there. False when the generation failed.
 bool ensurePlant(QString &path, const QTemporaryDir &folder);
 
 // The plant opened as the host opens it: user KORVA, with the session rows the host writes.
-std::unique_ptr<db::SqliteConnection> openAsHost(const QString &plantPath);
+std::unique_ptr<db::Connection> openAsHost(const QString &plantPath);
 
 // The library loaded and synchronised with the connection, as the host does; unloaded when it goes.
 class HostLibrary {
 public:
-    explicit HostLibrary(db::SqliteConnection &connection);
+    explicit HostLibrary(db::Connection &connection);
     ~HostLibrary();
     HostLibrary(const HostLibrary &) = delete;
     HostLibrary &operator=(const HostLibrary &) = delete;

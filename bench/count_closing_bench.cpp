@@ -32,7 +32,7 @@ constexpr double kGoalOpenMs = 1500.0;
 constexpr double kGoalMarkAllMs = 2000.0;
 constexpr double kGoalPeakMb = 300.0;
 
-double startedBarcodeInventory(db::SqliteConnection &connection)
+double startedBarcodeInventory(db::Connection &connection)
 {
     return connection
         .scalar(QStringLiteral("select nvl(min(i.id_inventario), 0) from korva_pcp.inventario i where i.situacao = 1"
@@ -43,7 +43,7 @@ double startedBarcodeInventory(db::SqliteConnection &connection)
 
 // Every product of the plant becomes an item, and reads are added until the inventory has kReads: mostly
 // weighed labels of its products, every 25th an unknown code, every 40th the EAN code of the product.
-void topUp(db::SqliteConnection &connection, double inventory)
+void topUp(db::Connection &connection, double inventory)
 {
     const QString id = QString::number(qint64(inventory));
     connection.executeNative(QStringLiteral(
@@ -76,7 +76,7 @@ void topUp(db::SqliteConnection &connection, double inventory)
 }
 
 // The balance and the four grid queries opened alone, every row read.
-double rawStatementsMs(db::SqliteConnection &connection, double inventory)
+double rawStatementsMs(db::Connection &connection, double inventory)
 {
     const auto start = Clock::now();
     inventory::CountClosingService(connection).loadStockBalance(inventory);
@@ -114,7 +114,7 @@ double markStatementsMs(inventory::TF_FechamentoContagemInventario &window, db::
     return millisecondsBetween(start, Clock::now());
 }
 
-void measureOnce(db::SqliteConnection &connection, double inventory, Figures &figures)
+void measureOnce(db::Connection &connection, double inventory, Figures &figures)
 {
     figures.raw.push_back(rawStatementsMs(connection, inventory));
 

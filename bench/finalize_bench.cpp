@@ -14,6 +14,7 @@
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
+#include "host/standin/NativeSql.h"
 #include "host/standin/SequenceBlock.h"
 #include "host/standin/StandinOpener.h"
 #include "inventory/InventoryDetailWindow.h"
@@ -120,7 +121,7 @@ struct Subject {
 // The started product inventory with the most items (a run cut short may have left it finalized: it is
 // reverted first), with its released count holding one read of every label in stock of its products and
 // no barcode reads.
-Subject prepareInventory(db::SqliteConnection &connection)
+Subject prepareInventory(db::Connection &connection)
 {
     Subject subject;
     subject.id = connection
@@ -157,17 +158,16 @@ Subject prepareInventory(db::SqliteConnection &connection)
         " JOIN \"korva_pcp.inventario_produto\" ip ON ip.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO AND ip.ID_INVENTARIO = %1"
         " WHERE le.CANCELADO = 0 AND le.EXPEDIDO = 0")
                                     .arg(subject.id);
-    const qint64 labels = connection.scalarNative(QStringLiteral("SELECT count(*)") + stockLabels).toLongLong();
+    const qint64 labels = standin::scalar(connection, QStringLiteral("SELECT count(*)") + stockLabels).toLongLong();
     const QString countRows = QStringLiteral(
         " FROM \"korva_pcp.inventario_contagem\" WHERE coalesce(NUMERO_CONTAGEM, 1) = %1 AND ID_INVENTARIO_PRODUTO IN"
         " (SELECT ID_INVENTARIO_PRODUTO FROM \"korva_pcp.inventario_produto\" WHERE ID_INVENTARIO = %2)")
                                   .arg(subject.count)
                                   .arg(subject.id);
-    const qint64 present = connection.scalarNative(QStringLiteral("SELECT count(*)") + countRows).toLongLong();
-    const qint64 covered = connection
-                               .scalarNative(QStringLiteral("SELECT count(DISTINCT ID_LOTE_ENTRADA)") + countRows
-                                             + QStringLiteral(" AND ID_LOTE_ENTRADA IN (SELECT le.ID_LOTE_ENTRADA")
-                                             + stockLabels + QLatin1Char(')'))
+    const qint64 present = standin::scalar(connection, QStringLiteral("SELECT count(*)") + countRows).toLongLong();
+    const qint64 covered = standin::scalar(connection, QStringLiteral("SELECT count(DISTINCT ID_LOTE_ENTRADA)") + countRows
+                                                           + QStringLiteral(" AND ID_LOTE_ENTRADA IN (SELECT le.ID_LOTE_ENTRADA")
+                                                           + stockLabels + QLatin1Char(')'))
                                .toLongLong();
     if (present != labels || covered != labels) {
         std::fprintf(stderr, "Recording %lld label counts on inventory %lld ...\n", labels, subject.id);
@@ -195,7 +195,7 @@ Subject prepareInventory(db::SqliteConnection &connection)
     }
     connection.executeNative(
         QStringLiteral("DELETE FROM \"korva_pcp.inventario_codbar\" WHERE ID_INVENTARIO = %1").arg(subject.id));
-    subject.labelCounts = int(connection.scalarNative(QStringLiteral("SELECT count(*)") + countRows).toLongLong());
+    subject.labelCounts = int(standin::scalar(connection, QStringLiteral("SELECT count(*)") + countRows).toLongLong());
     return subject;
 }
 
@@ -238,7 +238,7 @@ int main(int argc, char **argv)
 
     const QString apiFilter = QStringLiteral(" WHERE NOME = 'VeltranaWebhooks'");
     const QVariant previousUrl =
-        connection->scalarNative(QStringLiteral("SELECT URL FROM \"korva_mat.integracao_api\"") + apiFilter);
+        standin::scalar(*connection, QStringLiteral("SELECT URL FROM \"korva_mat.integracao_api\"") + apiFilter);
     connection->executeAutonomous(QStringLiteral("UPDATE \"korva_mat.integracao_api\" SET URL = '%1'").arg(receiver.url())
                                   + apiFilter);
     const auto restoreUrl = qScopeGuard([&] {

@@ -89,7 +89,7 @@ double timed(const std::function<void()> &action)
 
 class ClosingBench {
 public:
-    ClosingBench(db::SqliteConnection &connection, int runs) : connection_(connection), runs_(runs) {}
+    ClosingBench(db::Connection &connection, int runs) : connection_(connection), runs_(runs) {}
 
     // Opens the window on the inventory `runs` times against the snapshot block and the raw statements of
     // the chamber list and the first tab's lines; leaves the last window open.
@@ -193,7 +193,7 @@ public:
     std::vector<Row> table;
 
 private:
-    db::SqliteConnection &connection_;
+    db::Connection &connection_;
     int runs_;
     std::unique_ptr<inventory::TF_FechamentoInventarioProduto> window_;
 };
