@@ -75,6 +75,7 @@ void generateDemoData(db::Connection &connection, DemoSize size, quint32 seed)
     demo::writeLabels(plant);
     demo::writeOperations(plant);
     demo::writeInventories(plant);
+    plant.flush();
     transaction.commit();
     demo::advanceSequences(plant);
     demo::writeIntegrationConsole(connection);

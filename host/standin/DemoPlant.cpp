@@ -13,9 +13,18 @@ DemoTableWriter &Plant::table(const QString &name, const QStringList &columns)
 {
     const QString key = name + QLatin1Char('|') + columns.join(QLatin1Char(','));
     auto &writer = tables_[key];
-    if (!writer)
+    if (!writer) {
         writer = std::make_shared<DemoTableWriter>(connection, name, columns);
+        writer->batchFull = [this] { flush(); };
+        writeOrder_.push_back(writer.get());
+    }
     return *writer;
+}
+
+void Plant::flush()
+{
+    for (DemoTableWriter *writer : writeOrder_)
+        writer->flush();
 }
 
 } // namespace standin::demo

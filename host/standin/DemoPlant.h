@@ -96,6 +96,9 @@ struct Plant {
 
     qint64 nextKey(const QString &sequenceName);
     DemoTableWriter &table(const QString &name, const QStringList &columns);
+    // Writes every kept row, table by table in the order the tables were first written, so that a row's
+    // parent is always written before it.
+    void flush();
 
     db::Connection &connection;
     DemoFigures figures;
@@ -119,6 +122,7 @@ struct Plant {
 
 private:
     QHash<QString, std::shared_ptr<DemoTableWriter>> tables_;
+    std::vector<DemoTableWriter *> writeOrder_;
 };
 
 } // namespace standin::demo

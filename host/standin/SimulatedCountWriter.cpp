@@ -61,6 +61,7 @@ QHash<SimulatedCountWriter::PalletPlace, qint64> SimulatedCountWriter::writePall
                       readingTime(), reader_});
         palletCounts.insert(place, key);
     }
+    table.flush();
     return palletCounts;
 }
 
@@ -79,6 +80,7 @@ int SimulatedCountWriter::writeLabelReads(const std::vector<LabelRead> &reads,
         table.insert({keys.next(), inventoryProducts.value(read.label.product), ground_.count, read.label.id,
                       orNull(read.address), orNull(palletCounts.value({read.address, read.label.pallet})),
                       orNull(read.label.pallet), readingTime(), reader_});
+    table.flush();
     return int(palletCounts.size());
 }
 
@@ -95,6 +97,7 @@ void SimulatedCountWriter::writeBarcodeReads(const std::vector<BarcodeRead> &rea
         table.insert({keys.next(), ground_.inventory.id, read.product, read.code, ground_.count, readingTime(), reader_,
                       QStringLiteral("COLETOR-%1").arg(random_.between(1, kCollectors), 2, 10, QLatin1Char('0')),
                       read.weight, 1});
+    table.flush();
 }
 
 } // namespace standin
