@@ -191,6 +191,8 @@ Subject prepareInventory(db::Connection &connection)
         connection.executeNative(
             QStringLiteral("DELETE FROM \"korva_pcp.inventario_codbar\" WHERE ID_INVENTARIO = %1").arg(subject.id));
         transaction.commit();
+        // Fresh statistics, as a server's autovacuum (or the generator's ANALYZE) would give the planner.
+        connection.executeNative(QStringLiteral("ANALYZE"));
         std::fprintf(stderr, "Recorded in %.1f s\n", millisecondsBetween(start, Clock::now()) / 1000.0);
     }
     connection.executeNative(

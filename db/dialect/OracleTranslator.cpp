@@ -26,7 +26,7 @@ namespace {
 QString translate(const QString &oracleSql, const HostNames &host, const FunctionLookup &isFunction, Target target)
 {
     ++translations;
-    if (const auto roleCall = translateSetRole(oracleSql, host.roleFunction))
+    if (const auto roleCall = translateSetRole(oracleSql, host.roleFunction, target))
         return *roleCall;
     rejectUnsupportedConstructs(oracleSql);
     const FunctionLookup lookup = isFunction ? isFunction : [](const QString &) { return false; };

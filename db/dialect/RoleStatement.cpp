@@ -28,7 +28,7 @@ QVector<Token> significantTokens(const QString &sql)
 
 } // namespace
 
-std::optional<QString> translateSetRole(const QString &sql, const QString &roleFunction)
+std::optional<QString> translateSetRole(const QString &sql, const QString &roleFunction, Target target)
 {
     const QVector<Token> words = significantTokens(sql);
     if (words.size() < 2 || !words[0].isWord(QLatin1String("SET")) || !words[1].isWord(QLatin1String("ROLE")))
@@ -41,7 +41,9 @@ std::optional<QString> translateSetRole(const QString &sql, const QString &roleF
     const QString password = withPassword ? quotedLiteral(unquoted(words[5])) : QStringLiteral("NULL");
     if (roleFunction.isEmpty())
         throw DbError(QStringLiteral("SET ROLE needs the host's role function"));
-    return QStringLiteral("SELECT \"%1\"(%2, %3)").arg(roleFunction, quotedLiteral(unquoted(words[2])), password);
+    // One quoted name on SQLite, which has no schemas; the schema's function on PostgreSQL.
+    const QString function = target == Target::Sqlite ? QLatin1Char('"') + roleFunction + QLatin1Char('"') : roleFunction;
+    return QStringLiteral("SELECT %1(%2, %3)").arg(function, quotedLiteral(unquoted(words[2])), password);
 }
 
 } // namespace db::dialect

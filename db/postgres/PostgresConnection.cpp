@@ -7,6 +7,7 @@
 #include "OracleCompatibility.h"
 #include "PostgresStatement.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <libpq-fe.h>
 
@@ -279,8 +280,8 @@ std::pair<qint64, qint64> PostgresConnection::reserveSequenceValues(const QStrin
     pg_conn *session = autonomousSession();
     postgres::run(session, QStringLiteral("BEGIN"));
     try {
-        const qint64 increment = postgres::scalar(session, QStringLiteral("SELECT increment_by FROM pg_sequences"
-                                                                           " WHERE schemaname || '.' || sequencename = %1")
+        const qint64 increment = postgres::scalar(session, QStringLiteral("SELECT seqincrement FROM pg_sequence"
+                                                                           " WHERE seqrelid = %1::regclass")
                                                                .arg(quotedLiteral(name)))
                                      .toLongLong();
         postgres::run(session, QStringLiteral("ALTER SEQUENCE %1 INCREMENT BY %2").arg(name).arg(increment));
@@ -304,8 +305,8 @@ void PostgresConnection::raiseSequenceAbove(const QString &sequenceName, qint64 
     const QString name = existingSequence(sequenceName);
     postgres::run(autonomousSession(),
                   QStringLiteral("SELECT setval(%1::regclass, greatest(%2, CASE WHEN s.is_called THEN s.last_value"
-                                 " ELSE s.last_value - p.increment_by END)) FROM %3 s, pg_sequences p"
-                                 " WHERE p.schemaname || '.' || p.sequencename = %1")
+                                 " ELSE s.last_value - p.seqincrement END)) FROM %3 s, pg_sequence p"
+                                 " WHERE p.seqrelid = %1::regclass")
                       .arg(quotedLiteral(name))
                       .arg(value)
                       .arg(name));
@@ -315,6 +316,11 @@ QVariant PostgresConnection::scalarNative(const QString &sql) { return postgres:
 
 void PostgresConnection::sessionValueChanged(const QString &key, const QVariant &value)
 {
+    // Only a name the server takes for a setting of its own ("korva.pkg_korva.empresa"); the other session
+    // values are the workstation's alone.
+    static const QRegularExpression settingName(QStringLiteral("^[a-z_][a-z0-9_]*(\\.[a-z_][a-z0-9_]*)+$"));
+    if (!settingName.match(key).hasMatch())
+        return;
     postgres::run(handle_, QStringLiteral("SELECT set_config(%1, %2, false)")
                                .arg(quotedLiteral(key), quotedLiteral(isNull(value) ? QString() : value.toString())));
 }

@@ -112,8 +112,8 @@ private:
     static QDateTime finishOf(const InventoryPlan &inventory) { return inventory.countStart.addSecs(10 * 3600); }
 
     Plant &plant_;
-    DemoTableWriter &headers_;
-    DemoTableWriter &releases_;
+    RowBatchWriter &headers_;
+    RowBatchWriter &releases_;
 };
 
 std::vector<int> activeWarehouses(const Plant &plant)

@@ -233,11 +233,11 @@ private:
     const int cap_;
     int counted_ = 0;
     QHash<int, qint64> itemIds_;
-    DemoTableWriter &products_;
-    DemoTableWriter &addresses_;
-    DemoTableWriter &counts_;
-    DemoTableWriter &palletCounts_;
-    DemoTableWriter &occurrences_;
+    RowBatchWriter &products_;
+    RowBatchWriter &addresses_;
+    RowBatchWriter &counts_;
+    RowBatchWriter &palletCounts_;
+    RowBatchWriter &occurrences_;
 };
 
 } // namespace

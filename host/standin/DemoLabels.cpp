@@ -96,7 +96,7 @@ private:
     }
 
     Plant &plant_;
-    DemoTableWriter &table_;
+    RowBatchWriter &table_;
     qint64 pallets_ = 0;
 };
 

@@ -9,12 +9,12 @@ Plant::Plant(db::Connection &connection, const DemoFigures &figures, quint32 see
 
 qint64 Plant::nextKey(const QString &sequenceName) { return ++lastKeys[sequenceName]; }
 
-DemoTableWriter &Plant::table(const QString &name, const QStringList &columns)
+RowBatchWriter &Plant::table(const QString &name, const QStringList &columns)
 {
     const QString key = name + QLatin1Char('|') + columns.join(QLatin1Char(','));
     auto &writer = tables_[key];
     if (!writer) {
-        writer = std::make_shared<DemoTableWriter>(connection, name, columns);
+        writer = std::make_shared<RowBatchWriter>(connection, name, columns);
         writer->batchFull = [this] { flush(); };
         writeOrder_.push_back(writer.get());
     }
@@ -23,7 +23,7 @@ DemoTableWriter &Plant::table(const QString &name, const QStringList &columns)
 
 void Plant::flush()
 {
-    for (DemoTableWriter *writer : writeOrder_)
+    for (RowBatchWriter *writer : writeOrder_)
         writer->flush();
 }
 

@@ -2,7 +2,7 @@
 
 #include "DemoData.h"
 #include "DemoRandom.h"
-#include "DemoTableWriter.h"
+#include "RowBatchWriter.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -95,7 +95,7 @@ struct Plant {
     Plant(db::Connection &connection, const DemoFigures &figures, quint32 seed);
 
     qint64 nextKey(const QString &sequenceName);
-    DemoTableWriter &table(const QString &name, const QStringList &columns);
+    RowBatchWriter &table(const QString &name, const QStringList &columns);
     // Writes every kept row, table by table in the order the tables were first written, so that a row's
     // parent is always written before it.
     void flush();
@@ -121,8 +121,8 @@ struct Plant {
     QHash<QString, qint64> lastKeys;
 
 private:
-    QHash<QString, std::shared_ptr<DemoTableWriter>> tables_;
-    std::vector<DemoTableWriter *> writeOrder_;
+    QHash<QString, std::shared_ptr<RowBatchWriter>> tables_;
+    std::vector<RowBatchWriter *> writeOrder_;
 };
 
 } // namespace standin::demo

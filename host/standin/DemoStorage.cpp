@@ -147,9 +147,9 @@ private:
     }
 
     Plant &plant_;
-    DemoTableWriter &warehouses_;
-    DemoTableWriter &chambers_;
-    DemoTableWriter &addresses_;
+    RowBatchWriter &warehouses_;
+    RowBatchWriter &chambers_;
+    RowBatchWriter &addresses_;
     qint64 chamberIds_ = 0;
     qint64 addressIds_ = 0;
 };

@@ -45,7 +45,7 @@ QHash<SimulatedCountWriter::PalletPlace, qint64> SimulatedCountWriter::writePall
         found->units += read.label.units;
         found->weight += read.label.weight;
     }
-    demo::DemoTableWriter table(connection_, QStringLiteral("korva_pcp.inventario_contagem_pallet"),
+    RowBatchWriter table(connection_, QStringLiteral("korva_pcp.inventario_contagem_pallet"),
                                 {QStringLiteral("ID_INVENTARIO_CONTAGEM_PALLET"), QStringLiteral("NUMERO_CONTAGEM"),
                                  QStringLiteral("ID_PALLET"), QStringLiteral("ID_INVENTARIO_ENDERECO"),
                                  QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("VOLUME"), QStringLiteral("PESO"),
@@ -70,7 +70,7 @@ int SimulatedCountWriter::writeLabelReads(const std::vector<LabelRead> &reads,
 {
     const bool byPallet = ground_.inventory.countsByPallet || ground_.inventory.countsByAddress;
     const QHash<PalletPlace, qint64> palletCounts = byPallet ? writePalletCounts(reads) : QHash<PalletPlace, qint64>();
-    demo::DemoTableWriter table(connection_, QStringLiteral("korva_pcp.inventario_contagem"),
+    RowBatchWriter table(connection_, QStringLiteral("korva_pcp.inventario_contagem"),
                                 {QStringLiteral("ID_INVENTARIO_CONTAGEM"), QStringLiteral("ID_INVENTARIO_PRODUTO"),
                                  QStringLiteral("NUMERO_CONTAGEM"), QStringLiteral("ID_LOTE_ENTRADA"),
                                  QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), QStringLiteral("ID_INVENTARIO_CONTAGEM_PALLET"),
@@ -86,7 +86,7 @@ int SimulatedCountWriter::writeLabelReads(const std::vector<LabelRead> &reads,
 
 void SimulatedCountWriter::writeBarcodeReads(const std::vector<BarcodeRead> &reads)
 {
-    demo::DemoTableWriter table(connection_, QStringLiteral("korva_pcp.inventario_codbar"),
+    RowBatchWriter table(connection_, QStringLiteral("korva_pcp.inventario_codbar"),
                                 {QStringLiteral("ID_INVENTARIO_CODBAR"), QStringLiteral("ID_INVENTARIO"),
                                  QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("CODBAR"),
                                  QStringLiteral("NUMERO_CONTAGEM"), QStringLiteral("DATA_LEITURA"),

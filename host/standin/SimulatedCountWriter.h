@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DemoTableWriter.h"
+#include "RowBatchWriter.h"
 #include "SimulatedReads.h"
 
 namespace standin {

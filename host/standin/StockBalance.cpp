@@ -1,6 +1,7 @@
 #include "StockBalance.h"
 
 #include "NativeSql.h"
+#include "RowBatchWriter.h"
 #include "SequenceBlock.h"
 #include "db/Types.h"
 
@@ -94,25 +95,18 @@ void postInventoryCorrections(db::Connection &connection, qint64 inventoryId, qi
         if (!isZero(posting.amount))
             nonZero << posting;
     SequenceBlock keys(connection, QStringLiteral("korva_pcp.sq_movimento_estoque"), nonZero.size());
-    auto insert = connection.prepareNative(QStringLiteral(
-        "INSERT INTO \"korva_pcp.movimento_estoque\" (ID_MOVIMENTO_ESTOQUE, DATA_MOVIMENTO, CODIGO_ALMOXARIFADO,"
-        " SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, ORIGEM, ID_INVENTARIO, NUMERO_CONTAGEM, DATA_CRIACAO, USUARIO)"
-        " VALUES (:id, :data, :almoxarifado, :produto, :quantidade, :peso, 'INVENTARIO', :inventario, :contagem,"
-        " :criacao, :usuario)"));
-    insert->bind(QStringLiteral("data"), date);
-    insert->bind(QStringLiteral("almoxarifado"), warehouse);
-    insert->bind(QStringLiteral("inventario"), inventoryId);
-    insert->bind(QStringLiteral("contagem"), countNumber);
-    insert->bind(QStringLiteral("criacao"), now());
-    insert->bind(QStringLiteral("usuario"), connection.userName().toUpper());
-    for (const StockPosting &posting : nonZero) {
-        insert->reset();
-        insert->bind(QStringLiteral("id"), keys.next());
-        insert->bind(QStringLiteral("produto"), posting.product);
-        insert->bind(QStringLiteral("quantidade"), posting.amount.quantity);
-        insert->bind(QStringLiteral("peso"), posting.amount.weight);
-        insert->step();
-    }
+    RowBatchWriter insert(connection, QStringLiteral("korva_pcp.movimento_estoque"),
+                          {QStringLiteral("ID_MOVIMENTO_ESTOQUE"), QStringLiteral("DATA_MOVIMENTO"),
+                           QStringLiteral("CODIGO_ALMOXARIFADO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
+                           QStringLiteral("QUANTIDADE"), QStringLiteral("PESO"), QStringLiteral("ORIGEM"),
+                           QStringLiteral("ID_INVENTARIO"), QStringLiteral("NUMERO_CONTAGEM"),
+                           QStringLiteral("DATA_CRIACAO"), QStringLiteral("USUARIO")});
+    const QString created = now();
+    const QString user = connection.userName().toUpper();
+    for (const StockPosting &posting : nonZero)
+        insert.insert({keys.next(), date, warehouse, posting.product, posting.amount.quantity, posting.amount.weight,
+                       QStringLiteral("INVENTARIO"), inventoryId, countNumber, created, user});
+    insert.flush();
 }
 
 void removeInventoryCorrections(db::Connection &connection, qint64 inventoryId)

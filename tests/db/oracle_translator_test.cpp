@@ -174,6 +174,8 @@ TEST(OracleTranslator, WritesTheServersFormsWhereItsTypingDiffers)
          "select greatest(a, b), least(a, b), oracle_nvl(a, 0) from t"},
         {"row lock kept, its timed wait left to the session's lock timeout",
          "select situacao from t where id = 1 for update of situacao wait 5", "select situacao from t where id = 1 FOR UPDATE"},
+        {"SET ROLE calls the schema's role function", "SET ROLE KORVA_USER IDENTIFIED BY \"s3nha\"",
+         "SELECT korva.set_role('KORVA_USER', 's3nha')"},
         {"row limit of a UNION member", "select a from t where rownum = 1 union all select b from u",
          "(select a from t where 1 = 1 LIMIT 1) union all select b from u"},
         {"row lock without waiting", "select situacao from t for update nowait", "select situacao from t FOR UPDATE NOWAIT"},

@@ -156,4 +156,32 @@ TEST_F(PostgresRuntimeTest, AnonymousBlocksRunTheirStatementsOnTheServer)
     EXPECT_EQ(count(), 2);
 }
 
+// The server's own functions read the session state a host object keeps under a setting's name; a value
+// kept under any other name stays with the workstation.
+TEST_F(PostgresRuntimeTest, SessionValuesWithASettingsNameAreTheSessionsSettings)
+{
+    connection->setSessionValue(QStringLiteral("korva.pkg_korva.empresa"), 3.0);
+    connection->setSessionValue(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
+    EXPECT_EQ(connection->scalarNative(QStringLiteral("SELECT current_setting('korva.pkg_korva.empresa')")).toString(),
+              QStringLiteral("3"));
+    EXPECT_EQ(connection->sessionValue(QStringLiteral("DEFAULT COMPANY")).toString(), QStringLiteral("1"));
+    auto other = db::PostgresConnection::open(server.connectionString());
+    EXPECT_TRUE(other->scalarNative(QStringLiteral("SELECT current_setting('korva.pkg_korva.empresa', true)")).isNull());
+}
+
+// Values drawn in one block are consecutive even while another session draws single values.
+TEST_F(PostgresRuntimeTest, ASequenceBlockIsConsecutiveAndNeverGivenBack)
+{
+    auto other = db::PostgresConnection::open(server.connectionString());
+    EXPECT_EQ(other->nextSequenceValue(QStringLiteral("sq_items")), 10);
+    connection->startTransaction();
+    const auto [first, step] = connection->reserveSequenceValues(QStringLiteral("sq_items"), 5);
+    connection->rollback();
+    EXPECT_EQ(first, 11);
+    EXPECT_EQ(step, 1);
+    EXPECT_EQ(other->nextSequenceValue(QStringLiteral("sq_items")), 16);
+    connection->raiseSequenceAbove(QStringLiteral("sq_items"), 100);
+    EXPECT_EQ(other->nextSequenceValue(QStringLiteral("sq_items")), 101);
+}
+
 } // namespace

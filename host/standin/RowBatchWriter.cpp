@@ -1,8 +1,8 @@
-#include "DemoTableWriter.h"
+#include "RowBatchWriter.h"
 
 #include "db/DbError.h"
 
-namespace standin::demo {
+namespace standin {
 
 namespace {
 
@@ -15,13 +15,13 @@ QString parameterName(int row, int column) { return QStringLiteral("r%1c%2").arg
 
 } // namespace
 
-DemoTableWriter::DemoTableWriter(db::Connection &connection, QString table, const QStringList &columns)
+RowBatchWriter::RowBatchWriter(db::Connection &connection, QString table, const QStringList &columns)
     : connection_(connection), table_(std::move(table)), columns_(columns),
       batchRows_(qBound(1, kParametersPerStatement / int(qMax<qsizetype>(1, columns.size())), kMaximumBatchRows))
 {
 }
 
-std::unique_ptr<db::Statement> DemoTableWriter::statementFor(int rows)
+std::unique_ptr<db::Statement> RowBatchWriter::statementFor(int rows)
 {
     QStringList tuples;
     for (int row = 0; row < rows; ++row) {
@@ -34,7 +34,7 @@ std::unique_ptr<db::Statement> DemoTableWriter::statementFor(int rows)
                                          .arg(table_, columns_.join(QStringLiteral(", ")), tuples.join(QStringLiteral(", "))));
 }
 
-void DemoTableWriter::insert(const QVariantList &values)
+void RowBatchWriter::insert(const QVariantList &values)
 {
     if (values.size() != columns_.size())
         throw db::DbError(QStringLiteral("Demo row with %1 values for %2 columns").arg(values.size()).arg(columns_.size()));
@@ -47,7 +47,7 @@ void DemoTableWriter::insert(const QVariantList &values)
         flush();
 }
 
-void DemoTableWriter::flush()
+void RowBatchWriter::flush()
 {
     if (pending_.isEmpty())
         return;
@@ -64,4 +64,4 @@ void DemoTableWriter::flush()
     pending_.clear();
 }
 
-} // namespace standin::demo
+} // namespace standin

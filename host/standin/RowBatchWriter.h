@@ -4,13 +4,14 @@
 
 #include <functional>
 
-namespace standin::demo {
+namespace standin {
 
 // Inserts rows into one table, many rows per statement: a server answers each statement over the network,
-// and the embedded store parses one statement for a whole batch.
-class DemoTableWriter {
+// and the embedded store parses one statement for a whole batch. Host objects that post many rows and the
+// demo generator use it.
+class RowBatchWriter {
 public:
-    DemoTableWriter(db::Connection &connection, QString table, const QStringList &columns);
+    RowBatchWriter(db::Connection &connection, QString table, const QStringList &columns);
 
     // One value per column, in the order the columns were given. Kept until the batch is full; then
     // `batchFull` runs, which must flush this writer (and the writers of the tables it refers to first).
@@ -31,4 +32,4 @@ private:
     QList<QVariantList> pending_;
 };
 
-} // namespace standin::demo
+} // namespace standin
