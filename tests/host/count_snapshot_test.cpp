@@ -30,20 +30,25 @@ protected:
     QStringList snapshot(qint64 count)
     {
         QStringList lines;
-        auto rows = db->prepareNative(QStringLiteral(
-            "SELECT ID_LOTE_ENTRADA || ' p' || SEQUENCIAL_PRODUTO || ' ip' || coalesce(CAST(ID_INVENTARIO_PRODUTO AS TEXT), '-')"
-            " || ' stock ' || coalesce(CAST(ID_END_ALMOXARIFADO_ESTOQUE AS TEXT), '-') || '/' || coalesce(CAST(ID_CAMARA_ESTOQUE AS TEXT), '-')"
-            " || '/' || coalesce(CAST(ID_PALLET_ESTOQUE AS TEXT), '-') || ' ' || coalesce(CAST(VOLUME_ESTOQUE AS TEXT), '-') || 'x'"
-            " || coalesce(CAST(PESO_ESTOQUE AS TEXT), '-') || ' count ' || coalesce(CAST(ID_END_ALMOXARIFADO_CONTAGEM AS TEXT), '-') || '/'"
-            " || coalesce(CAST(ID_CAMARA_CONTAGEM AS TEXT), '-') || '/' || coalesce(CAST(ID_PALLET_CONTAGEM AS TEXT), '-') || ' '"
-            " || coalesce(CAST(VOLUME_CONTAGEM AS TEXT), '-') || 'x' || coalesce(CAST(PESO_CONTAGEM AS TEXT), '-') || ' pallet '"
-            " || coalesce(CAST(ID_INVENTARIO_CONTAGEM_PALLET AS TEXT), '-') || ' ' || coalesce(CAST(VOLUME_CONTAGEM_PALLET AS TEXT), '-') || 'x'"
-            " || coalesce(CAST(PESO_CONTAGEM_PALLET AS TEXT), '-') || ' ' || coalesce(CAST(USUARIO_CRIACAO AS TEXT), '-') || ' flags '"
-            " || REALIZAR_CONTAGEM_PALLET || REALIZAR_CONTAGEM_ENDERECO"
-            " || ' mark ' || ATUALIZAR_CONFORME_CONTAGEM || REENDERECAR"
-            " FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = 9 AND NUMERO_CONTAGEM = %1"
-            " ORDER BY ID_LOTE_ENTRADA")
-                                          .arg(count));
+        // A column's text, or "-" for NULL.
+        const auto text = [](const char *column) {
+            return QStringLiteral("coalesce(CAST(%1 AS TEXT), '-')").arg(QLatin1String(column));
+        };
+        const QString line =
+            QStringLiteral("ID_LOTE_ENTRADA || ' p' || SEQUENCIAL_PRODUTO || ' ip' || %1 || ' stock ' || %2 || '/' || %3"
+                           " || '/' || %4 || ' ' || %5 || 'x' || %6 || ' count ' || %7 || '/' || %8 || '/' || %9")
+                .arg(text("ID_INVENTARIO_PRODUTO"), text("ID_END_ALMOXARIFADO_ESTOQUE"), text("ID_CAMARA_ESTOQUE"),
+                     text("ID_PALLET_ESTOQUE"), text("VOLUME_ESTOQUE"), text("PESO_ESTOQUE"),
+                     text("ID_END_ALMOXARIFADO_CONTAGEM"), text("ID_CAMARA_CONTAGEM"), text("ID_PALLET_CONTAGEM"))
+            + QStringLiteral(" || ' ' || %1 || 'x' || %2 || ' pallet ' || %3 || ' ' || %4 || 'x' || %5 || ' ' || %6")
+                  .arg(text("VOLUME_CONTAGEM"), text("PESO_CONTAGEM"), text("ID_INVENTARIO_CONTAGEM_PALLET"),
+                       text("VOLUME_CONTAGEM_PALLET"), text("PESO_CONTAGEM_PALLET"), text("USUARIO_CRIACAO"));
+        const QString rest = QStringLiteral(" || ' flags ' || REALIZAR_CONTAGEM_PALLET || REALIZAR_CONTAGEM_ENDERECO"
+                                            " || ' mark ' || ATUALIZAR_CONFORME_CONTAGEM || REENDERECAR"
+                                            " FROM \"korva_pcp.temp_contagem_endereco_pallet\""
+                                            " WHERE ID_INVENTARIO = 9 AND NUMERO_CONTAGEM = %1 ORDER BY ID_LOTE_ENTRADA")
+                                 .arg(count);
+        auto rows = db->prepareNative(QStringLiteral("SELECT ") + line + rest);
         while (rows->step())
             lines << rows->value(0).toString();
         return lines;
