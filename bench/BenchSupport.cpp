@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "host/app/HostSession.h"
 #include "db/postgres/PostgresConnection.h"
+#include "db/sqlite/SqliteConnection.h"
 #include "host/standin/DemoData.h"
 #include "host/standin/NewPlant.h"
 #include "host/standin/StandinDatabase.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 #include <sys/wait.h>
@@ -112,6 +114,29 @@ bool ensurePlant(QString &path, const QTemporaryDir &folder)
         return standin::hasServerSchema(*connection) || generatePlant(path, true);
     }
     return QFile::exists(path) || generatePlant(path, false);
+}
+
+QString workingCopy(const QString &plant, const QTemporaryDir &folder)
+{
+    if (!db::PostgresConnection::isServerAddress(plant)) {
+        const QString copy = folder.filePath(QStringLiteral("closing.db"));
+        const auto companion = [](const QString &path) { return db::SqliteConnection::autonomousPathFor(path); };
+        return QFile::copy(plant, copy) && QFile::copy(companion(plant), companion(copy)) ? copy : QString();
+    }
+    QUrl copy(plant);
+    const QString source = copy.path().mid(1);
+    copy.setPath(QLatin1Char('/') + source + QStringLiteral("_copy"));
+    QUrl maintenance(plant);
+    maintenance.setPath(QStringLiteral("/postgres"));
+    try {
+        auto server = db::PostgresConnection::open(maintenance.toString());
+        server->executeNative(QStringLiteral("DROP DATABASE IF EXISTS %1_copy").arg(source));
+        server->executeNative(QStringLiteral("CREATE DATABASE %1_copy TEMPLATE %1").arg(source));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return {};
+    }
+    return copy.toString();
 }
 
 std::unique_ptr<db::Connection> openAsHost(const QString &plantPath)

@@ -53,6 +53,10 @@ Options parseOptions(int argc, char **argv, int defaultRuns);
 // server database without the stand-in's schemas) is generated there. False when the generation failed.
 bool ensurePlant(QString &path, const QTemporaryDir &folder);
 
+// A copy of the plant for a run that changes it, so the named plant stays as it was: the pair of files in
+// `folder`, or a database of the same server made from the plant's (named "<plant>_copy"). Empty on failure.
+QString workingCopy(const QString &plant, const QTemporaryDir &folder);
+
 // The plant opened as the host opens it: user KORVA, with the session rows the host writes.
 std::unique_ptr<db::Connection> openAsHost(const QString &plantPath);
 

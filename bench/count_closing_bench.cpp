@@ -4,12 +4,15 @@
 // product expanded) against the same statements opened alone in the same run, "Marcar todas" over every
 // product, and closing then reopening the count. Prints the medians and the peak memory.
 //
-//     count_closing_bench [plant.db] [--runs N]
+//     count_closing_bench [plant.db | postgresql://…] [--runs N] [--backend sqlite|postgresql]
 //
 // The plant comes from the argument or KORVA_BENCH_PLANT; a named file that does not exist yet is generated
 // there (about 15 s) and reused by later runs, topped up once; without a name it goes into a temporary folder.
 
 #include "BenchSupport.h"
+#include "db/Connection.h"
+#include "host/standin/NativeSql.h"
+#include "host/standin/RowBatchWriter.h"
 #include "db/Query.h"
 #include "inventory/CountClosingQueries.h"
 #include "inventory/CountClosingService.h"
@@ -42,7 +45,8 @@ double startedBarcodeInventory(db::Connection &connection)
 }
 
 // Every product of the plant becomes an item, and reads are added until the inventory has kReads: mostly
-// weighed labels of its products, every 25th an unknown code, every 40th the EAN code of the product.
+// weighed labels of its products, every 25th an unknown code, every 40th the EAN code of the product. They are
+// written in batches, the same on both stores.
 void topUp(db::Connection &connection, double inventory)
 {
     const QString id = QString::number(qint64(inventory));
@@ -55,24 +59,38 @@ void topUp(db::Connection &connection, double inventory)
                                           + id).toInt();
     if (present >= kReads)
         return;
-    connection.executeNative(QStringLiteral(
-        "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < %2),"
-        " products AS (SELECT row_number() OVER (ORDER BY p.SEQUENCIAL_PRODUTO) - 1 position, p.SEQUENCIAL_PRODUTO,"
-        "   p.CODIGO_PRODUTO, e.CODIGO_EAN FROM \"korva_ven.produto\" p"
-        "   JOIN \"korva_pcp.inventario\" i ON i.ID_INVENTARIO = %1"
-        "   JOIN \"korva_mat.almoxarifado\" a ON a.CODIGO_ALMOXARIFADO = i.CODIGO_ALMOXARIFADO"
-        "   LEFT JOIN \"korva_ven.produto_ean\" e ON e.SEQUENCIAL_PRODUTO = p.SEQUENCIAL_PRODUTO"
-        "     AND e.CODIGO_EMPRESA = a.CODIGO_EMPRESA),"
-        " total AS (SELECT count(*) c FROM products)"
-        " INSERT INTO \"korva_pcp.inventario_codbar\" (ID_INVENTARIO_CODBAR, ID_INVENTARIO, SEQUENCIAL_PRODUTO, CODBAR,"
-        "   NUMERO_CONTAGEM, DATA_LEITURA, USUARIO_LEITURA, MAQUINA_LEITURA, PESO, QUANTIDADE)"
-        " SELECT (SELECT max(ID_INVENTARIO_CODBAR) FROM \"korva_pcp.inventario_codbar\") + n.k, %1,"
-        "   CASE WHEN n.k % 25 = 0 THEN NULL ELSE pr.SEQUENCIAL_PRODUTO END,"
-        "   CASE WHEN n.k % 25 = 0 THEN '780' || printf('%09d', n.k)"
-        "        WHEN n.k % 40 = 0 THEN pr.CODIGO_EAN"
-        "        ELSE '2' || printf('%06d', pr.CODIGO_PRODUTO % 1000000) || printf('%06d', n.k % 1000000) END,"
-        "   1, datetime('now'), 'KORVA', 'COLETOR-0' || (n.k % 4 + 1), 10 + (n.k % 200) / 10.0, 1"
-        " FROM n, total JOIN products pr ON pr.position = n.k % total.c").arg(id).arg(kReads - present));
+    const QList<QVariantList> products = standin::rows(
+        connection, QStringLiteral("SELECT p.SEQUENCIAL_PRODUTO, p.CODIGO_PRODUTO, e.CODIGO_EAN FROM \"korva_ven.produto\" p"
+                                   " JOIN \"korva_pcp.inventario\" i ON i.ID_INVENTARIO = %1"
+                                   " JOIN \"korva_mat.almoxarifado\" a ON a.CODIGO_ALMOXARIFADO = i.CODIGO_ALMOXARIFADO"
+                                   " LEFT JOIN \"korva_ven.produto_ean\" e ON e.SEQUENCIAL_PRODUTO = p.SEQUENCIAL_PRODUTO"
+                                   "   AND e.CODIGO_EMPRESA = a.CODIGO_EMPRESA ORDER BY p.SEQUENCIAL_PRODUTO")
+                        .arg(id));
+    const qint64 lastKey =
+        standin::scalar(connection, QStringLiteral("SELECT max(ID_INVENTARIO_CODBAR) FROM \"korva_pcp.inventario_codbar\""))
+            .toLongLong();
+    const QString now = standin::now();
+    const auto digits = [](qint64 number, int width) { return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0')); };
+    db::TransactionGuard transaction(connection);
+    standin::RowBatchWriter reads(connection, QStringLiteral("korva_pcp.inventario_codbar"),
+                                  {QStringLiteral("ID_INVENTARIO_CODBAR"), QStringLiteral("ID_INVENTARIO"),
+                                   QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("CODBAR"),
+                                   QStringLiteral("NUMERO_CONTAGEM"), QStringLiteral("DATA_LEITURA"),
+                                   QStringLiteral("USUARIO_LEITURA"), QStringLiteral("MAQUINA_LEITURA"),
+                                   QStringLiteral("PESO"), QStringLiteral("QUANTIDADE")});
+    for (qint64 k = 1; k <= kReads - present; ++k) {
+        const QVariantList &product = products.at(int(k % products.size()));
+        const bool unknown = k % 25 == 0;
+        const QString code = unknown     ? QStringLiteral("780") + digits(k, 9)
+                             : k % 40 == 0 ? product.at(2).toString()
+                                         : QStringLiteral("2") + digits(product.at(1).toLongLong() % 1000000, 6)
+                                               + digits(k % 1000000, 6);
+        reads.insert({lastKey + k, inventory, unknown ? QVariant() : product.at(0), code, 1, now, QStringLiteral("KORVA"),
+                      QStringLiteral("COLETOR-0%1").arg(k % 4 + 1), 10 + double(k % 200) / 10.0, 1});
+    }
+    reads.flush();
+    transaction.commit();
+    connection.executeNative(QStringLiteral("ANALYZE"));
 }
 
 // The balance and the four grid queries opened alone, every row read.

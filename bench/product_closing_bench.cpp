@@ -73,12 +73,6 @@ qint64 largestStarted(db::Connection &connection, const QString &itemsTable, boo
         .toLongLong();
 }
 
-bool copyPlant(const QString &from, const QString &to)
-{
-    const auto companion = [](const QString &path) { return QString(path).replace(QStringLiteral(".db"), QStringLiteral(".autonomous.db")); };
-    return QFile::copy(from, to) && QFile::copy(companion(from), companion(to));
-}
-
 double timed(const std::function<void()> &action)
 {
     const auto start = Clock::now();
@@ -206,8 +200,8 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     if (!bench::ensurePlant(options.plantPath, folder))
         return 1;
-    const QString copy = folder.filePath(QStringLiteral("closing.db"));
-    if (!copyPlant(options.plantPath, copy)) {
+    const QString copy = bench::workingCopy(options.plantPath, folder);
+    if (copy.isEmpty()) {
         std::fprintf(stderr, "cannot copy %s\n", qPrintable(options.plantPath));
         return 1;
     }

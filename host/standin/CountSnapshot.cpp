@@ -16,7 +16,15 @@ const QString kSnapshotInsert = QStringLiteral(
     "   UNION ALL SELECT ic.ID_LOTE_ENTRADA, 0, ic.ID_INVENTARIO_CONTAGEM FROM \"korva_pcp.inventario_contagem\" ic"
     "   JOIN \"korva_pcp.inventario_produto\" ip ON ip.ID_INVENTARIO_PRODUTO = ic.ID_INVENTARIO_PRODUTO"
     "   WHERE ip.ID_INVENTARIO = :id AND coalesce(ic.NUMERO_CONTAGEM, 1) = :contagem AND ic.ID_LOTE_ENTRADA IS NOT NULL)"
-    " GROUP BY ID_LOTE_ENTRADA)"
+    " GROUP BY ID_LOTE_ENTRADA),"
+    // A label keeps the marks of its first row being replaced. Only a marked row can give a mark, so the
+    // label's first marked row is looked up in the small index of marked rows (and kept below when no earlier
+    // row of the label precedes it). Looked up here, per label, so that the join below is on plain columns.
+    " marcada AS (SELECT e.*, (SELECT min(m.ID_TEMP_CONTAGEM_ENDERECO) FROM \"korva_pcp.temp_contagem_endereco_pallet\" m"
+    "    WHERE m.ID_INVENTARIO = :id AND m.ID_LOTE_ENTRADA = e.ID_LOTE_ENTRADA"
+    "      AND (m.ATUALIZAR_CONFORME_CONTAGEM <> 0 OR m.REENDERECAR <> 0)"
+    "      AND coalesce(m.NUMERO_CONTAGEM, 1) = :contagem AND m.ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha) linha_marcada"
+    "  FROM etiqueta e)"
     " INSERT INTO \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, ID_LOTE_ENTRADA, ID_INVENTARIO_PRODUTO,"
     "  SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, NUMERO_CONTAGEM, ID_END_ALMOXARIFADO_ESTOQUE, ID_CAMARA_ESTOQUE,"
     "  ID_PALLET_ESTOQUE, VOLUME_ESTOQUE, PESO_ESTOQUE, DATA_PRODUCAO, DATA_VALIDADE, ID_END_ALMOXARIFADO_CONTAGEM,"
@@ -38,7 +46,7 @@ const QString kSnapshotInsert = QStringLiteral(
     "  c.ID_INVENTARIO_CONTAGEM_PALLET, cp.VOLUME, cp.PESO, cp.DATA_PRODUCAO, cp.DATA_VALIDADE,"
     "  cp.DATA_CRIACAO, cp.USUARIO_CRIACAO, :por_pallet, :por_endereco,"
     "  coalesce(old.ATUALIZAR_CONFORME_CONTAGEM, 0), coalesce(old.REENDERECAR, 0)"
-    " FROM etiqueta e"
+    " FROM marcada e"
     " CROSS JOIN \"korva_pcp.lote_entrada\" le ON le.ID_LOTE_ENTRADA = e.ID_LOTE_ENTRADA"
     " JOIN \"korva_ven.produto\" p ON p.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
     " LEFT JOIN \"korva_pcp.inventario_contagem\" c ON c.ID_INVENTARIO_CONTAGEM = e.id_contagem"
@@ -46,14 +54,7 @@ const QString kSnapshotInsert = QStringLiteral(
     "   AND ip.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
     " LEFT JOIN \"korva_mat.endereco_almoxarifado\" es ON es.ID_ENDERECO_ALMOXARIFADO = le.ID_ENDERECO_ALMOXARIFADO"
     " LEFT JOIN \"korva_mat.endereco_almoxarifado\" ec ON ec.ID_ENDERECO_ALMOXARIFADO = c.ID_ENDERECO_ALMOXARIFADO"
-    // A label keeps the marks of its first row being replaced. Only a marked row can give a mark, so the
-    // label's first marked row is looked up in the small index of marked rows and kept when no earlier row
-    // of the label precedes it.
-    " LEFT JOIN \"korva_pcp.temp_contagem_endereco_pallet\" old ON old.ID_TEMP_CONTAGEM_ENDERECO ="
-    "   (SELECT min(m.ID_TEMP_CONTAGEM_ENDERECO) FROM \"korva_pcp.temp_contagem_endereco_pallet\" m"
-    "    WHERE m.ID_INVENTARIO = :id AND m.ID_LOTE_ENTRADA = le.ID_LOTE_ENTRADA"
-    "      AND (m.ATUALIZAR_CONFORME_CONTAGEM <> 0 OR m.REENDERECAR <> 0)"
-    "      AND coalesce(m.NUMERO_CONTAGEM, 1) = :contagem AND m.ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha)"
+    " LEFT JOIN \"korva_pcp.temp_contagem_endereco_pallet\" old ON old.ID_TEMP_CONTAGEM_ENDERECO = e.linha_marcada"
     "   AND NOT EXISTS (SELECT 1 FROM \"korva_pcp.temp_contagem_endereco_pallet\" o"
     "    WHERE o.ID_INVENTARIO = :id AND o.ID_LOTE_ENTRADA = old.ID_LOTE_ENTRADA"
     "      AND coalesce(o.NUMERO_CONTAGEM, 1) = :contagem"

@@ -45,6 +45,14 @@ QList<QVariantList> rows(db::Connection &connection, const QString &sql, const Q
     return result;
 }
 
+QString joined(db::Connection &connection, const QString &sql, const QString &separator, const QVariantMap &parameters)
+{
+    QStringList values;
+    for (const QVariantList &row : rows(connection, sql, parameters))
+        values << row.value(0).toString();
+    return values.join(separator);
+}
+
 QList<qint64> ids(db::Connection &connection, const QString &sql, const QVariantMap &parameters)
 {
     auto statement = prepared(connection, sql, parameters);

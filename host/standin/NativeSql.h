@@ -26,6 +26,10 @@ double numberArgument(const QVariantList &arguments, int index, double fallback 
 // An identifier argument that must be present; NULL or not a number raises an ORA-20000 error naming it.
 qint64 requiredId(const QVariantList &arguments, int index, const QString &name);
 
+// The first column of every row of a native query, as texts joined by the separator.
+QString joined(db::Connection &connection, const QString &sql, const QString &separator = QStringLiteral(","),
+               const QVariantMap &parameters = {});
+
 // The first column of every row of a native query, as whole numbers.
 QList<qint64> ids(db::Connection &connection, const QString &sql, const QVariantMap &parameters = {});
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/Query.h"
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 #include <QStringList>
 #include <ostream>
@@ -24,7 +24,7 @@ constexpr qlonglong kNeverRead = 10;    // 1100 KG, never read
 constexpr qlonglong kEanOnly = 11;      // 1110 KG: read only by the company's EAN code
 constexpr int kPlannedCounts = 3;
 
-inline qlonglong newInventory(db::SqliteConnection &connection)
+inline qlonglong newInventory(db::Connection &connection)
 {
     const qlonglong id = connection.scalar(QStringLiteral("select korva_pcp.sq_inventario.nextval from dual")).toLongLong();
     connection.execute(QStringLiteral("insert into korva_pcp.inventario (id_inventario, data, codigo_almoxarifado,"
@@ -78,7 +78,7 @@ inline QStringList rowsOf(db::Query &query, const QStringList &fields)
 }
 
 // Quantity and weight of a product in warehouse 5 at the inventory's date, as "quantity/weight".
-inline QString balanceOf(db::SqliteConnection &connection, qlonglong product)
+inline QString balanceOf(db::Connection &connection, qlonglong product)
 {
     return connection
         .scalar(QStringLiteral("select nvl(max(quantidade_saldo_estoque), 0) || '/' || round(nvl(max(peso_saldo_estoque), 0), 3)"

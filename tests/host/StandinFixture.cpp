@@ -66,14 +66,6 @@ std::unique_ptr<db::Connection> StandinFixture::connect(const QString &user)
     return connection;
 }
 
-QString StandinFixture::joined(const QString &nativeSql, const QString &separator)
-{
-    QStringList values;
-    for (const QVariantList &row : standin::rows(*db, nativeSql))
-        values << row.value(0).toString();
-    return values.join(separator);
-}
-
 void StandinFixture::createInventory(qint64 id, qint64 operation, int state)
 {
     db->executeNative(QStringLiteral("INSERT INTO \"korva_pcp.inventario\" (ID_INVENTARIO, DATA, CODIGO_ALMOXARIFADO,"

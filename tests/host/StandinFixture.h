@@ -28,7 +28,10 @@ protected:
 
     QVariant scalar(const QString &nativeSql) { return standin::scalar(*db, nativeSql); }
     // The first column of every row of a native query, as texts joined by the separator.
-    QString joined(const QString &nativeSql, const QString &separator = QStringLiteral(","));
+    QString joined(const QString &nativeSql, const QString &separator = QStringLiteral(","))
+    {
+        return standin::joined(*db, nativeSql, separator);
+    }
 
     testing_support::TempDir dir;
     std::unique_ptr<ServerDatabase> server;

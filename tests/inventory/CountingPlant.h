@@ -1,13 +1,13 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 // The inventories the counting tests start and deactivate, written straight into the small plant.
 namespace counting_plant {
 
 // A pending product inventory of warehouse 1 holding one product; the warehouse must have no open
 // inventory left.
-inline qlonglong pendingWithOneProduct(db::SqliteConnection &connection, const QString &baseDate)
+inline qlonglong pendingWithOneProduct(db::Connection &connection, const QString &baseDate)
 {
     const qlonglong id = connection.scalar(QStringLiteral("select korva_pcp.sq_inventario.nextval from dual")).toLongLong();
     connection.execute(QStringLiteral("insert into korva_pcp.inventario (id_inventario, data, codigo_almoxarifado,"
@@ -22,7 +22,7 @@ inline qlonglong pendingWithOneProduct(db::SqliteConnection &connection, const Q
 }
 
 // Release rows of the inventory / highest count released.
-inline QString releases(db::SqliteConnection &connection, qlonglong inventory)
+inline QString releases(db::Connection &connection, qlonglong inventory)
 {
     return connection
         .scalar(QStringLiteral("select count(*) || '/' || nvl(max(numero_contagem_liberada), 0)"

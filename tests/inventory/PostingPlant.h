@@ -1,7 +1,8 @@
 #pragma once
 
 #include "db/DbError.h"
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
+#include "host/standin/NativeSql.h"
 
 #include <QStringList>
 
@@ -16,7 +17,7 @@ inline const QString kStateChanged =
                    "Nada foi gravado; confira a situação atual antes de repetir a operação.");
 
 // Points the console's webhook API at the URL; an empty URL disables the webhook resource.
-inline void pointWebhookAt(db::SqliteConnection &connection, const QString &url)
+inline void pointWebhookAt(db::Connection &connection, const QString &url)
 {
     connection.executeAutonomous(
         QStringLiteral("UPDATE \"korva_mat.integracao_api\" SET URL = %1 WHERE NOME = 'VeltranaWebhooks'")
@@ -24,18 +25,16 @@ inline void pointWebhookAt(db::SqliteConnection &connection, const QString &url)
 }
 
 // The inventory's stock postings by key: the same keys mean nothing was posted again.
-inline QString postingKeys(db::SqliteConnection &connection, qlonglong inventory)
+inline QString postingKeys(db::Connection &connection, qlonglong inventory)
 {
-    return connection
-        .scalarNative(QStringLiteral("SELECT group_concat(ID_MOVIMENTO_ESTOQUE) FROM (SELECT ID_MOVIMENTO_ESTOQUE"
-                                     " FROM \"korva_pcp.movimento_estoque\" WHERE ID_INVENTARIO = %1 ORDER BY 1)")
-                          .arg(inventory))
-        .toString();
+    return standin::joined(connection, QStringLiteral("SELECT ID_MOVIMENTO_ESTOQUE FROM \"korva_pcp.movimento_estoque\""
+                                                      " WHERE ID_INVENTARIO = %1 ORDER BY 1")
+                                           .arg(inventory));
 }
 
 // The host's stock package refuses every posting ("INSERT") or every removal of one ("DELETE"), as a closed
 // stock period would.
-inline void refuseStockPostings(db::SqliteConnection &connection, const char *event)
+inline void refuseStockPostings(db::Connection &connection, const char *event)
 {
     connection.executeNative(QStringLiteral("CREATE TRIGGER refuse_stock_postings BEFORE %1 ON"
                                             " \"korva_pcp.movimento_estoque\" BEGIN SELECT RAISE(ABORT, '%2'); END")
@@ -44,7 +43,7 @@ inline void refuseStockPostings(db::SqliteConnection &connection, const char *ev
 
 // Every transaction that writes an inventory into the state fails at its COMMIT, and only there: the write
 // leaves a row whose deferred foreign key points at no inventory.
-inline void failCommitsThatSetState(db::SqliteConnection &connection, int state)
+inline void failCommitsThatSetState(db::Connection &connection, int state)
 {
     connection.executeNative(QStringLiteral("CREATE TABLE commit_check (ID_INVENTARIO NUMBER REFERENCES"
                                             " \"korva_pcp.inventario\" (ID_INVENTARIO) DEFERRABLE INITIALLY DEFERRED)"));
@@ -56,7 +55,7 @@ inline void failCommitsThatSetState(db::SqliteConnection &connection, int state)
 
 // The external ERP connected, its inventory resource queuing changes through a procedure that records each
 // call ("key letter") into `calls` and refuses the given operation letter.
-inline void connectExternalErp(db::SqliteConnection &connection, QStringList &calls, const QString &refusedLetter = {})
+inline void connectExternalErp(db::Connection &connection, QStringList &calls, const QString &refusedLetter = {})
 {
     connection.executeAutonomous("INSERT INTO \"korva_mat.integracao_api\" (ID_INTEGRACAO_API, NOME, URL)"
                                  " VALUES (77, 'PROTHEUS', 'http://127.0.0.1:1')");

@@ -25,7 +25,7 @@ public: // the table of cases prepares and acts through the fixture
         return counting_plant::pendingWithOneProduct(*connection, baseDate);
     }
     void execute(const QString &sql, const QVariantMap &values) { connection->execute(sql, values); }
-    db::SqliteConnection &database() { return *connection; }
+    db::Connection &database() { return *connection; }
     QVariant stored(qlonglong inventory, const char *column)
     {
         return connection->scalar(QStringLiteral("select %1 from korva_pcp.inventario where id_inventario = %2")

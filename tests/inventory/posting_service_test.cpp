@@ -33,7 +33,7 @@ public: // the table of failures prepares the plant through the fixture
     }
     int state() { return stored("situacao").toInt(); }
     void execute(const QString &sql) { connection->execute(sql); }
-    db::SqliteConnection &database() { return *connection; }
+    db::Connection &database() { return *connection; }
     void markFinalized() { execute("update korva_pcp.inventario set situacao = 2, data_fim_contagem = sysdate where id_inventario = 8"); }
 
     // Runs the service's finalization (or revert) of inventory 8; `committedSeen` records what another

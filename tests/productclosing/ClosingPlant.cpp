@@ -1,5 +1,7 @@
 #include "ClosingPlant.h"
 
+#include "host/standin/NativeSql.h"
+
 namespace closing_plant {
 
 namespace {
@@ -27,12 +29,12 @@ INSERT INTO "korva_pcp.operacao_inventario" (CODIGO_OPERACAO, DESCRICAO, TIPO_OP
          (93, 'ENDEREÇO TESTE', 'C', 2, 0, 1, 1, 1, 2), (94, 'PRODUTO TESTE', 'C', 2, 0, 0, NULL, NULL, NULL);
 )sql";
 
-qint64 next(db::SqliteConnection &connection, const char *sequence)
+qint64 next(db::Connection &connection, const char *sequence)
 {
     return connection.nextSequenceValue(QLatin1String(sequence));
 }
 
-void release(db::SqliteConnection &connection, qint64 inventory, int count)
+void release(db::Connection &connection, qint64 inventory, int count)
 {
     connection.executeNative(QStringLiteral("INSERT INTO \"korva_pcp.controle_contagem_inventario\""
                                             " (ID_CONTROLE_CONTAGEM_INVENTARI, ID_INVENTARIO, NUMERO_CONTAGEM_LIBERADA,"
@@ -42,18 +44,17 @@ void release(db::SqliteConnection &connection, qint64 inventory, int count)
                                  .arg(count));
 }
 
-qint64 inventoryProduct(db::SqliteConnection &connection, qint64 inventory, qint64 product)
+qint64 inventoryProduct(db::Connection &connection, qint64 inventory, qint64 product)
 {
-    return connection
-        .scalarNative(QStringLiteral("SELECT ID_INVENTARIO_PRODUTO FROM \"korva_pcp.inventario_produto\""
-                                     " WHERE ID_INVENTARIO = %1 AND SEQUENCIAL_PRODUTO = %2")
-                          .arg(inventory)
-                          .arg(product))
+    return standin::scalar(connection, QStringLiteral("SELECT ID_INVENTARIO_PRODUTO FROM \"korva_pcp.inventario_produto\""
+                                                      " WHERE ID_INVENTARIO = %1 AND SEQUENCIAL_PRODUTO = %2")
+                                           .arg(inventory)
+                                           .arg(product))
         .toLongLong();
 }
 
 // One label read in a count at an address and pallet (0 for none), optionally under a pallet record.
-void count(db::SqliteConnection &connection, qint64 inventory, qint64 product, qint64 label, int number,
+void count(db::Connection &connection, qint64 inventory, qint64 product, qint64 label, int number,
            qint64 address, qint64 pallet, qint64 palletRecord = 0)
 {
     connection.executeNative(QStringLiteral("INSERT INTO \"korva_pcp.inventario_contagem\" (ID_INVENTARIO_CONTAGEM,"
@@ -70,7 +71,7 @@ void count(db::SqliteConnection &connection, qint64 inventory, qint64 product, q
                                  .arg(palletRecord));
 }
 
-qint64 palletRecord(db::SqliteConnection &connection, qint64 inventory)
+qint64 palletRecord(db::Connection &connection, qint64 inventory)
 {
     const qint64 id = next(connection, "korva_pcp.sq_inventario_contagem");
     connection.executeNative(QStringLiteral("INSERT INTO \"korva_pcp.inventario_contagem_pallet\""
@@ -87,9 +88,9 @@ qint64 palletRecord(db::SqliteConnection &connection, qint64 inventory)
 
 } // namespace
 
-void writeWarehouse(db::SqliteConnection &connection) { connection.executeNative(QString::fromUtf8(kWarehouse900)); }
+void writeWarehouse(db::Connection &connection) { connection.executeNative(QString::fromUtf8(kWarehouse900)); }
 
-qint64 startedInventory(db::SqliteConnection &connection, Operation operation)
+qint64 startedInventory(db::Connection &connection, Operation operation)
 {
     const qint64 id = next(connection, "korva_pcp.sq_inventario");
     const char kind = operation == Operation::PalletCorrection ? 'P' : 'I';
@@ -124,7 +125,7 @@ qint64 startedInventory(db::SqliteConnection &connection, Operation operation)
     return id;
 }
 
-void recordCountTwo(db::SqliteConnection &connection, qint64 inventory)
+void recordCountTwo(db::Connection &connection, qint64 inventory)
 {
     release(connection, inventory, 2);
     count(connection, inventory, kProductA, 95001, 2, 9101, 500);
@@ -134,15 +135,14 @@ void recordCountTwo(db::SqliteConnection &connection, qint64 inventory)
     count(connection, inventory, kProductB, 95007, 2, 9102, 502);
 }
 
-QString marks(db::SqliteConnection &connection, qint64 inventory)
+QString marks(db::Connection &connection, qint64 inventory)
 {
-    return connection
-        .scalarNative(QStringLiteral("SELECT group_concat(m, ' ') FROM (SELECT ID_LOTE_ENTRADA || ':' ||"
-                                     " coalesce(ATUALIZAR_CONFORME_CONTAGEM, '-') m"
-                                     " FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = %1"
-                                     " ORDER BY coalesce(NUMERO_CONTAGEM, 1), ID_LOTE_ENTRADA)")
-                          .arg(inventory))
-        .toString();
+    return standin::joined(connection,
+                           QStringLiteral("SELECT ID_LOTE_ENTRADA || ':' || coalesce(CAST(ATUALIZAR_CONFORME_CONTAGEM AS TEXT),"
+                                          " '-') FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = %1"
+                                          " ORDER BY coalesce(NUMERO_CONTAGEM, 1), ID_LOTE_ENTRADA")
+                               .arg(inventory),
+                           QStringLiteral(" "));
 }
 
 } // namespace closing_plant

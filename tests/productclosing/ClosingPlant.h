@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/sqlite/SqliteConnection.h"
+#include "db/Connection.h"
 
 #include <QString>
 
@@ -28,16 +28,16 @@ constexpr qint64 kProductB = 9002;
 
 // Writes the warehouse, its chambers, addresses, products, labels and the four operations (each with two
 // planned counts, except the pallet correction with one).
-void writeWarehouse(db::SqliteConnection &connection);
+void writeWarehouse(db::Connection &connection);
 
 // A started inventory of the warehouse with the operation, its three addresses and two products, count 1
 // released and recorded as in the table above; returns its id.
-qint64 startedInventory(db::SqliteConnection &connection, Operation operation);
+qint64 startedInventory(db::Connection &connection, Operation operation);
 
 // Releases count 2 and records it as in the table above.
-void recordCountTwo(db::SqliteConnection &connection, qint64 inventory);
+void recordCountTwo(db::Connection &connection, qint64 inventory);
 
 // The snapshot rows of the inventory as "label:mark" (any count, in label and count order).
-QString marks(db::SqliteConnection &connection, qint64 inventory);
+QString marks(db::Connection &connection, qint64 inventory);
 
 } // namespace closing_plant
