@@ -66,31 +66,33 @@ protected:
                               value(QStringLiteral("select codigo_almoxarifado from korva_pcp.inventario"
                                                    " where id_inventario = :id"),
                                     inventory)}});
-        auto rows = connection->prepare(QStringLiteral(
-            "select ip.sequencial_produto, nvl(s.quantidade_saldo_estoque, 0), nvl(s.peso_saldo_estoque, 0)"
-            " from korva_pcp.inventario_produto ip"
-            " left join table(korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque) s"
-            "   on s.sequencial_produto = ip.sequencial_produto"
-            " where ip.id_inventario = :id order by 1"));
-        rows->bind(QStringLiteral("id"), inventory);
-        QStringList result;
-        while (rows->step())
-            result << QStringLiteral("%1=%2/%3").arg(rows->value(0).toString(), rows->value(1).toString(),
-                                                     QString::number(rows->value(2).toDouble(), 'f', 3));
-        return result;
+        return productLines(QStringLiteral(
+                                "select ip.sequencial_produto, nvl(s.quantidade_saldo_estoque, 0), nvl(s.peso_saldo_estoque, 0)"
+                                " from korva_pcp.inventario_produto ip"
+                                " left join table(korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque) s"
+                                "   on s.sequencial_produto = ip.sequencial_produto"
+                                " where ip.id_inventario = :id order by 1"),
+                            inventory);
     }
 
     // What the inventory's count 1 read per product: its distinct labels in units and weight.
     QStringList counted(double inventory)
     {
-        auto rows = connection->prepare(QStringLiteral(
+        return productLines(QStringLiteral(
             "select ip.sequencial_produto, count(le.id_lote_entrada), nvl(sum(le.peso), 0)"
             " from korva_pcp.inventario_produto ip"
             " left join (select distinct ic.id_inventario_produto, ic.id_lote_entrada"
             "              from korva_pcp.inventario_contagem ic where nvl(ic.numero_contagem, 1) = 1) c"
             "   on c.id_inventario_produto = ip.id_inventario_produto"
             " left join korva_pcp.lote_entrada le on le.id_lote_entrada = c.id_lote_entrada"
-            " where ip.id_inventario = :id group by ip.sequencial_produto order by 1"));
+            " where ip.id_inventario = :id group by ip.sequencial_produto order by 1"),
+                            inventory);
+    }
+
+    // "product=quantity/weight" for every row of a query of the inventory (:id) giving those three columns.
+    QStringList productLines(const QString &sql, double inventory)
+    {
+        auto rows = connection->prepare(sql);
         rows->bind(QStringLiteral("id"), inventory);
         QStringList result;
         while (rows->step())
