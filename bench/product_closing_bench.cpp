@@ -220,6 +220,8 @@ int main(int argc, char **argv)
                                        " where codigo_almoxarifado <> (select codigo_almoxarifado"
                                        " from korva_pcp.inventario where id_inventario = :a)"),
                         {{QStringLiteral("p"), productInventory}, {QStringLiteral("a"), addressInventory}});
+    // Statistics that know where the labels are now, as a server's autovacuum soon gives the planner.
+    connection->executeNative(QStringLiteral("ANALYZE"));
     const int productLabels =
         connection->scalar(QStringLiteral("select count(*) from korva_pcp.lote_entrada l, korva_pcp.inventario i"
                                           " where i.id_inventario = :p and l.codigo_almoxarifado = i.codigo_almoxarifado"

@@ -18,12 +18,16 @@ const QString kSnapshotInsert = QStringLiteral(
     "   WHERE ip.ID_INVENTARIO = :id AND coalesce(ic.NUMERO_CONTAGEM, 1) = :contagem AND ic.ID_LOTE_ENTRADA IS NOT NULL)"
     " GROUP BY ID_LOTE_ENTRADA),"
     // A label keeps the marks of its first row being replaced. Only a marked row can give a mark, so the
-    // label's first marked row is looked up in the small index of marked rows (and kept below when no earlier
-    // row of the label precedes it). Looked up here, per label, so that the join below is on plain columns.
+    // label's marked rows are looked up in the small index of marked rows, and the one with no earlier row of
+    // the label is its first row. Looked up here, per label, so that the join below is on plain columns.
     " marcada AS (SELECT e.*, (SELECT min(m.ID_TEMP_CONTAGEM_ENDERECO) FROM \"korva_pcp.temp_contagem_endereco_pallet\" m"
     "    WHERE m.ID_INVENTARIO = :id AND m.ID_LOTE_ENTRADA = e.ID_LOTE_ENTRADA"
     "      AND (m.ATUALIZAR_CONFORME_CONTAGEM <> 0 OR m.REENDERECAR <> 0)"
-    "      AND coalesce(m.NUMERO_CONTAGEM, 1) = :contagem AND m.ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha) linha_marcada"
+    "      AND coalesce(m.NUMERO_CONTAGEM, 1) = :contagem AND m.ID_TEMP_CONTAGEM_ENDERECO <= :ultima_linha"
+    "      AND NOT EXISTS (SELECT 1 FROM \"korva_pcp.temp_contagem_endereco_pallet\" o"
+    "       WHERE o.ID_INVENTARIO = :id AND o.ID_LOTE_ENTRADA = m.ID_LOTE_ENTRADA"
+    "         AND coalesce(o.NUMERO_CONTAGEM, 1) = :contagem"
+    "         AND o.ID_TEMP_CONTAGEM_ENDERECO < m.ID_TEMP_CONTAGEM_ENDERECO)) linha_marcada"
     "  FROM etiqueta e)"
     " INSERT INTO \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, ID_LOTE_ENTRADA, ID_INVENTARIO_PRODUTO,"
     "  SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, NUMERO_CONTAGEM, ID_END_ALMOXARIFADO_ESTOQUE, ID_CAMARA_ESTOQUE,"
@@ -55,10 +59,6 @@ const QString kSnapshotInsert = QStringLiteral(
     " LEFT JOIN \"korva_mat.endereco_almoxarifado\" es ON es.ID_ENDERECO_ALMOXARIFADO = le.ID_ENDERECO_ALMOXARIFADO"
     " LEFT JOIN \"korva_mat.endereco_almoxarifado\" ec ON ec.ID_ENDERECO_ALMOXARIFADO = c.ID_ENDERECO_ALMOXARIFADO"
     " LEFT JOIN \"korva_pcp.temp_contagem_endereco_pallet\" old ON old.ID_TEMP_CONTAGEM_ENDERECO = e.linha_marcada"
-    "   AND NOT EXISTS (SELECT 1 FROM \"korva_pcp.temp_contagem_endereco_pallet\" o"
-    "    WHERE o.ID_INVENTARIO = :id AND o.ID_LOTE_ENTRADA = old.ID_LOTE_ENTRADA"
-    "      AND coalesce(o.NUMERO_CONTAGEM, 1) = :contagem"
-    "      AND o.ID_TEMP_CONTAGEM_ENDERECO < old.ID_TEMP_CONTAGEM_ENDERECO)"
     " LEFT JOIN \"korva_pcp.inventario_contagem_pallet\" cp"
     "   ON cp.ID_INVENTARIO_CONTAGEM_PALLET = c.ID_INVENTARIO_CONTAGEM_PALLET AND :contagem = 1 AND :por_pallet = 1");
 
