@@ -31,7 +31,7 @@ protected:
     }
 
     testing_support::PlantDatabase plant;
-    std::unique_ptr<db::SqliteConnection> connection = plant.open();
+    std::unique_ptr<db::SqliteConnection> connection = plant.openEmbedded();
 };
 
 class CountReleaseBlockTest : public PluginBlockTest {
@@ -249,7 +249,7 @@ TEST_F(LabelBlockingBlockTest, FailurePartWayKeepsTheLabelsAlreadyCommitted)
     connection->startTransaction();
     EXPECT_THROW(blockLabels(kOwnIds + 7, 1), db::DbError);
     connection->rollback();
-    auto other = plant.open();
+    auto other = plant.openEmbedded();
     EXPECT_EQ(other->scalar("select count(*) from korva_pcp.lote_entrada where bloqueado = 1 and id_lote_entrada > :b",
                             {{"b", kOwnIds}}).toInt(), 1);
     EXPECT_EQ(other->scalar("select count(*) from korva_pcp.hist_bloqueio_lote_entrada where id_lote_entrada > :b",

@@ -28,7 +28,7 @@ QString text(const char *literal) { return QString::fromUtf8(literal); }
 // detail window lists them.
 class GridTest : public ::testing::Test {
 protected:
-    GridTest() : connection(plant.open())
+    GridTest() : connection(plant.openEmbedded())
     {
         db::formatSettings() = db::FormatSettings{};
         warehouse = connection

@@ -95,7 +95,7 @@ protected:
     }
 
     testing_support::PlantDatabase plant;
-    std::unique_ptr<db::SqliteConnection> db = plant.open();
+    std::unique_ptr<db::SqliteConnection> db = plant.openEmbedded();
 };
 
 // Shares big enough that every kind of finding occurs on the small plant's few labels.
@@ -333,8 +333,8 @@ TEST_F(CountSimulationTest, TheSeedAloneDecidesTheRows)
 {
     testing_support::PlantDatabase again;
     testing_support::PlantDatabase other;
-    auto againDb = again.open();
-    auto otherDb = other.open();
+    auto againDb = again.openEmbedded();
+    auto otherDb = other.openEmbedded();
     const qint64 inventory = startedInventory(kModes[2]);
     CountSimulationSettings settings = eventfulRound();
     settings.inventoryId = inventory;

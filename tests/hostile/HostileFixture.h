@@ -12,7 +12,7 @@ protected:
     void SetUp() override;
 
     // Rows written by the connection so far: a search or a filter must leave it where it was.
-    qint64 writes() { return connection->scalarNative(QStringLiteral("SELECT total_changes()")).toLongLong(); }
+    qint64 writes() { return embedded().scalarNative(QStringLiteral("SELECT total_changes()")).toLongLong(); }
     // The code of the product that holds the value's text.
     static int codeOf(int valueIndex) { return kFirstCode + valueIndex; }
     QString descriptionOf(int code);

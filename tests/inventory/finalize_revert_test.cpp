@@ -47,7 +47,7 @@ public: // the tables of cases prepare their inventories through the fixture
     // The inventory's stock postings by key: the same keys mean nothing was posted again.
     QString postingKeys() { return posting_plant::postingKeys(*connection, kInventory); }
     int state(qlonglong inventory = kInventory) { return stored(inventory, QStringLiteral("situacao")).toInt(); }
-    int logRows() { return connection->scalarNative("select count(*) from \"korva_mat.integracao_log\"").toInt(); }
+    int logRows() { return standin::scalar(*connection, "select count(*) from \"korva_mat.integracao_log\"").toInt(); }
     size_t documents() const { return server.received().size(); }
     // Runs a command of the detail window opened on the inventory.
     void inDetail(std::function<void()> action, qlonglong inventory = kInventory)

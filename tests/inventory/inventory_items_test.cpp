@@ -154,7 +154,7 @@ TEST_F(InventoryItems, StartedProductWithCountsCannotBeDeleted)
                                     " where ip.id_inventario = 8");
     editInventory(8, [&] {
         auto &products = detail->products().query();
-        StatementLog log(connection->handle());
+        StatementLog log(embedded().handle());
         ASSERT_TRUE(products.locate(QStringLiteral("ID_INVENTARIO_PRODUTO"), {counted}));
         EXPECT_FALSE(command("B_ExcluirItem")->isEnabled());
         const int before = products.recordCount();

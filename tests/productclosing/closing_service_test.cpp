@@ -15,7 +15,7 @@ using inventory::Outcome;
 class ClosingService : public ClosingFixture {
 protected:
     std::string marks() { return closing_plant::marks(*connection, inventory).toStdString(); }
-    QVariant stored(const QString &sql) { return connection->scalarNative(sql.arg(inventory)); }
+    QVariant stored(const QString &sql) { return standin::scalar(*connection, sql.arg(inventory)); }
     int readdressFlags()
     {
         return stored(QStringLiteral("SELECT count(*) FROM \"korva_pcp.temp_contagem_endereco_pallet\""
@@ -31,8 +31,7 @@ protected:
     }
     QString labelPlace(qint64 label)
     {
-        return connection
-            ->scalarNative(QStringLiteral("SELECT ID_ENDERECO_ALMOXARIFADO || '/' || coalesce(ID_PALLET, '-')"
+        return standin::scalar(*connection, QStringLiteral("SELECT ID_ENDERECO_ALMOXARIFADO || '/' || coalesce(CAST(ID_PALLET AS TEXT), '-')"
                                           " FROM \"korva_pcp.lote_entrada\" WHERE ID_LOTE_ENTRADA = %1")
                                .arg(label))
             .toString();

@@ -1,6 +1,7 @@
 // The product-closing window under the offscreen platform: what it shows per mode and count, its chamber
 // tabs and views, the marks written from its grids, and releasing and finalizing from its toolbar.
 #include "ClosingFixture.h"
+#include "host/standin/NativeSql.h"
 
 #include "framework/DataGridWidget.h"
 #include "inventory/Captions.h"
@@ -78,11 +79,12 @@ protected:
     }
     QString releases()
     {
-        return connection
-            ->scalarNative(QStringLiteral("SELECT group_concat(NUMERO_CONTAGEM_LIBERADA || ':' || coalesce(REENDERECAR, 0), ' ')"
-                                          " FROM \"korva_pcp.controle_contagem_inventario\" WHERE ID_INVENTARIO = %1")
-                               .arg(inventory))
-            .toString();
+        return standin::joined(*connection,
+                               QStringLiteral("SELECT NUMERO_CONTAGEM_LIBERADA || ':' || coalesce(REENDERECAR, 0)"
+                                              " FROM \"korva_pcp.controle_contagem_inventario\" WHERE ID_INVENTARIO = %1"
+                                              " ORDER BY ID_CONTROLE_CONTAGEM_INVENTARI")
+                                   .arg(inventory),
+                               QStringLiteral(" "));
     }
     // Count 2 released and recorded: the last planned count of the two-count operations.
     void recountToTheLast() { closing_plant::recordCountTwo(*connection, inventory); }

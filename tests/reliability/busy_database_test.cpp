@@ -17,7 +17,7 @@ protected:
     // A second workstation on the same file, in the middle of a save of its own.
     void holdTheWriteLock()
     {
-        other = plant.open();
+        other = plant.openEmbedded();
         other->startTransaction();
         other->execute("update korva_pcp.inventario set situacao = situacao where id_inventario = 8");
     }
@@ -36,7 +36,7 @@ TEST_F(BusyDatabase, ASaveWaitsABoundedTimeThenFailsClearlyAndKeepsTheTypedRowFo
 {
     freeWarehouse(1);
     const qlonglong before = inventoriesOfWarehouse(1);
-    const DatabaseState untouched = DatabaseState::read(*connection);
+    const DatabaseState untouched = DatabaseState::read(embedded());
     holdTheWriteLock();
     qint64 waitedMs = 0;
     whenModal([&](QDialog &) {
@@ -52,7 +52,7 @@ TEST_F(BusyDatabase, ASaveWaitsABoundedTimeThenFailsClearlyAndKeepsTheTypedRowFo
                   QStringList({QStringLiteral("Registro em uso por outro usuário. Tente novamente em instantes.")}));
         EXPECT_TRUE(detail->isVisible());
         EXPECT_FALSE(connection->inTransaction());
-        EXPECT_EQ(DatabaseState::read(*connection).tablesChangedSince(untouched), QStringList());
+        EXPECT_EQ(DatabaseState::read(embedded()).tablesChangedSince(untouched), QStringList());
 
         other->rollback();
         feedback.clear();

@@ -22,7 +22,7 @@ class Crash : public ::testing::TestWithParam<CrashCase> {
 protected:
     void SetUp() override
     {
-        auto connection = plant.open();
+        auto connection = plant.openEmbedded();
         // The webhook document is not part of this: the stand-in's service would be a third process.
         connection->executeAutonomous(
             QStringLiteral("UPDATE \"korva_mat.integracao_api\" SET URL = NULL WHERE NOME = 'VeltranaWebhooks'"));
@@ -62,7 +62,7 @@ TEST_P(Crash, TheDatabaseIsSoundAndTheInventoryWholeAfterAKill)
 {
     const CrashCase &c = GetParam();
     EXPECT_EQ(runAndKill(QString::fromLatin1(c.stop)), !c.finalized);
-    auto reopened = plant.open();
+    auto reopened = plant.openEmbedded();
     EXPECT_EQ(reopened->scalarNative(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     EXPECT_EQ(reopened->scalarNative(QStringLiteral("PRAGMA foreign_key_check")), QVariant());
     if (c.finalized) {

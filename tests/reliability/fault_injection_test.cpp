@@ -56,7 +56,7 @@ protected:
     void answerYesAndClick(const char *commandName)
     {
         messages.answer(QMessageBox::Yes);
-        faults.underPlan(*connection, [&] { command(commandName)->click(); });
+        faults.underPlan(embedded(), [&] { command(commandName)->click(); });
     }
 
     // Sweeps the operation and checks after each failure that the database holds all of the command or
@@ -67,8 +67,8 @@ protected:
     SweepFigures sweep(const char *name, const std::function<void()> &operation, const QString &successText,
                        const std::function<void(const db::FaultPlan &)> &checkMore = {})
     {
-        const reliability::DatabaseCopy original(*connection, copies.file(QLatin1String(name) + QStringLiteral(".db")));
-        const DatabaseState before = DatabaseState::read(*connection);
+        const reliability::DatabaseCopy original(embedded(), copies.file(QLatin1String(name) + QStringLiteral(".db")));
+        const DatabaseState before = DatabaseState::read(embedded());
         std::vector<std::pair<std::string, DatabaseState>> doneDespiteFailure;
         const SweepFigures figures = faults.run(
             [&] {
@@ -78,7 +78,7 @@ protected:
                 operation();
             },
             [&](const db::FaultPlan &plan) {
-                const DatabaseState after = DatabaseState::read(*connection);
+                const DatabaseState after = DatabaseState::read(embedded());
                 const bool untouched = after.tablesChangedSince(before).isEmpty();
                 EXPECT_TRUE(toldOf(plan)) << shown();
                 EXPECT_TRUE(!untouched || successText.isEmpty() || !feedback.told(successText)) << shown();
@@ -87,10 +87,10 @@ protected:
                     checkMore(plan);
                 if (!untouched) {
                     doneDespiteFailure.emplace_back(reliability::describeFailure(plan), after);
-                    original.restoreInto(*connection);
+                    original.restoreInto(embedded());
                 }
             });
-        const DatabaseState complete = DatabaseState::read(*connection);
+        const DatabaseState complete = DatabaseState::read(embedded());
         for (const auto &[failure, state] : doneDespiteFailure)
             EXPECT_EQ(state.tablesCountedDifferentlyFrom(complete).join(QStringLiteral(", ")).toStdString(), "")
                 << failure << " left part of the command done";
@@ -250,7 +250,7 @@ TEST_F(FaultInjection, IncludeManyAddressesLeavesNothingBehindWhereverItFails)
             dialog.reject();
     });
     const auto includeChamberOne = [&] {
-        inDetail(inventory, [&] { faults.underPlan(*connection, [&] { command("B_IncluirVarios")->click(); }); });
+        inDetail(inventory, [&] { faults.underPlan(embedded(), [&] { command("B_IncluirVarios")->click(); }); });
     };
     const auto addresses = [&] {
         return scalar(QStringLiteral("select count(*) from korva_pcp.inventario_endereco where id_inventario = %1")

@@ -22,8 +22,10 @@ protected:
     // connection (the webhook log's) opens as the host's session does.
     void synchroniseWithSessionRows(const QString &password = QStringLiteral("senha"));
     QVariant scalar(const QString &sql) { return connection->scalar(sql); }
+    // The connection as the embedded store's, for the suites that test that store itself.
+    db::SqliteConnection &embedded() { return dynamic_cast<db::SqliteConnection &>(*connection); }
 
     testing_support::ScriptedMessageService messages;
     testing_support::PlantDatabase plant;
-    std::unique_ptr<db::SqliteConnection> connection;
+    std::unique_ptr<db::Connection> connection;
 };

@@ -26,10 +26,20 @@ void onServer(const QString &sql)
 } // namespace
 
 ServerDatabase::ServerDatabase()
+    : ServerDatabase(QStringLiteral("TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'"))
+{
+}
+
+ServerDatabase::ServerDatabase(const QString &creation)
     : name_(QStringLiteral("korva_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++created))
 {
     onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
-    onServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'").arg(name_));
+    onServer(QStringLiteral("CREATE DATABASE %1 %2").arg(name_, creation));
+}
+
+std::unique_ptr<ServerDatabase> ServerDatabase::copyOf(const ServerDatabase &source)
+{
+    return std::unique_ptr<ServerDatabase>(new ServerDatabase(QStringLiteral("TEMPLATE ") + source.name_));
 }
 
 ServerDatabase::~ServerDatabase()
