@@ -11,6 +11,11 @@
 #include "SubqueryAliasRewriter.h"
 #include "UnsupportedConstructs.h"
 
+#include "SqlTokenizer.h"
+#include "TokenNavigation.h"
+
+#include <QRegularExpression>
+#include <QSet>
 #include <atomic>
 
 namespace db::dialect {
@@ -23,6 +28,30 @@ quint64 translationCount() { return translations.load(); }
 
 namespace {
 
+// Oracle keeps unquoted names in upper case, so "NAME" is the name NAME; PostgreSQL keeps them in lower case.
+// Such a quoted name (a filter's or an ordering's column) is written bare for the server, or quoted in lower
+// case when it is a keyword.
+QString foldQuotedUpperCaseNames(const QString &sql)
+{
+    static const QRegularExpression upperCaseName(QStringLiteral("^[A-Z][A-Z0-9_$#]*$"));
+    static const QSet<QString> reserved = {QStringLiteral("USER"), QStringLiteral("TABLE"), QStringLiteral("COLUMN"),
+                                           QStringLiteral("DEFAULT"), QStringLiteral("CHECK"), QStringLiteral("LIMIT"),
+                                           QStringLiteral("OFFSET"), QStringLiteral("ONLY"), QStringLiteral("CAST")};
+    QVector<Token> tokens = tokenize(sql);
+    bool changed = false;
+    for (Token &token : tokens) {
+        if (!token.is(TokenKind::QuotedIdentifier))
+            continue;
+        const QString name = token.text.mid(1, token.text.size() - 2);
+        if (!upperCaseName.match(name).hasMatch())
+            continue;
+        const Token bare{TokenKind::Identifier, name};
+        token.text = isKeyword(bare) || reserved.contains(name) ? QLatin1Char('"') + name.toLower() + QLatin1Char('"') : name;
+        changed = true;
+    }
+    return changed ? join(tokens) : sql;
+}
+
 QString translate(const QString &oracleSql, const HostNames &host, const FunctionLookup &isFunction, Target target)
 {
     ++translations;
@@ -30,7 +59,7 @@ QString translate(const QString &oracleSql, const HostNames &host, const Functio
         return *roleCall;
     rejectUnsupportedConstructs(oracleSql);
     const FunctionLookup lookup = isFunction ? isFunction : [](const QString &) { return false; };
-    QString sql = target == Target::Postgres ? rewriteDecodes(oracleSql) : oracleSql;
+    QString sql = target == Target::Postgres ? rewriteDecodes(foldQuotedUpperCaseNames(oracleSql)) : oracleSql;
     sql = rewriteNames(sql, host, lookup, target);
     sql = rewriteRowLimits(sql, target);
     sql = rewriteOperators(sql, target);

@@ -178,6 +178,8 @@ TEST(OracleTranslator, WritesTheServersFormsWhereItsTypingDiffers)
          "SELECT korva.set_role('KORVA_USER', 's3nha')"},
         {"row limit of a UNION member", "select a from t where rownum = 1 union all select b from u",
          "(select a from t where 1 = 1 LIMIT 1) union all select b from u"},
+        {"Oracle's upper-case quoted names are the server's folded ones", R"(select a "VALOR", b "Valor", c "USER" from t where "DESCRICAO_SITUACAO" = 1 order by "VALOR")",
+         R"(select a VALOR, b "Valor", c "user" from t where DESCRICAO_SITUACAO = 1 order by VALOR)"},
         {"row lock without waiting", "select situacao from t for update nowait", "select situacao from t FOR UPDATE NOWAIT"},
         {"IS DISTINCT FROM a subquery is no FROM item", "select a from t where a is distinct from (select 1 from dual)",
          "select a from t where a is distinct from (select 1 from dual)"},

@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/Connection.h"
 #include "host/standin/NativeSql.h"
+#include "support/Backend.h"
 
 #include <QStringList>
 
@@ -33,20 +34,49 @@ inline QString postingKeys(db::Connection &connection, qlonglong inventory)
 }
 
 // The host's stock package refuses every posting ("INSERT") or every removal of one ("DELETE"), as a closed
-// stock period would.
+// stock period would: a trigger of the store at hand.
 inline void refuseStockPostings(db::Connection &connection, const char *event)
 {
+    if (testing_support::onServer()) {
+        connection.executeNative(QStringLiteral("CREATE FUNCTION public.refuse_stock_postings() RETURNS trigger"
+                                                " LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION '%2'; END$$;"
+                                                "CREATE TRIGGER refuse_stock_postings BEFORE %1 ON"
+                                                " \"korva_pcp.movimento_estoque\" FOR EACH ROW"
+                                                " EXECUTE FUNCTION public.refuse_stock_postings()")
+                                     .arg(QLatin1String(event), kStockClosed));
+        return;
+    }
     connection.executeNative(QStringLiteral("CREATE TRIGGER refuse_stock_postings BEFORE %1 ON"
                                             " \"korva_pcp.movimento_estoque\" BEGIN SELECT RAISE(ABORT, '%2'); END")
                                  .arg(QLatin1String(event), kStockClosed));
+}
+
+// What the failing commit below says: the store's own words, and the readable message registered for them.
+inline QString failedCommitError()
+{
+    return testing_support::onServer() ? QStringLiteral("ORA-02291") : QStringLiteral("FOREIGN KEY constraint failed");
+}
+inline QString failedCommitMessage()
+{
+    return testing_support::onServer() ? QStringLiteral("Registro relacionado não cadastrado no sistema.")
+                                       : QStringLiteral("Registro relacionado não cadastrado ou com dependentes.");
 }
 
 // Every transaction that writes an inventory into the state fails at its COMMIT, and only there: the write
 // leaves a row whose deferred foreign key points at no inventory.
 inline void failCommitsThatSetState(db::Connection &connection, int state)
 {
-    connection.executeNative(QStringLiteral("CREATE TABLE commit_check (ID_INVENTARIO NUMBER REFERENCES"
+    connection.executeNative(QStringLiteral("CREATE TABLE commit_check (ID_INVENTARIO NUMERIC REFERENCES"
                                             " \"korva_pcp.inventario\" (ID_INVENTARIO) DEFERRABLE INITIALLY DEFERRED)"));
+    if (testing_support::onServer()) {
+        connection.executeNative(QStringLiteral("CREATE FUNCTION public.fail_commit() RETURNS trigger LANGUAGE plpgsql"
+                                                " AS $$BEGIN INSERT INTO commit_check VALUES (-1); RETURN NEW; END$$;"
+                                                "CREATE TRIGGER fail_commit AFTER UPDATE OF SITUACAO ON"
+                                                " \"korva_pcp.inventario\" FOR EACH ROW WHEN (NEW.SITUACAO = %1)"
+                                                " EXECUTE FUNCTION public.fail_commit()")
+                                     .arg(state));
+        return;
+    }
     connection.executeNative(QStringLiteral("CREATE TRIGGER fail_commit AFTER UPDATE OF SITUACAO ON"
                                             " \"korva_pcp.inventario\" WHEN NEW.SITUACAO = %1"
                                             " BEGIN INSERT INTO commit_check VALUES (-1); END")

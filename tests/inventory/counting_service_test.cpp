@@ -92,7 +92,7 @@ TEST_F(CountingService, RefusalsAndFailuresChangeNothing)
              posting_plant::failCommitsThatSetState(t.database(), 1);
              return id;
          },
-         &CountingService::start, Outcome::Kind::Failed, QStringLiteral("FOREIGN KEY constraint failed")},
+         &CountingService::start, Outcome::Kind::Failed, posting_plant::failedCommitError()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

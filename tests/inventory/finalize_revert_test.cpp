@@ -594,7 +594,7 @@ TEST_F(FinalizeRevert, AFailingCommitOfTheFinalizationShowsTheErrorAndNoSuccessB
         EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), 1);
         EXPECT_TRUE(command("B_FinalizarContagem")->isEnabled());
     });
-    EXPECT_TRUE(error.contains(QStringLiteral("Registro relacionado não cadastrado ou com dependentes."))) << error.toStdString();
+    EXPECT_TRUE(error.contains(posting_plant::failedCommitMessage())) << error.toStdString();
     EXPECT_FALSE(messages.shownTexts().join('|').contains(QStringLiteral("com sucesso")));
     EXPECT_EQ(state(), 1);
     EXPECT_EQ(postings(), 0);
@@ -612,7 +612,7 @@ TEST_F(FinalizeRevert, AFailingCommitOfTheRevertShowsTheErrorAndNoSuccessBox)
         command("B_DesfazFinalizacao")->click();
         ASSERT_EQ(messages.shown().size(), 2);
         EXPECT_EQ(messages.shown()[1].caption, inventory::captionError());
-        EXPECT_TRUE(messages.shown()[1].text.contains(QStringLiteral("FOREIGN KEY constraint failed")))
+        EXPECT_TRUE(messages.shown()[1].text.contains(posting_plant::failedCommitError()))
             << messages.shown()[1].text.toStdString();
         EXPECT_EQ(table().fieldByName(QStringLiteral("SITUACAO")).asInteger(), 2);
     });

@@ -1,4 +1,5 @@
 #include "InventoryFixture.h"
+#include "support/Backend.h"
 
 #include "db/DbError.h"
 #include "framework/DataGridWidget.h"
@@ -148,6 +149,8 @@ TEST_F(InventoryItems, IncludingAllProductsOfTheWarehouseFillsTheList)
 
 TEST_F(InventoryItems, StartedProductWithCountsCannotBeDeleted)
 {
+    if (testing_support::onServer())
+        GTEST_SKIP() << "watches the statements through the embedded store's own statement log";
     const QVariant counted = scalar("select min(ic.id_inventario_produto) from korva_pcp.inventario_contagem ic"
                                     " join korva_pcp.inventario_produto ip"
                                     " on ip.id_inventario_produto = ic.id_inventario_produto"

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kStockClosed},
         Failure{"commit_failing_after_the_document_went_out",
                 [](PostingService &t) { failCommitsThatSetState(t.database(), 2); }, true, Outcome::Kind::Failed,
-                QStringLiteral("FOREIGN KEY constraint failed")},
+                failedCommitError()},
         Failure{"finalizing_an_inventory_finalized_elsewhere", [](PostingService &t) { t.markFinalized(); }, true,
                 Outcome::Kind::StateChanged, kStateChanged},
         Failure{"reverting_a_started_inventory", [](PostingService &) {}, false, Outcome::Kind::StateChanged,
