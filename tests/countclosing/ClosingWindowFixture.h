@@ -40,9 +40,9 @@ protected:
     int state() { return stored("select situacao from korva_pcp.inventario where id_inventario = :i").toInt(); }
     QString marks()
     {
-        return stored("select group_concat(atualizar, '') from (select atualizar from korva_pcp.inventario_produto"
-                      " where id_inventario = :i order by sequencial_produto)")
-            .toString();
+        return joined("select atualizar from korva_pcp.inventario_produto where id_inventario = :i"
+                      " order by sequencial_produto",
+                      {{QStringLiteral("i"), inventory}}, QString());
     }
 
     // The product codes of a grid's rows, each followed by the number of reading lines beneath it when shown.

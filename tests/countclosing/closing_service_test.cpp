@@ -4,6 +4,7 @@
 #include "inventory/CountClosingService.h"
 #include "inventory/PostingPlant.h"
 #include "support/LibraryFixture.h"
+#include "support/RefusingTrigger.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ protected:
     }
     QString marks()
     {
-        return stored("select group_concat(sequencial_produto || '=' || nvl(to_char(atualizar), '-'), ' ') from"
-                      " (select * from korva_pcp.inventario_produto where id_inventario = :i order by sequencial_produto)")
-            .toString();
+        return joined("select sequencial_produto || '=' || nvl(to_char(atualizar), '-') from korva_pcp.inventario_produto"
+                      " where id_inventario = :i order by sequencial_produto",
+                      {{QStringLiteral("i"), inventory}}, QStringLiteral(" "));
     }
     void setMarks(const QString &values)
     {
@@ -72,8 +73,9 @@ TEST_F(ClosingService, MarksOneProductAtOnceAndAllOfThemByMode)
 TEST_F(ClosingService, MarkingAllIsAllOrNothing)
 {
     setMarks("0");
-    connection->executeNative("CREATE TRIGGER refuse_mark BEFORE UPDATE OF ATUALIZAR ON \"korva_pcp.inventario_produto\""
-                              " WHEN NEW.SEQUENCIAL_PRODUTO = 10 BEGIN SELECT RAISE(ABORT, 'ORA-20001: bloqueado'); END");
+    testing_support::refuseWrites(*connection, QStringLiteral("refuse_mark"), QStringLiteral("UPDATE OF ATUALIZAR"),
+                                  QStringLiteral("korva_pcp.inventario_produto"), QStringLiteral("ORA-20001: bloqueado"),
+                                  QStringLiteral("NEW.SEQUENCIAL_PRODUTO = 10"));
     EXPECT_ANY_THROW(service().markAll(double(inventory), {{"1", "0"}, {"3", "0"}, {"10", "0"}},
                                        CountClosingService::MarkMode::Set));
     EXPECT_EQ(marks(), "1=0 3=0 6=0 9=0 10=0 11=0");
@@ -148,7 +150,8 @@ TEST_F(ClosingService, AFailingProcedureLeavesStockRowAndMarksAsTheyWere)
     EXPECT_EQ(marks(), "1=1 3=1 6=1 9=1 10=1 11=1");
     EXPECT_FALSE(connection->inTransaction());
 
-    connection->executeNative("DROP TRIGGER refuse_stock_postings");
+    testing_support::dropRefusal(*connection, QStringLiteral("refuse_stock_postings"),
+                                 QStringLiteral("korva_pcp.movimento_estoque"));
     ASSERT_TRUE(service().close(double(inventory), 1).isDone());
     const QStringList closedBalances = balances();
     posting_plant::refuseStockPostings(*connection, "DELETE");

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "host/standin/NativeSql.h"
 #include "support/Backend.h"
+#include "support/RefusingTrigger.h"
 
 #include <QStringList>
 
@@ -34,21 +35,11 @@ inline QString postingKeys(db::Connection &connection, qlonglong inventory)
 }
 
 // The host's stock package refuses every posting ("INSERT") or every removal of one ("DELETE"), as a closed
-// stock period would: a trigger of the store at hand.
+// stock period would.
 inline void refuseStockPostings(db::Connection &connection, const char *event)
 {
-    if (testing_support::onServer()) {
-        connection.executeNative(QStringLiteral("CREATE FUNCTION public.refuse_stock_postings() RETURNS trigger"
-                                                " LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION '%2'; END$$;"
-                                                "CREATE TRIGGER refuse_stock_postings BEFORE %1 ON"
-                                                " \"korva_pcp.movimento_estoque\" FOR EACH ROW"
-                                                " EXECUTE FUNCTION public.refuse_stock_postings()")
-                                     .arg(QLatin1String(event), kStockClosed));
-        return;
-    }
-    connection.executeNative(QStringLiteral("CREATE TRIGGER refuse_stock_postings BEFORE %1 ON"
-                                            " \"korva_pcp.movimento_estoque\" BEGIN SELECT RAISE(ABORT, '%2'); END")
-                                 .arg(QLatin1String(event), kStockClosed));
+    testing_support::refuseWrites(connection, QStringLiteral("refuse_stock_postings"), QLatin1String(event),
+                                  QStringLiteral("korva_pcp.movimento_estoque"), kStockClosed);
 }
 
 // What the failing commit below says: the store's own words, and the readable message registered for them.

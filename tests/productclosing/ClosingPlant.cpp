@@ -1,5 +1,6 @@
 #include "ClosingPlant.h"
 
+#include "db/Types.h"
 #include "host/standin/NativeSql.h"
 
 namespace closing_plant {
@@ -38,10 +39,11 @@ void release(db::Connection &connection, qint64 inventory, int count)
 {
     connection.executeNative(QStringLiteral("INSERT INTO \"korva_pcp.controle_contagem_inventario\""
                                             " (ID_CONTROLE_CONTAGEM_INVENTARI, ID_INVENTARIO, NUMERO_CONTAGEM_LIBERADA,"
-                                            " DATA_LIBERACAO, USUARIO_LIBERACAO) VALUES (%1, %2, %3, datetime('now'), 'KORVA')")
+                                            " DATA_LIBERACAO, USUARIO_LIBERACAO) VALUES (%1, %2, %3, '%4', 'KORVA')")
                                  .arg(next(connection, "korva_pcp.sq_controle_contagem_inventari"))
                                  .arg(inventory)
-                                 .arg(count));
+                                 .arg(count)
+                                 .arg(standin::now()));
 }
 
 qint64 inventoryProduct(db::Connection &connection, qint64 inventory, qint64 product)
@@ -61,14 +63,15 @@ void count(db::Connection &connection, qint64 inventory, qint64 product, qint64 
                                             " ID_INVENTARIO_PRODUTO, NUMERO_CONTAGEM, ID_LOTE_ENTRADA, ID_ENDERECO_ALMOXARIFADO,"
                                             " ID_PALLET, ID_INVENTARIO_CONTAGEM_PALLET, DATA_LEITURA, USUARIO_LEITURA)"
                                             " VALUES (%1, %2, %3, %4, nullif(%5, 0), nullif(%6, 0), nullif(%7, 0),"
-                                            " datetime('now'), 'COLETOR')")
+                                            " '%8', 'COLETOR')")
                                  .arg(next(connection, "korva_pcp.sq_inventario_contagem"))
                                  .arg(inventoryProduct(connection, inventory, product))
                                  .arg(number)
                                  .arg(label)
                                  .arg(address)
                                  .arg(pallet)
-                                 .arg(palletRecord));
+                                 .arg(palletRecord)
+                                 .arg(standin::now()));
 }
 
 qint64 palletRecord(db::Connection &connection, qint64 inventory)
@@ -78,11 +81,12 @@ qint64 palletRecord(db::Connection &connection, qint64 inventory)
                                             " (ID_INVENTARIO_CONTAGEM_PALLET, NUMERO_CONTAGEM, ID_PALLET, ID_INVENTARIO_ENDERECO,"
                                             " SEQUENCIAL_PRODUTO, VOLUME, PESO, DATA_PRODUCAO, DATA_VALIDADE, DATA_CRIACAO,"
                                             " USUARIO_CRIACAO) SELECT %1, 1, 502, ID_INVENTARIO_ENDERECO, 9002, 2, 11,"
-                                            " '2026-01-01 00:00:00', '2026-06-01 00:00:00', datetime('now'), 'OPERADOR'"
+                                            " '2026-01-01 00:00:00', '2026-06-01 00:00:00', '%3', 'OPERADOR'"
                                             " FROM \"korva_pcp.inventario_endereco\" WHERE ID_INVENTARIO = %2"
                                             " AND ID_ENDERECO_ALMOXARIFADO = 9102")
                                  .arg(id)
-                                 .arg(inventory));
+                                 .arg(inventory)
+                                 .arg(standin::now()));
     return id;
 }
 
@@ -94,13 +98,14 @@ qint64 startedInventory(db::Connection &connection, Operation operation)
 {
     const qint64 id = next(connection, "korva_pcp.sq_inventario");
     const char kind = operation == Operation::PalletCorrection ? 'P' : 'I';
+    const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
     connection.executeNative(QStringLiteral("INSERT INTO \"korva_pcp.inventario\" (ID_INVENTARIO, DATA, CODIGO_ALMOXARIFADO,"
                                             " SITUACAO, TIPO_OPERACAO, CODIGO_OPERACAO, DATA_INICIO_CONTAGEM, CUSTO_MEDIO)"
-                                            " VALUES (%1, date('now', '-1 day') || ' 00:00:00', 900, 1, '%2', %3,"
-                                            " datetime('now', '-1 day'), 0)")
+                                            " VALUES (%1, '%4', 900, 1, '%2', %3, '%5', 0)")
                                  .arg(id)
                                  .arg(QLatin1Char(kind))
-                                 .arg(int(operation)));
+                                 .arg(int(operation))
+                                 .arg(db::toStoredDateTime(yesterday.date().startOfDay()), db::toStoredDateTime(yesterday)));
     for (const qint64 address : {9101, 9102, 9103})
         connection.executeNative(QStringLiteral("INSERT INTO \"korva_pcp.inventario_endereco\" (ID_INVENTARIO_ENDERECO,"
                                                 " ID_INVENTARIO, CODIGO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO)"

@@ -38,11 +38,12 @@ protected:
     }
     QString releases()
     {
-        return stored(QStringLiteral("SELECT group_concat(NUMERO_CONTAGEM_LIBERADA || ':' || USUARIO_LIBERACAO || ':' ||"
-                                     " coalesce(REENDERECAR, 0), ' ') FROM (SELECT * FROM"
-                                     " \"korva_pcp.controle_contagem_inventario\" WHERE ID_INVENTARIO = %1"
-                                     " ORDER BY NUMERO_CONTAGEM_LIBERADA)"))
-            .toString();
+        return standin::joined(*connection,
+                               QStringLiteral("SELECT NUMERO_CONTAGEM_LIBERADA || ':' || USUARIO_LIBERACAO || ':' ||"
+                                              " coalesce(REENDERECAR, 0) FROM \"korva_pcp.controle_contagem_inventario\""
+                                              " WHERE ID_INVENTARIO = %1 ORDER BY NUMERO_CONTAGEM_LIBERADA")
+                                   .arg(inventory),
+                               QStringLiteral(" "));
     }
     Outcome finalize(int count)
     {

@@ -2,6 +2,7 @@
 // tabs and views, the marks written from its grids, and releasing and finalizing from its toolbar.
 #include "ClosingFixture.h"
 #include "host/standin/NativeSql.h"
+#include "support/RefusingTrigger.h"
 
 #include "framework/DataGridWidget.h"
 #include "inventory/Captions.h"
@@ -322,9 +323,9 @@ TEST_F(ClosingWindow, AMarkTheDatabaseRefusesReachesTheErrorWindowAndTheGridKeep
     start(Operation::Product);
     recountToTheLast();
     open(inventory);
-    connection->executeNative(QStringLiteral("CREATE TRIGGER refuse_marks BEFORE UPDATE ON"
-                                             " \"korva_pcp.temp_contagem_endereco_pallet\""
-                                             " BEGIN SELECT RAISE(ABORT, 'ORA-20300: marca recusada'); END"));
+    testing_support::refuseWrites(*connection, QStringLiteral("refuse_marks"), QStringLiteral("UPDATE"),
+                                  QStringLiteral("korva_pcp.temp_contagem_endereco_pallet"),
+                                  QStringLiteral("ORA-20300: marca recusada"));
     QString shown;
     messages.onModal([&shown](QDialog &dialog) {
         shown = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
@@ -340,9 +341,9 @@ TEST_F(ClosingWindow, MarkingAllLinesWritesAllOrNoneAndTheGridShowsWhatIsStored)
 {
     open(start(Operation::Product));
     ASSERT_EQ(productLines(), "90001 - S 90002 - S");
-    connection->executeNative(QStringLiteral("CREATE TRIGGER refuse_marks BEFORE UPDATE ON"
-                                             " \"korva_pcp.temp_contagem_endereco_pallet\" WHEN NEW.SEQUENCIAL_PRODUTO = 9002"
-                                             " BEGIN SELECT RAISE(ABORT, 'ORA-00054: recurso ocupado'); END"));
+    testing_support::refuseWrites(*connection, QStringLiteral("refuse_marks"), QStringLiteral("UPDATE"),
+                                  QStringLiteral("korva_pcp.temp_contagem_endereco_pallet"),
+                                  QStringLiteral("ORA-00054: recurso ocupado"), QStringLiteral("NEW.SEQUENCIAL_PRODUTO = 9002"));
     EXPECT_THROW(window->MarcaTodos(inventory::closing::MarkAll::Select), std::exception);
     EXPECT_EQ(marks(), "95001:0 95002:0 95003:0 95004:0 95005:0 95006:0 95007:0");
     EXPECT_EQ(joined(window->lines().Q_Contagem, {"ATUALIZAR_CONFORME_CONTAGEM"}, ' '), "0 0");
@@ -352,9 +353,9 @@ TEST_F(ClosingWindow, MarkingAllLinesWritesAllOrNoneAndTheGridShowsWhatIsStored)
 TEST_F(ClosingWindow, AFailedReleaseIsShownAndTheWindowStaysOpen)
 {
     open(start(Operation::Address));
-    connection->executeNative(QStringLiteral("CREATE TRIGGER refuse_release BEFORE INSERT ON"
-                                             " \"korva_pcp.controle_contagem_inventario\""
-                                             " BEGIN SELECT RAISE(ABORT, 'ORA-20200: liberação recusada'); END"));
+    testing_support::refuseWrites(*connection, QStringLiteral("refuse_release"), QStringLiteral("INSERT"),
+                                  QStringLiteral("korva_pcp.controle_contagem_inventario"),
+                                  QStringLiteral("ORA-20200: liberação recusada"));
     messages.answer(QMessageBox::Yes);
     window->B_LiberarContagem()->click();
     ASSERT_EQ(messages.shown().size(), 2);

@@ -35,3 +35,14 @@ void LibraryFixture::synchroniseWithSessionRows(const QString &password)
                       {"*BDE*DEFAULT COMPANY", "1"}});
     synchronise();
 }
+
+QString LibraryFixture::joined(const QString &sql, const QVariantMap &parameters, const QString &separator)
+{
+    auto statement = connection->prepare(sql);
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+        statement->bind(it.key(), it.value());
+    QStringList values;
+    while (statement->step())
+        values << statement->value(0).toString();
+    return values.join(separator);
+}

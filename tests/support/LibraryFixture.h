@@ -22,6 +22,8 @@ protected:
     // connection (the webhook log's) opens as the host's session does.
     void synchroniseWithSessionRows(const QString &password = QStringLiteral("senha"));
     QVariant scalar(const QString &sql) { return connection->scalar(sql); }
+    // The first column of every row of an Oracle-dialect query, as texts joined by the separator.
+    QString joined(const QString &sql, const QVariantMap &parameters, const QString &separator);
     // The connection as the embedded store's, for the suites that test that store itself.
     db::SqliteConnection &embedded() { return dynamic_cast<db::SqliteConnection &>(*connection); }
 
