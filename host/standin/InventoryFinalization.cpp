@@ -17,7 +17,8 @@ QList<StockPosting> postingsFrom(const QList<QVariantList> &amounts)
     return postings;
 }
 
-// Counted amount per product of the inventory: its distinct labels read in the count.
+// Counted amount per product of the inventory: its distinct labels read in the count. A read without count
+// number belongs to count 1; the condition is spelled out so that a server's planner can estimate it.
 QList<StockPosting> labelCounts(db::Connection &connection, const InventoryRecord &inventory, qint64 count)
 {
     return postingsFrom(rows(
@@ -32,7 +33,7 @@ QList<StockPosting> labelCounts(db::Connection &connection, const InventoryRecor
             " LEFT JOIN (SELECT DISTINCT ic.ID_INVENTARIO_PRODUTO, ic.ID_LOTE_ENTRADA"
             "   FROM \"korva_pcp.inventario_contagem\" ic"
             "   JOIN \"korva_pcp.inventario_produto\" owner ON owner.ID_INVENTARIO_PRODUTO = ic.ID_INVENTARIO_PRODUTO"
-            "   WHERE owner.ID_INVENTARIO = :id AND coalesce(ic.NUMERO_CONTAGEM, 1) = :contagem) counted"
+            "   WHERE owner.ID_INVENTARIO = :id AND (ic.NUMERO_CONTAGEM = :contagem OR (ic.NUMERO_CONTAGEM IS NULL AND :contagem = 1))) counted"
             "   ON counted.ID_INVENTARIO_PRODUTO = ip.ID_INVENTARIO_PRODUTO"
             " LEFT JOIN \"korva_pcp.lote_entrada\" le ON le.ID_LOTE_ENTRADA = counted.ID_LOTE_ENTRADA"
             " WHERE ip.ID_INVENTARIO = :id"
