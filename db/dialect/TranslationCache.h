@@ -13,6 +13,7 @@ public:
     explicit TranslationCache(Target target) : target_(target) {}
 
     void setHostNames(HostNames names);
+    const HostNames &hostNames() const { return hostNames_; }
     void clear() { translations_.clear(); }
     QString translate(const QString &oracleSql, const FunctionLookup &isFunction);
 

@@ -163,11 +163,7 @@ void PostgresConnection::ensureOracleCompatibility()
     }
 }
 
-void PostgresConnection::setHostNames(dialect::HostNames names)
-{
-    hostNames_ = names;
-    translations_.setHostNames(std::move(names));
-}
+void PostgresConnection::setHostNames(dialect::HostNames names) { translations_.setHostNames(std::move(names)); }
 
 QString PostgresConnection::translate(const QString &oracleSql)
 {
@@ -247,13 +243,13 @@ double PostgresConnection::currentSequenceValue(const QString &sequenceName)
 
 std::unique_ptr<Statement> PostgresConnection::prepareNative(const QString &sql)
 {
-    return std::make_unique<PostgresStatement>(*this, dialect::adaptNativeToPostgres(sql, hostNames_));
+    return std::make_unique<PostgresStatement>(*this, dialect::adaptNativeToPostgres(sql, translations_.hostNames()));
 }
 
 void PostgresConnection::executeNative(const QString &sql)
 {
     synchroniseSessionUser();
-    postgres::run(handle_, dialect::adaptNativeToPostgres(sql, hostNames_));
+    postgres::run(handle_, dialect::adaptNativeToPostgres(sql, translations_.hostNames()));
 }
 
 pg_conn *PostgresConnection::autonomousSession()
@@ -267,7 +263,7 @@ pg_conn *PostgresConnection::autonomousSession()
 
 void PostgresConnection::executeAutonomous(const QString &sql)
 {
-    postgres::run(autonomousSession(), dialect::adaptNativeToPostgres(sql, hostNames_));
+    postgres::run(autonomousSession(), dialect::adaptNativeToPostgres(sql, translations_.hostNames()));
 }
 
 std::pair<qint64, qint64> PostgresConnection::reserveSequenceValues(const QString &sequenceName, qint64 count)

@@ -69,7 +69,6 @@ private:
     QString connectionString_;
     pg_conn *handle_ = nullptr;
     pg_conn *autonomous_ = nullptr;
-    dialect::HostNames hostNames_;
     dialect::TranslationCache translations_{dialect::Target::Postgres};
     QHash<QString, double> currentValues_;
     QString sessionUser_;

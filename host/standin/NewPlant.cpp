@@ -2,7 +2,6 @@
 
 #include "StandinDatabase.h"
 #include "db/DbError.h"
-#include "db/postgres/PostgresConnection.h"
 
 #include <QFile>
 
@@ -40,11 +39,7 @@ QStringList createPlant(const QString &path, DemoSize size)
 
 std::unique_ptr<db::Connection> openServerPlant(const QString &address, DemoSize size, bool &created)
 {
-    auto connection = db::PostgresConnection::open(address);
-    created = !hasServerSchema(*connection);
-    if (created)
-        createServerSchema(*connection);
-    installHostObjects(*connection);
+    auto connection = openServerDatabase(address, db::Session::defaultSession(), created);
     if (created)
         generateDemoData(*connection, size);
     return connection;

@@ -81,8 +81,15 @@ std::unique_ptr<db::Connection> openDatabase(const QString &name, db::Session &s
 {
     if (!db::PostgresConnection::isServerAddress(name))
         return open(name, session);
-    auto connection = db::PostgresConnection::open(name, session);
-    if (!hasServerSchema(*connection))
+    bool created = false;
+    return openServerDatabase(name, session, created);
+}
+
+std::unique_ptr<db::Connection> openServerDatabase(const QString &address, db::Session &session, bool &created)
+{
+    auto connection = db::PostgresConnection::open(address, session);
+    created = !hasServerSchema(*connection);
+    if (created)
         createServerSchema(*connection);
     installHostObjects(*connection);
     return connection;

@@ -20,6 +20,8 @@ std::unique_ptr<db::SqliteConnection> open(const QString &path, db::Session &ses
 // The same for a database file or a server address (postgresql://…); a server database without the
 // stand-in's schemas gets them.
 std::unique_ptr<db::Connection> openDatabase(const QString &name, db::Session &session = db::Session::defaultSession());
+// A server database opened so; created tells whether its schemas were created now.
+std::unique_ptr<db::Connection> openServerDatabase(const QString &address, db::Session &session, bool &created);
 
 // Registers the host's procedures and functions on the connection and creates its session-private tables.
 void installHostObjects(db::Connection &connection);
