@@ -85,15 +85,18 @@ class ClosingBench {
 public:
     ClosingBench(db::Connection &connection, int runs) : connection_(connection), runs_(runs) {}
 
-    // Opens the window on the inventory `runs` times against the snapshot block and the raw statements of
-    // the chamber list and the first tab's lines; leaves the last window open.
+    // Opens the window on the inventory once and then `runs` times against the snapshot block and the raw statements of
+    // the chamber list and the first tab's lines; leaves the last window open. The first opening writes the
+    // count's whole snapshot and is shown apart; the later ones find it and rewrite what changed.
     void measureOpening(const QString &name, qint64 inventory)
     {
+        connection_.executeNative(QStringLiteral("DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = %1")
+                                      .arg(inventory));
         std::vector<double> windowMs;
         std::vector<double> rawMs;
         std::vector<double> snapshotMs;
         int rows = 0;
-        for (int run = 0; run < runs_; ++run) {
+        for (int run = 0; run <= runs_; ++run) {
             window_.reset();
             windowMs.push_back(timed([&] {
                 window_ = std::make_unique<inventory::TF_FechamentoInventarioProduto>(connection_);
@@ -111,6 +114,9 @@ public:
                 std::fprintf(stderr, "%s: the window shows %d lines, the statement returns %d\n", qPrintable(name),
                              lines.Q_Contagem.recordCount(), rows);
         }
+        table.push_back({QStringLiteral("open: ") + name + QStringLiteral(", first of its count"), rows, windowMs.front(), 0,
+                         kGoalOpenMs});
+        windowMs.erase(windowMs.begin());
         table.push_back({QStringLiteral("open: ") + name, rows, bench::median(windowMs), bench::median(rawMs), kGoalOpenMs});
         table.push_back({QStringLiteral("  of which the snapshot block"), 0, bench::median(snapshotMs), 0, 0});
     }

@@ -36,6 +36,27 @@ QString sessionScript(const db::Connection &connection)
     return isServer(connection) ? server : embedded;
 }
 
+const QString kSnapshotLabelIndex = QStringLiteral("korva_pcp.temp_contagem_endereco_pallet_etiqueta");
+
+// Databases made before the snapshot kept one row per label and count lack its unique index, which replaces
+// the plain label index they had.
+void upgradeSchema(db::Connection &connection)
+{
+    connection.setHostNames(hostNames());
+    const bool server = isServer(connection);
+    const QString present = server ? QStringLiteral("SELECT to_regclass('%1') IS NOT NULL")
+                                   : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'");
+    if (scalar(connection, present.arg(kSnapshotLabelIndex)).toBool())
+        return;
+    const QString index = QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS \"%1\" ON \"korva_pcp.temp_contagem_endereco_pallet\""
+                                         " (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM)")
+                              .arg(kSnapshotLabelIndex);
+    connection.executeNative(server ? QStringLiteral("DROP INDEX IF EXISTS korva_pcp.temp_contagem_endereco_pallet_lote;")
+                                          + serverScript(index)
+                                    : QStringLiteral("DROP INDEX IF EXISTS \"korva_pcp.temp_contagem_endereco_pallet_lote\";")
+                                          + index);
+}
+
 } // namespace
 
 void createDatabase(const QString &path)
@@ -73,6 +94,7 @@ void createServerSchema(db::Connection &connection)
 std::unique_ptr<db::SqliteConnection> open(const QString &path, db::Session &session)
 {
     auto connection = db::SqliteConnection::open(path, session);
+    upgradeSchema(*connection);
     installHostObjects(*connection);
     return connection;
 }
@@ -91,6 +113,8 @@ std::unique_ptr<db::Connection> openServerDatabase(const QString &address, db::S
     created = !hasServerSchema(*connection);
     if (created)
         createServerSchema(*connection);
+    else
+        upgradeSchema(*connection);
     installHostObjects(*connection);
     return connection;
 }
@@ -102,6 +126,7 @@ db::dialect::HostNames hostNames()
             QStringLiteral("korva.set_role"),
             {QStringLiteral("korva.clausula_in"), QStringLiteral("korva.korva_session"),
              QStringLiteral("korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque"),
+             QStringLiteral("korva_pcp.pkg_inventario.etiqueta_contagem"),
              QStringLiteral("korva_fis.inconsistencia_contabilizacao")}};
 }
 

@@ -193,13 +193,17 @@ TEST(OracleTranslator, WritesTheServersFormsWhereItsTypingDiffers)
 }
 
 // The stand-in's own SQL on the server: its one-name host tables become the schemas' tables, the session's
-// private tables its temporary ones, SQLite's join-order hint an inner join, FROM subqueries get names.
+// private tables its temporary ones (emptied by TRUNCATE), SQLite's join-order hint an inner join, FROM subqueries
+// get names.
 TEST(NativeSqlAdapter, WritesTheStandInsSqlForTheServer)
 {
     const TranslationCase cases[] = {
         {"host table and package table", R"(SELECT * FROM "korva_pcp.inventario" i, "korva_pcp.pkg_x.tabela" t)",
          R"(SELECT * FROM korva_pcp.inventario i, korva_pcp."pkg_x.tabela" t)"},
-        {"session table", R"(DELETE FROM "korva.clausula_in")", R"(DELETE FROM pg_temp."korva.clausula_in")"},
+        {"session table", R"(DELETE FROM "korva.clausula_in" WHERE CHAVE = 1)",
+         R"(DELETE FROM pg_temp."korva.clausula_in" WHERE CHAVE = 1)"},
+        {"session table emptied", R"(DELETE FROM "korva.clausula_in"; DELETE FROM "korva_pcp.inventario")",
+         R"(TRUNCATE pg_temp."korva.clausula_in"; DELETE FROM korva_pcp.inventario)"},
         {"other quoted names and texts untouched", R"(SELECT "a.b", '"korva.x"' FROM t)",
          R"(SELECT "a.b", '"korva.x"' FROM t)"},
         {"cross join with a condition", "SELECT 1 FROM a CROSS JOIN b ON b.x = a.x JOIN c ON c.y = b.y",

@@ -1,4 +1,5 @@
 #include "StandinFixture.h"
+#include "support/Backend.h"
 
 namespace standin_tests {
 namespace {
@@ -66,26 +67,62 @@ TEST_F(CountSnapshotTest, OneLinePerLabelWithStockAndCountedSides)
               "1004 p3 ip92 stock -/-/- -x- count 101/1/- 1x20 pallet - -x- - flags 11 mark 00");
 }
 
-TEST_F(CountSnapshotTest, RegeneratingReplacesTheCountsRowsAndKeepsTheirMarks)
+// Regenerating rewrites only what changed: a label keeps its row and the marks the user gave it, a label no
+// longer in stock nor counted loses its row, and another count has rows of its own.
+TEST_F(CountSnapshotTest, RegeneratingKeepsEachLabelsRowAndMarks)
 {
     generate(1);
-    // Label 1001 gets a second, marked row after its unmarked one: the first row's marks are the ones kept.
+    const auto rowIds = [this] {
+        return joined(QStringLiteral("SELECT ID_LOTE_ENTRADA || ':' || ID_TEMP_CONTAGEM_ENDERECO"
+                                     " FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = 9"
+                                     " AND NUMERO_CONTAGEM = 1 AND ID_LOTE_ENTRADA <> 1004 ORDER BY ID_LOTE_ENTRADA"));
+    };
+    const QString before = rowIds();
     db->executeNative(QStringLiteral(
         "UPDATE \"korva_pcp.temp_contagem_endereco_pallet\" SET ATUALIZAR_CONFORME_CONTAGEM = 1, REENDERECAR = 1"
         " WHERE ID_LOTE_ENTRADA = 1002;"
         "UPDATE \"korva_pcp.temp_contagem_endereco_pallet\" SET REENDERECAR = 2 WHERE ID_LOTE_ENTRADA = 1003;"
-        "INSERT INTO \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM,"
-        " ATUALIZAR_CONFORME_CONTAGEM, REENDERECAR) VALUES (9, 1001, 1, 1, 1)"));
+        // Label 1002's first reading is corrected to the address it stands at; label 1004's reading is dropped.
+        "UPDATE \"korva_pcp.inventario_contagem\" SET ID_ENDERECO_ALMOXARIFADO = 101, ID_PALLET = 500"
+        " WHERE ID_LOTE_ENTRADA = 1002;"
+        "DELETE FROM \"korva_pcp.inventario_contagem\" WHERE ID_LOTE_ENTRADA = 1004"));
     generate(2);
     generate(1);
-    const QStringList first = snapshot(1);
-    ASSERT_EQ(first.size(), 4);
-    EXPECT_TRUE(first.at(0).endsWith(QStringLiteral("mark 00"))) << first.at(0).toStdString();
-    EXPECT_TRUE(first.at(1).endsWith(QStringLiteral("mark 11"))) << first.at(1).toStdString();
-    EXPECT_TRUE(first.at(2).endsWith(QStringLiteral("mark 02"))) << first.at(2).toStdString();
+    EXPECT_EQ(snapshot(1).join(QLatin1Char('\n')).toStdString(),
+              "1001 p1 ip91 stock 101/1/500 1x10 count 101/1/500 1x10 pallet 700 2x22.5 OPERADOR flags 11 mark 00\n"
+              "1002 p1 ip91 stock 101/1/500 1x12 count 101/1/500 1x12 pallet - -x- - flags 11 mark 11\n"
+              "1003 p2 ip- stock 102/1/- 4x5 count -/-/- -x- pallet - -x- - flags 11 mark 02");
+    EXPECT_EQ(rowIds(), before);
     // Nothing was counted in count 2: only the stock side, and no pallet totals.
-    EXPECT_EQ(snapshot(2).size(), 3);
-    EXPECT_TRUE(snapshot(2).at(0).contains(QStringLiteral("count -/-/- -x- pallet - -x-")));
+    const QStringList second = snapshot(2);
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_TRUE(second.at(0).contains(QStringLiteral("count -/-/- -x- pallet - -x-")));
+    EXPECT_TRUE(second.at(1).endsWith(QStringLiteral("mark 00")));
+}
+
+// A database made when the snapshot table had only a plain label index gets the one-row-per-label index when
+// it is opened, and the snapshot works on it.
+TEST_F(CountSnapshotTest, AnEarlierDatabaseGetsTheLabelIndexWhenOpened)
+{
+    const bool onServer = testing_support::onServer();
+    db->executeNative(onServer ? QStringLiteral("DROP INDEX korva_pcp.temp_contagem_endereco_pallet_etiqueta;"
+                                                "CREATE INDEX temp_contagem_endereco_pallet_lote"
+                                                " ON korva_pcp.temp_contagem_endereco_pallet (ID_INVENTARIO, ID_LOTE_ENTRADA)")
+                               : QStringLiteral("DROP INDEX \"korva_pcp.temp_contagem_endereco_pallet_etiqueta\";"
+                                                "CREATE INDEX \"korva_pcp.temp_contagem_endereco_pallet_lote\""
+                                                " ON \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, ID_LOTE_ENTRADA)"));
+    db = connect();
+    EXPECT_EQ(joined(onServer ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = 'korva_pcp'"
+                                               " AND tablename = 'temp_contagem_endereco_pallet'"
+                                               " AND (indexname LIKE '%etiqueta' OR indexname LIKE '%pallet_lote')")
+                              : QStringLiteral("SELECT name FROM sqlite_master"
+                                               " WHERE tbl_name = 'korva_pcp.temp_contagem_endereco_pallet'"
+                                               " AND (name LIKE '%etiqueta' OR name LIKE '%pallet_lote')"))
+                  .section(QLatin1Char('.'), -1),
+              QStringLiteral("temp_contagem_endereco_pallet_etiqueta"));
+    generate(1);
+    generate(1);
+    EXPECT_EQ(snapshot(1).size(), 4);
 }
 
 } // namespace

@@ -199,14 +199,9 @@ CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_contagem"
     ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, NUMERO_CONTAGEM, SEQUENCIAL_PRODUTO);
 CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_produto"
     ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, SEQUENCIAL_PRODUTO);
--- The count is part of the label index so that a new snapshot tells whether a marked row is its label's first
--- row of the count from the index alone.
-CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_lote"
+-- One row per label and count: a new snapshot rewrites only the rows that changed, and a row keeps its marks.
+CREATE UNIQUE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_etiqueta"
     ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM);
--- The few rows a user marked, so that a new snapshot finds the marks it keeps without reading every row.
-CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_marca"
-    ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, ID_LOTE_ENTRADA)
-    WHERE ATUALIZAR_CONFORME_CONTAGEM <> 0 OR REENDERECAR <> 0;
 
 -- Labels: boxes or lots in stock. In stock while CANCELADO = 0 and EXPEDIDO = 0.
 CREATE TABLE IF NOT EXISTS "korva_pcp.lote_entrada" (

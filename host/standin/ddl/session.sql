@@ -26,6 +26,14 @@ CREATE TEMP TABLE IF NOT EXISTS "korva_pcp.pkg_consulta_estoque.ppl_consulta_sal
 CREATE INDEX IF NOT EXISTS temp."korva_pcp.ppl_consulta_saldo_estoque_produto"
     ON "korva_pcp.pkg_consulta_estoque.ppl_consulta_saldo_estoque" (SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO);
 
+-- The labels of the snapshot pkg_inventario.gera_temp_contagem_endereco is writing, with their stock flag and
+-- their first counting row.
+CREATE TEMP TABLE IF NOT EXISTS "korva_pcp.pkg_inventario.etiqueta_contagem" (
+    ID_LOTE_ENTRADA        INTEGER PRIMARY KEY,
+    EM_ESTOQUE             NUMBER,
+    ID_INVENTARIO_CONTAGEM NUMBER
+);
+
 -- Accounting inconsistencies of the last failed operation, listed by the error window.
 CREATE TEMP TABLE IF NOT EXISTS "korva_fis.inconsistencia_contabilizacao" (
     CODIGO_EMPRESA NUMBER,
