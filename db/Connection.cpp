@@ -33,6 +33,15 @@ void Connection::callProcedure(const QString &name, const QVariantList &argument
     (*found)(*this, arguments);
 }
 
+Connection *Connection::reader()
+{
+    if (!reader_)
+        reader_ = openReader();
+    if (reader_)
+        reader_->setUserName(userName_);
+    return reader_.get();
+}
+
 QVariant Connection::scalar(const QString &oracleSql, const QVariantMap &parameters)
 {
     auto statement = prepare(oracleSql);

@@ -89,6 +89,11 @@ public:
     // The host's schemas and role function, which the translation of the host's SQL needs.
     virtual void setHostNames(dialect::HostNames names) = 0;
 
+    // A second session on the same database, for reading committed rows in another thread while this one
+    // works; nullptr when the store has none. Opened on first use and kept. It has the host's names and the
+    // user but none of this session's state: no session tables, host functions or uncommitted changes.
+    Connection *reader();
+
     // Called now and then while a long statement runs (empty: nothing), so that a window can keep
     // repainting; the callback must not use this connection.
     virtual void setProgressCallback(std::function<void()> callback) { Q_UNUSED(callback); }
@@ -126,8 +131,11 @@ protected:
     }
     // Lets the driver make a function known to its engine.
     virtual void installFunction(const QString &name, int argumentCount, const FunctionFn &function) = 0;
+    // A new session for reader(), or nullptr.
+    virtual std::unique_ptr<Connection> openReader() { return nullptr; }
 
 private:
+    std::unique_ptr<Connection> reader_;
     Session *session_;
     QString userName_;
     QHash<QString, QVariant> sessionValues_;

@@ -152,17 +152,27 @@ void Query::open()
         return;
     run(events_.beforeOpen);
     Connection &target = connection();
+    install(fetch(target), target);
+}
+
+Query::Fetched Query::fetch(Connection &target)
+{
     auto statement = prepareStatement(target);
     if (statement->columnCount() == 0)
         throw DbError(QStringLiteral("The statement of query '%1' returns no rows").arg(objectName()));
     FetchedCells rows = fetchRows(*statement);
+    return {std::move(statement), std::move(rows)};
+}
+
+void Query::install(Fetched fetched, Connection &home)
+{
     notifyResetStart();
-    adoptFields(*statement, rows);
-    rows_ = QueryRows(std::move(rows));
+    adoptFields(*fetched.statement, fetched.rows);
+    rows_ = QueryRows(std::move(fetched.rows));
     cursor_ = rows_.count() > 0 ? 0 : -1;
     bof_ = true;
     eof_ = rows_.count() == 0;
-    attachTo(target);
+    attachTo(home);
     setState(DatasetState::Browse);
     notifyResetEnd();
     run(events_.afterOpen);

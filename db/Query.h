@@ -73,6 +73,14 @@ public:
     DatasetEvents &events() { return events_; }
 
     void open();
+    // Opens the queries in their order, as open() does one by one, except that those marked
+    // setReadsStoredRowsOnly run meanwhile on the connection's reader in another thread. Without a reader,
+    // or inside a transaction (whose own changes only this session sees), they all run here. When one fails,
+    // none is opened and the first failure is thrown.
+    static void openTogether(const std::vector<Query *> &queries);
+    // The statement reads stored tables only (no session table, no host function), so openTogether may run
+    // it on another session of the database.
+    void setReadsStoredRowsOnly(bool storedOnly) { readsStoredRowsOnly_ = storedOnly; }
     void close();
     // Runs a statement or block that returns no rows.
     void execSQL();
@@ -171,6 +179,14 @@ private:
     void sqlChanged();
     std::unique_ptr<Statement> prepareStatement(Connection &target);
     FetchedCells fetchRows(Statement &statement);
+    // An open in two steps: the statement run and its rows read, which touches nothing a view sees and may
+    // happen in another thread; then the rows taken in, as a query of the home connection.
+    struct Fetched {
+        std::unique_ptr<Statement> statement;
+        FetchedCells rows;
+    };
+    Fetched fetch(Connection &target);
+    void install(Fetched fetched, Connection &home);
     void adoptFields(Statement &statement, FetchedCells &rows);
     void attachTo(Connection &connection);
     void detach();
@@ -195,6 +211,7 @@ private:
     bool paramsStale_ = false;
     UpdateSql *updateObject_ = nullptr;
     bool cachedUpdates_ = false;
+    bool readsStoredRowsOnly_ = false;
     DatasetEvents events_;
 
     std::vector<std::unique_ptr<Field>> fields_;

@@ -115,18 +115,16 @@ void TF_FechamentoContagemInventario::applyCommandRules()
 
 // ---- grids ----
 
-void TF_FechamentoContagemInventario::reopen(db::Query &query)
+void TF_FechamentoContagemInventario::closeWithParameters(db::Query &query)
 {
     query.close();
     query.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(idInventario_);
     query.param(QStringLiteral("NUMERO_CONTAGEM")).setAsInteger(selectedCount());
     query.param(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(qryInventario_->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
-    query.open();
 }
 
-void TF_FechamentoContagemInventario::reopenProducts(db::Query &query)
+void TF_FechamentoContagemInventario::setProductFormats(db::Query &query)
 {
-    reopen(query);
     for (const char *quantity : {"QUANTIDADE_CONTAGEM", "QUANTIDADE_DIFERENCA", "SALDO_QUANTIDADE"})
         query.fieldByName(QLatin1String(quantity)).setDisplayFormat(QStringLiteral(",00"));
     for (const char *weight : {"PESO_CONTAGEM", "PESO_DIFERENCA", "SALDO_PESO"})
@@ -135,14 +133,24 @@ void TF_FechamentoContagemInventario::reopenProducts(db::Query &query)
         query.fieldByName(kAtualizar).setReadOnly(!marksEditable_);
 }
 
+void TF_FechamentoContagemInventario::reopenProducts(db::Query &query)
+{
+    closeWithParameters(query);
+    query.open();
+    setProductFormats(query);
+}
+
 void TF_FechamentoContagemInventario::reopenGrids()
 {
-    reopenProducts(*qryFechamento_);
-    reopen(*qryFechamentoItem_);
-    qryFechamentoItem_->fieldByName(QStringLiteral("PESO")).setDisplayFormat(QStringLiteral(",#0.00"));
-    reopenProducts(*qryFechamentoFalhas_);
-    reopen(*qryFechamentoItemFalhas_);
-    qryFechamentoItemFalhas_->fieldByName(QStringLiteral("PESO")).setDisplayFormat(QStringLiteral(",#0.00"));
+    const std::vector<db::Query *> grids = {qryFechamento_, qryFechamentoItem_, qryFechamentoFalhas_,
+                                            qryFechamentoItemFalhas_};
+    for (db::Query *query : grids)
+        closeWithParameters(*query);
+    db::Query::openTogether(grids);
+    setProductFormats(*qryFechamento_);
+    setProductFormats(*qryFechamentoFalhas_);
+    for (db::Query *readings : {qryFechamentoItem_, qryFechamentoItemFalhas_})
+        readings->fieldByName(QStringLiteral("PESO")).setDisplayFormat(QStringLiteral(",#0.00"));
     expandProducts();
 }
 

@@ -65,6 +65,10 @@ TF_FechamentoContagemInventario::TF_FechamentoContagemInventario(QWidget *pOwner
     qryFechamento_->setCachedUpdates(true);
     qryFechamento_->events().afterPost = [this](db::Query &) { P_AtualizaMarca(); };
     qryInventario_->setCachedUpdates(true);
+    // The readings beneath the products come from stored tables alone: they are read while the products,
+    // which join this session's stock balance, are.
+    qryFechamentoItem_->setReadsStoredRowsOnly(true);
+    qryFechamentoItemFalhas_->setReadsStoredRowsOnly(true);
 
     buildToolbar();
     auto *layout = new QVBoxLayout(clientArea());

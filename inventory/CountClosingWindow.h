@@ -73,7 +73,10 @@ private:
     void readInventory();
     void reopenGrids();
     void reopenProducts(db::Query &query);
-    void reopen(db::Query &query);
+    // Closes a grid query and sets its parameters for the selected count.
+    void closeWithParameters(db::Query &query);
+    // The display formats of a product query, set whenever it opens.
+    void setProductFormats(db::Query &query);
     void expandProducts();
     void applyCommandRules();
     void setMarksEditable(bool editable);

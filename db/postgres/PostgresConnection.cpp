@@ -328,4 +328,11 @@ void PostgresConnection::installFunction(const QString &, int, const FunctionFn 
     translations_.clear();
 }
 
+std::unique_ptr<Connection> PostgresConnection::openReader()
+{
+    auto reader = open(connectionString_, session());
+    reader->setHostNames(translations_.hostNames());
+    return reader;
+}
+
 } // namespace db

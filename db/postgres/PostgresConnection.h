@@ -58,6 +58,7 @@ protected:
     // A session value is also the server setting of that name, which the database's host functions read.
     void sessionValueChanged(const QString &key, const QVariant &value) override;
     void installFunction(const QString &name, int argumentCount, const FunctionFn &function) override;
+    std::unique_ptr<Connection> openReader() override;
 
 private:
     PostgresConnection(Session &session, QString connectionString);

@@ -287,4 +287,11 @@ void SqliteConnection::installFunction(const QString &name, int argumentCount, c
         throwSqliteError(handle_, QStringLiteral("Registering %1").arg(name));
 }
 
+std::unique_ptr<Connection> SqliteConnection::openReader()
+{
+    auto reader = open(mainPath_, session());
+    reader->setHostNames(translations_.hostNames());
+    return reader;
+}
+
 } // namespace db

@@ -56,6 +56,7 @@ public:
 
 protected:
     void installFunction(const QString &name, int argumentCount, const FunctionFn &function) override;
+    std::unique_ptr<Connection> openReader() override;
 
 private:
     SqliteConnection(Session &session, QString mainPath);
