@@ -2,12 +2,16 @@
 // guarantees must hold here through row locks.
 #include "support/ServerDatabase.h"
 
+#include "ProjectPrograms.h"
+
 #include "host/standin/CountSimulation.h"
 #include "host/standin/NewPlant.h"
 #include "host/standin/StandinDatabase.h"
 #include "inventory/PostingService.h"
 #include "inventory/StoredHeader.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
@@ -142,6 +146,69 @@ TEST_F(ServerWorkstations, CollectorsRecordCountsWhileASupervisorReviewsThem)
 
     EXPECT_GT(recorded.labelsCounted, 0);
     EXPECT_EQ(counted(*supervisor), before + recorded.labelsCounted) << "every count the collectors wrote is kept";
+}
+
+// The same as two processes, the way two supervisors' korva-host windows meet: each finalizes the inventory
+// from its detail window at the same moment; one posts it, the other is told it changed, and nothing is
+// posted twice.
+TEST_F(ServerWorkstations, TwoWorkstationProcessesFinalizingTheSameInventoryPostItOnce)
+{
+    QProcess workstations[2];
+    for (QProcess &workstation : workstations) {
+        workstation.setProcessChannelMode(QProcess::MergedChannels);
+        workstation.start(QStringLiteral(KORVA_FINALIZE_CHILD),
+                          {server.uri(), QString::number(qint64(inventory)), QStringLiteral("never")});
+    }
+    QStringList outputs;
+    for (QProcess &workstation : workstations) {
+        ASSERT_TRUE(workstation.waitForFinished(120000));
+        outputs << QString::fromUtf8(workstation.readAll());
+        EXPECT_EQ(workstation.exitCode(), 0) << outputs.last().toStdString();
+        EXPECT_TRUE(outputs.last().contains(QStringLiteral("finished in state 2"))) << outputs.last().toStdString();
+    }
+    const auto refused = [](const QString &output) {
+        return output.contains(QStringLiteral("Este inventário foi alterado em outra estação"));
+    };
+    EXPECT_EQ(int(std::count_if(outputs.begin(), outputs.end(), refused)), 1) << outputs.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_GT(postings(), 0);
+    EXPECT_EQ(supervisor
+                  ->scalar(QStringLiteral("select count(*) from (select m.sequencial_produto, m.numero_contagem"
+                                          " from korva_pcp.movimento_estoque m where m.id_inventario = :id"
+                                          " group by m.sequencial_produto, m.numero_contagem having count(*) > 1)"),
+                           {{QStringLiteral("id"), inventory}})
+                  .toInt(),
+              0)
+        << "no product's correction is posted twice";
+}
+
+// Collectors as another process (korva-host recording simulated counts) while a supervisor reviews: every
+// count the process reports is stored, and the review's open transaction blocks none of them.
+TEST_F(ServerWorkstations, ACollectorProcessRecordsCountsWhileASupervisorReviews)
+{
+    const auto counted = [this] {
+        return supervisor
+            ->scalar(QStringLiteral("select count(*) from korva_pcp.inventario_contagem ic, korva_pcp.inventario_produto ip"
+                                    " where ip.id_inventario = :id and ic.id_inventario_produto = ip.id_inventario_produto"),
+                     {{QStringLiteral("id"), inventory}})
+            .toLongLong();
+    };
+    const qint64 before = counted();
+    supervisor->startTransaction();
+    supervisor->execute(QStringLiteral("BEGIN KORVA_PCP.PKG_CONSULTA_ESTOQUE.CARREGA_REGISTROS_EST06(0, SYSDATE, 0, 0,"
+                                       " 0, 0, 0, 0); END;"));
+    QString output;
+    ASSERT_EQ(host_app_tests::runProgram(QStringLiteral("korva-host"),
+                                         {QStringLiteral("--db"), server.uri(), QStringLiteral("--simulate-counts"),
+                                          QString::number(qint64(inventory)), QStringLiteral("--missing-share"),
+                                          QStringLiteral("0")},
+                                         &output),
+              0)
+        << output.toStdString();
+    const auto labels = QRegularExpression(QStringLiteral("labels counted\\s+(\\d+)")).match(output);
+    ASSERT_TRUE(labels.hasMatch()) << output.toStdString();
+    EXPECT_GT(labels.captured(1).toLongLong(), 0);
+    EXPECT_EQ(counted(), before + labels.captured(1).toLongLong()) << "the review sees every stored count";
+    supervisor->commit();
 }
 
 } // namespace

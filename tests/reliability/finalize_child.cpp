@@ -2,8 +2,11 @@
 // a chosen point of the posting so that the test can kill it there:
 //   reliability_finalize_child DATABASE INVENTORY STOP
 // STOP is "commit" (just before the posting transaction commits), a table name (just before the first
-// statement that writes it) or "never". On stopping it prints "stopped" and waits to be killed.
+// statement that writes it) or "never". On stopping it prints "stopped" and waits to be killed. DATABASE is
+// an embedded file or a server address; on a server it finalizes without stopping (STOP "never"). At the end it
+// prints the texts of the message boxes it was shown, one per line, and the inventory's state.
 #include "db/sqlite/FaultPlan.h"
+#include "db/sqlite/SqliteConnection.h"
 #include "host/standin/StandinDatabase.h"
 #include "inventory/InventoryDetailWindow.h"
 #include "inventory/InventoryListWindow.h"
@@ -65,7 +68,12 @@ int main(int argc, char **argv)
     testing_support::ScriptedMessageService messages;
     auto &library = library::LibraryApplication::instance();
     library.load();
-    auto connection = standin::open(QString::fromLocal8Bit(argv[1]));
+    auto connection = standin::openDatabase(QString::fromLocal8Bit(argv[1]));
+    auto *embedded = dynamic_cast<db::SqliteConnection *>(connection.get());
+    if (!embedded && stop != QLatin1String("never")) {
+        std::fputs("a server workstation cannot stop halfway\n", stderr);
+        return 2;
+    }
     connection->setUserName(QStringLiteral("KORVA"));
     library.synchronise(connection.get());
 
@@ -79,14 +87,18 @@ int main(int argc, char **argv)
     messages.onModal([&](QDialog &detail) {
         detail.show();
         messages.answer(QMessageBox::Yes);
-        connection->setFaultPlan(&observer);
+        if (embedded)
+            embedded->setFaultPlan(&observer);
         list->F_InventarioDetalhe()->button(QStringLiteral("B_FinalizarContagem"))->click();
-        connection->setFaultPlan(nullptr);
+        if (embedded)
+            embedded->setFaultPlan(nullptr);
         return 0;
     });
     openInDetail(*list, QString::fromLocal8Bit(argv[2]).toLongLong());
     const QVariant state = connection->scalar(QStringLiteral("select situacao from korva_pcp.inventario where id_inventario = :i"),
                                               {{QStringLiteral("i"), QString::fromLocal8Bit(argv[2]).toLongLong()}});
+    for (const QString &text : messages.shownTexts())
+        std::printf("shown: %s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     std::printf("finished in state %d\n", state.toInt());
     list.reset();
     library.release();
