@@ -99,7 +99,10 @@ void configureSession(pg_conn *handle)
                                          " SET search_path = %1, public; SET TimeZone = %2;"
                                          // A row another workstation holds is waited for as long as the
                                          // embedded store waits for its file, then reported.
-                                         " SET lock_timeout = '10s'")
+                                         " SET lock_timeout = '10s';"
+                                         // Compiling a statement costs tens of milliseconds, more than it saves
+                                         // on the statements of a window, which the planner often overrates.
+                                         " SET jit = off")
                               .arg(QLatin1String(postgres::kOracleCompatibilitySchema),
                                    quotedLiteral(zone.isEmpty() ? QStringLiteral("UTC") : zone)));
 }

@@ -2,6 +2,7 @@
 
 #include "DemoSteps.h"
 #include "NativeSql.h"
+#include "StandinDatabase.h"
 #include "db/DbError.h"
 #include "db/sqlite/SqliteConnection.h"
 
@@ -79,8 +80,10 @@ void generateDemoData(db::Connection &connection, DemoSize size, quint32 seed)
     transaction.commit();
     demo::advanceSequences(plant);
     demo::writeIntegrationConsole(connection);
-    // Statistics let the planner start the joins over readings and items from their selective side.
-    connection.executeNative(QStringLiteral("ANALYZE"));
+    // Statistics let the planner start the joins over readings and items from their selective side. A server
+    // also vacuums, so that its index-only scans need not visit the freshly written pages until autovacuum
+    // would have come by.
+    connection.executeNative(isServer(connection) ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
 }
 
 } // namespace standin

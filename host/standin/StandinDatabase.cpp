@@ -26,8 +26,6 @@ const QStringList kMainScripts = {QStringLiteral("ddl/korva.sql"), QStringLitera
 const QStringList kAutonomousScripts = {QStringLiteral("ddl/autonomous.sql"), QStringLiteral("ddl/sequences.sql")};
 const QString kSessionScript = QStringLiteral("ddl/session.sql");
 
-bool isServer(const db::Connection &connection) { return dynamic_cast<const db::PostgresConnection *>(&connection); }
-
 // The session-private tables as this connection's store creates them; the server's form is converted once.
 QString sessionScript(const db::Connection &connection)
 {
@@ -58,6 +56,8 @@ void upgradeSchema(db::Connection &connection)
 }
 
 } // namespace
+
+bool isServer(const db::Connection &connection) { return dynamic_cast<const db::PostgresConnection *>(&connection); }
 
 void createDatabase(const QString &path)
 {

@@ -25,6 +25,8 @@ std::unique_ptr<db::Connection> openServerDatabase(const QString &address, db::S
 
 // Registers the host's procedures and functions on the connection and creates its session-private tables.
 void installHostObjects(db::Connection &connection);
+// Whether the connection is to a server database rather than an embedded file.
+bool isServer(const db::Connection &connection);
 // The schemas of the host's database and its role function, which every connection's dialect needs.
 db::dialect::HostNames hostNames();
 
