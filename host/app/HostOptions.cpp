@@ -87,7 +87,9 @@ HostOptions parseHostOptions(const QCoreApplication &app)
         "physical-inventory plug-in and opens its window."));
     parser.addHelpOption();
     parser.addOptions({
-        {QStringLiteral("db"), QStringLiteral("Stand-in database file."), QStringLiteral("file"),
+        {QStringLiteral("db"),
+         QStringLiteral("Stand-in database file, or a PostgreSQL server database (postgresql://user@host:port/dbname)."),
+         QStringLiteral("file"),
          setting("database", defaultDatabasePath())},
         {QStringLiteral("size"), QStringLiteral("Size of the plant seeded on first use: small, demo, large."),
          QStringLiteral("size"), setting("size", QStringLiteral("demo"))},
