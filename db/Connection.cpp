@@ -35,8 +35,14 @@ void Connection::callProcedure(const QString &name, const QVariantList &argument
 
 Connection *Connection::reader()
 {
-    if (!reader_)
-        reader_ = openReader();
+    if (!reader_ && !readerUnavailable_) {
+        // A reader only saves time: when it cannot be opened, everything runs on this session.
+        try {
+            reader_ = openReader();
+        } catch (const DbError &) {
+        }
+        readerUnavailable_ = !reader_;
+    }
     if (reader_)
         reader_->setUserName(userName_);
     return reader_.get();

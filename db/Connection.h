@@ -90,8 +90,9 @@ public:
     virtual void setHostNames(dialect::HostNames names) = 0;
 
     // A second session on the same database, for reading committed rows in another thread while this one
-    // works; nullptr when the store has none. Opened on first use and kept. It has the host's names and the
-    // user but none of this session's state: no session tables, host functions or uncommitted changes.
+    // works; nullptr when the store has none or it cannot be opened. Opened on first use and kept. It has
+    // the host's names and the user but none of this session's state: no session tables, host functions or
+    // uncommitted changes.
     Connection *reader();
 
     // Called now and then while a long statement runs (empty: nothing), so that a window can keep
@@ -136,6 +137,7 @@ protected:
 
 private:
     std::unique_ptr<Connection> reader_;
+    bool readerUnavailable_ = false;
     Session *session_;
     QString userName_;
     QHash<QString, QVariant> sessionValues_;

@@ -6,6 +6,7 @@
 #include "db/postgres/PostgresConnection.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 namespace {
 
@@ -182,6 +183,26 @@ TEST_F(PostgresRuntimeTest, ASequenceBlockIsConsecutiveAndNeverGivenBack)
     EXPECT_EQ(other->nextSequenceValue(QStringLiteral("sq_items")), 16);
     connection->raiseSequenceAbove(QStringLiteral("sq_items"), 100);
     EXPECT_EQ(other->nextSequenceValue(QStringLiteral("sq_items")), 101);
+}
+
+// A server that accepts no further session (here: the database closed to new connections) leaves the queries
+// opened together on the one session there is.
+TEST_F(PostgresRuntimeTest, QueriesOpenedTogetherStayOnTheSessionWhenNoOtherCanBeOpened)
+{
+    const QString name = connection->scalarNative(QStringLiteral("SELECT current_database()")).toString();
+    // Only another database's session may close this one.
+    pg_conn *administrator = db::postgres::connect(QStringLiteral("dbname=postgres"));
+    db::postgres::run(administrator, QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS false").arg(name));
+    db::Query stored(*connection, {QStringLiteral("select id from items order by id")});
+    stored.setReadsStoredRowsOnly(true);
+    db::Query other(*connection, {QStringLiteral("select name from items where id = 2")});
+    db::Query::openTogether({&stored, &other});
+    db::postgres::run(administrator, QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS true").arg(name));
+    PQfinish(administrator);
+
+    EXPECT_EQ(connection->reader(), nullptr);
+    EXPECT_EQ(stored.recordCount(), 3);
+    EXPECT_EQ(other.valueAt(0, 0).toString(), QStringLiteral("beta"));
 }
 
 } // namespace
