@@ -34,25 +34,40 @@ QString sessionScript(const db::Connection &connection)
     return isServer(connection) ? server : embedded;
 }
 
-const QString kSnapshotLabelIndex = QStringLiteral("korva_pcp.temp_contagem_endereco_pallet_etiqueta");
+// The snapshot's indexes as databases made before its one-row-per-label rule lack them, and the ones they
+// had instead.
+const QStringList kSnapshotIndexes = {
+    QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS \"korva_pcp.temp_contagem_endereco_pallet_etiqueta\""
+                   " ON \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS \"korva_pcp.temp_contagem_endereco_pallet_produto_contagem\""
+                   " ON \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, SEQUENCIAL_PRODUTO, NUMERO_CONTAGEM)")};
+const QStringList kEarlierSnapshotIndexes = {QStringLiteral("lote"), QStringLiteral("marca"), QStringLiteral("contagem"),
+                                             QStringLiteral("produto")};
 
-// Databases made before the snapshot kept one row per label and count lack its unique index, which replaces
-// the plain label index they had.
 void upgradeSchema(db::Connection &connection)
 {
     connection.setHostNames(hostNames());
     const bool server = isServer(connection);
-    const QString present = server ? QStringLiteral("SELECT to_regclass('%1') IS NOT NULL")
-                                   : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'");
-    if (scalar(connection, present.arg(kSnapshotLabelIndex)).toBool())
+    const QString present =
+        server ? QStringLiteral("SELECT to_regclass('korva_pcp.temp_contagem_endereco_pallet_produto_contagem') IS NOT NULL")
+               : QStringLiteral("SELECT count(*) FROM sqlite_master"
+                                " WHERE name = 'korva_pcp.temp_contagem_endereco_pallet_produto_contagem'");
+    if (scalar(connection, present).toBool())
         return;
-    const QString index = QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS \"%1\" ON \"korva_pcp.temp_contagem_endereco_pallet\""
-                                         " (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM)")
-                              .arg(kSnapshotLabelIndex);
-    connection.executeNative(server ? QStringLiteral("DROP INDEX IF EXISTS korva_pcp.temp_contagem_endereco_pallet_lote;")
-                                          + serverScript(index)
-                                    : QStringLiteral("DROP INDEX IF EXISTS \"korva_pcp.temp_contagem_endereco_pallet_lote\";")
-                                          + index);
+    // A label's first row is the one an earlier snapshot took its marks from; any later one goes.
+    QString upgrade = QStringLiteral(
+        "DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_LOTE_ENTRADA IS NOT NULL"
+        " AND ID_TEMP_CONTAGEM_ENDERECO NOT IN (SELECT min(ID_TEMP_CONTAGEM_ENDERECO)"
+        "  FROM \"korva_pcp.temp_contagem_endereco_pallet\" GROUP BY ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM);");
+    for (const QString &suffix : kEarlierSnapshotIndexes)
+        upgrade += (server ? QStringLiteral("DROP INDEX IF EXISTS korva_pcp.temp_contagem_endereco_pallet_%1;")
+                           : QStringLiteral("DROP INDEX IF EXISTS \"korva_pcp.temp_contagem_endereco_pallet_%1\";"))
+                       .arg(suffix);
+    for (const QString &index : kSnapshotIndexes)
+        upgrade += (server ? serverScript(index) : index) + QLatin1Char(';');
+    db::TransactionGuard transaction(connection);
+    connection.executeNative(upgrade);
+    transaction.commit();
 }
 
 } // namespace

@@ -100,29 +100,41 @@ TEST_F(CountSnapshotTest, RegeneratingKeepsEachLabelsRowAndMarks)
     EXPECT_TRUE(second.at(1).endsWith(QStringLiteral("mark 00")));
 }
 
-// A database made when the snapshot table had only a plain label index gets the one-row-per-label index when
-// it is opened, and the snapshot works on it.
-TEST_F(CountSnapshotTest, AnEarlierDatabaseGetsTheLabelIndexWhenOpened)
+// A database made before the one-row-per-label rule, with the snapshot's earlier indexes, gets the current ones
+// when it is opened, and the snapshot works on it.
+TEST_F(CountSnapshotTest, AnEarlierDatabaseGetsTheCurrentSnapshotIndexesWhenOpened)
 {
     const bool onServer = testing_support::onServer();
-    db->executeNative(onServer ? QStringLiteral("DROP INDEX korva_pcp.temp_contagem_endereco_pallet_etiqueta;"
-                                                "CREATE INDEX temp_contagem_endereco_pallet_lote"
-                                                " ON korva_pcp.temp_contagem_endereco_pallet (ID_INVENTARIO, ID_LOTE_ENTRADA)")
-                               : QStringLiteral("DROP INDEX \"korva_pcp.temp_contagem_endereco_pallet_etiqueta\";"
-                                                "CREATE INDEX \"korva_pcp.temp_contagem_endereco_pallet_lote\""
-                                                " ON \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, ID_LOTE_ENTRADA)"));
+    const QString table = onServer ? QStringLiteral("korva_pcp.temp_contagem_endereco_pallet")
+                                   : QStringLiteral("\"korva_pcp.temp_contagem_endereco_pallet\"");
+    const auto index = [onServer](const char *suffix) {
+        return onServer ? QStringLiteral("temp_contagem_endereco_pallet_%1").arg(QLatin1String(suffix))
+                        : QStringLiteral("\"korva_pcp.temp_contagem_endereco_pallet_%1\"").arg(QLatin1String(suffix));
+    };
+    const QString schema = onServer ? QStringLiteral("korva_pcp.") : QString();
+    db->executeNative(QStringLiteral("DROP INDEX %1%2; DROP INDEX %1%3;").arg(schema, index("etiqueta"), index("produto_contagem"))
+                      + QStringLiteral("CREATE INDEX %1 ON %5 (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM);"
+                                       "CREATE INDEX %2 ON %5 (ID_INVENTARIO, ID_LOTE_ENTRADA) WHERE REENDERECAR <> 0;"
+                                       "CREATE INDEX %3 ON %5 (ID_INVENTARIO, NUMERO_CONTAGEM, SEQUENCIAL_PRODUTO);"
+                                       "CREATE INDEX %4 ON %5 (ID_INVENTARIO, SEQUENCIAL_PRODUTO)")
+                            .arg(index("lote"), index("marca"), index("contagem"), index("produto"), table));
+    // Such a database may hold a second row of a label; the first one's marks are the label's.
+    db->executeNative(QStringLiteral("INSERT INTO %1 (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM, REENDERECAR)"
+                                     " VALUES (9, 1003, 1, 1), (9, 1003, 1, 0)")
+                          .arg(table));
     db = connect();
     EXPECT_EQ(joined(onServer ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = 'korva_pcp'"
-                                               " AND tablename = 'temp_contagem_endereco_pallet'"
-                                               " AND (indexname LIKE '%etiqueta' OR indexname LIKE '%pallet_lote')")
-                              : QStringLiteral("SELECT name FROM sqlite_master"
-                                               " WHERE tbl_name = 'korva_pcp.temp_contagem_endereco_pallet'"
-                                               " AND (name LIKE '%etiqueta' OR name LIKE '%pallet_lote')"))
-                  .section(QLatin1Char('.'), -1),
-              QStringLiteral("temp_contagem_endereco_pallet_etiqueta"));
+                                               " AND tablename = 'temp_contagem_endereco_pallet' AND indexname NOT LIKE '%pkey' ORDER BY 1")
+                              : QStringLiteral("SELECT substr(name, 11) FROM sqlite_master WHERE type = 'index'"
+                                               " AND tbl_name = 'korva_pcp.temp_contagem_endereco_pallet'"
+                                               " AND name NOT LIKE 'sqlite%' ORDER BY 1"))
+                  .toStdString(),
+              "temp_contagem_endereco_pallet_etiqueta,temp_contagem_endereco_pallet_produto_contagem");
     generate(1);
-    generate(1);
-    EXPECT_EQ(snapshot(1).size(), 4);
+    const QStringList lines = snapshot(1);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("1003 ")) && lines.at(2).endsWith(QStringLiteral("mark 01")))
+        << lines.at(2).toStdString();
 }
 
 } // namespace

@@ -195,10 +195,10 @@ CREATE TABLE IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet" (
     ATUALIZAR_CONFORME_CONTAGEM    NUMBER DEFAULT 0,
     REENDERECAR                    NUMBER DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_contagem"
-    ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, NUMERO_CONTAGEM, SEQUENCIAL_PRODUTO);
-CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_produto"
-    ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, SEQUENCIAL_PRODUTO);
+-- The lines of a product (its marks) and of a count; one index for both, since each index makes the first
+-- snapshot of a count slower to write.
+CREATE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_produto_contagem"
+    ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, SEQUENCIAL_PRODUTO, NUMERO_CONTAGEM);
 -- One row per label and count: a new snapshot rewrites only the rows that changed, and a row keeps its marks.
 CREATE UNIQUE INDEX IF NOT EXISTS "korva_pcp.temp_contagem_endereco_pallet_etiqueta"
     ON "korva_pcp.temp_contagem_endereco_pallet" (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM);
