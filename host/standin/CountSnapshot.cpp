@@ -98,9 +98,10 @@ void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
     execute(connection, QStringLiteral("DELETE FROM ") + kLabels);
     execute(connection, kLabelsInsert.arg(kLabels, inventoryStockLabels(inventory)), parameters);
     execute(connection,
-            QStringLiteral("DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = :id"
-                           " AND NUMERO_CONTAGEM = :contagem AND (ID_LOTE_ENTRADA IS NULL"
-                           "   OR ID_LOTE_ENTRADA NOT IN (SELECT ID_LOTE_ENTRADA FROM %1))")
+            // NOT EXISTS rather than NOT IN: a server runs NOT IN over a large list once per row.
+            QStringLiteral("DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" AS t WHERE t.ID_INVENTARIO = :id"
+                           " AND t.NUMERO_CONTAGEM = :contagem"
+                           " AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.ID_LOTE_ENTRADA = t.ID_LOTE_ENTRADA)")
                 .arg(kLabels),
             parameters);
     execute(connection, upsert, parameters);

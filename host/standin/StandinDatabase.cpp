@@ -56,9 +56,10 @@ void upgradeSchema(db::Connection &connection)
         return;
     // A label's first row is the one an earlier snapshot took its marks from; any later one goes.
     QString upgrade = QStringLiteral(
-        "DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_LOTE_ENTRADA IS NOT NULL"
-        " AND ID_TEMP_CONTAGEM_ENDERECO NOT IN (SELECT min(ID_TEMP_CONTAGEM_ENDERECO)"
-        "  FROM \"korva_pcp.temp_contagem_endereco_pallet\" GROUP BY ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM);");
+        "DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" AS later WHERE EXISTS (SELECT 1"
+        "  FROM \"korva_pcp.temp_contagem_endereco_pallet\" earlier WHERE earlier.ID_INVENTARIO = later.ID_INVENTARIO"
+        "   AND earlier.ID_LOTE_ENTRADA = later.ID_LOTE_ENTRADA AND earlier.NUMERO_CONTAGEM = later.NUMERO_CONTAGEM"
+        "   AND earlier.ID_TEMP_CONTAGEM_ENDERECO < later.ID_TEMP_CONTAGEM_ENDERECO);");
     for (const QString &suffix : kEarlierSnapshotIndexes)
         upgrade += (server ? QStringLiteral("DROP INDEX IF EXISTS korva_pcp.temp_contagem_endereco_pallet_%1;")
                            : QStringLiteral("DROP INDEX IF EXISTS \"korva_pcp.temp_contagem_endereco_pallet_%1\";"))
