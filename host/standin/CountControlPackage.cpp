@@ -101,8 +101,8 @@ void addCountedProducts(db::Connection &connection, const QVariantList &argument
                        "  WHERE ip.ID_INVENTARIO = :id"
                        " UNION SELECT t.SEQUENCIAL_PRODUTO FROM \"korva_pcp.temp_contagem_endereco_pallet\" t"
                        "  WHERE t.ID_INVENTARIO = :id AND t.SEQUENCIAL_PRODUTO IS NOT NULL)"
-                       " WHERE produto NOT IN (SELECT SEQUENCIAL_PRODUTO FROM \"korva_pcp.inventario_produto\""
-                       "  WHERE ID_INVENTARIO = :id)"
+                       " WHERE NOT EXISTS (SELECT 1 FROM \"korva_pcp.inventario_produto\" listed"
+                       "  WHERE listed.ID_INVENTARIO = :id AND listed.SEQUENCIAL_PRODUTO = produto)"
                        " ORDER BY produto"),
         parameters);
     db::TransactionGuard transaction(connection);
