@@ -3,6 +3,9 @@
 #include "HostPackages.h"
 #include "InventoryRecord.h"
 #include "NativeSql.h"
+#include "StandinDatabase.h"
+
+#include <functional>
 
 namespace standin {
 
@@ -52,36 +55,82 @@ const QList<std::pair<QString, QString>> kComparedColumns = {
     {QStringLiteral("REALIZAR_CONTAGEM_ENDERECO"), QStringLiteral(":por_endereco")},
 };
 
+// Each label's joins to its stock side (le, es), its first counting row (c, ec) and its pallet total (cp).
+const QString kLabelSides = QStringLiteral(" FROM ") + kLabels + QStringLiteral(
+    " e CROSS JOIN \"korva_pcp.lote_entrada\" le ON le.ID_LOTE_ENTRADA = e.ID_LOTE_ENTRADA"
+    " JOIN \"korva_ven.produto\" p ON p.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
+    " LEFT JOIN \"korva_pcp.inventario_contagem\" c ON c.ID_INVENTARIO_CONTAGEM = e.ID_INVENTARIO_CONTAGEM"
+    " LEFT JOIN \"korva_pcp.inventario_produto\" ip ON ip.ID_INVENTARIO = :id"
+    "   AND ip.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
+    " LEFT JOIN \"korva_mat.endereco_almoxarifado\" es ON es.ID_ENDERECO_ALMOXARIFADO = le.ID_ENDERECO_ALMOXARIFADO"
+    " LEFT JOIN \"korva_mat.endereco_almoxarifado\" ec ON ec.ID_ENDERECO_ALMOXARIFADO = c.ID_ENDERECO_ALMOXARIFADO"
+    " LEFT JOIN \"korva_pcp.inventario_contagem_pallet\" cp"
+    "   ON cp.ID_INVENTARIO_CONTAGEM_PALLET = c.ID_INVENTARIO_CONTAGEM_PALLET AND :contagem = 1 AND :por_pallet = 1");
+
+const QString kSnapshotKey = QStringLiteral("ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM");
+const QString kMarks = QStringLiteral("ATUALIZAR_CONFORME_CONTAGEM, REENDERECAR");
+
+// The compared columns, each written by a function of its name and its value, joined by a separator.
+QString eachColumn(const std::function<QString(const QString &, const QString &)> &write, const QString &separator)
+{
+    QStringList parts;
+    for (const auto &[column, value] : kComparedColumns)
+        parts << write(column, value);
+    return parts.join(separator);
+}
+
+QString names(const QString &prefix = {})
+{
+    return eachColumn([&](const QString &column, const QString &) { return prefix + column; }, QStringLiteral(", "));
+}
+
+QString values()
+{
+    return eachColumn([](const QString &, const QString &value) { return value; }, QStringLiteral(", "));
+}
+
+// "column = source.column, ..." and "target.column IS DISTINCT FROM source.column OR ...".
+QString assignmentsFrom(const QString &source)
+{
+    return eachColumn([&](const QString &column, const QString &) { return column + QStringLiteral(" = ") + source + column; },
+                      QStringLiteral(", "));
+}
+
+QString changesFrom(const QString &source)
+{
+    return eachColumn(
+        [&](const QString &column, const QString &) {
+            return QStringLiteral("t.") + column + QStringLiteral(" IS DISTINCT FROM ") + source + column;
+        },
+        QStringLiteral(" OR "));
+}
+
 // A label's row is written when it is new and rewritten only when one of its compared columns changed, so an
 // unchanged count costs no writes and every row keeps the marks the user gave it.
 QString snapshotUpsert()
 {
-    QStringList columns, values, assignments, changes;
-    for (const auto &[column, value] : kComparedColumns) {
-        columns << column;
-        values << value;
-        assignments << QStringLiteral("%1 = excluded.%1").arg(column);
-        changes << QStringLiteral("t.%1 IS DISTINCT FROM excluded.%1").arg(column);
-    }
-    return QStringLiteral(
-               "INSERT INTO \"korva_pcp.temp_contagem_endereco_pallet\" AS t (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM,"
-               "  %1, ATUALIZAR_CONFORME_CONTAGEM, REENDERECAR)"
-               " SELECT :id, e.ID_LOTE_ENTRADA, :contagem, %2, 0, 0"
-               " FROM %3 e"
-               " CROSS JOIN \"korva_pcp.lote_entrada\" le ON le.ID_LOTE_ENTRADA = e.ID_LOTE_ENTRADA"
-               " JOIN \"korva_ven.produto\" p ON p.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
-               " LEFT JOIN \"korva_pcp.inventario_contagem\" c ON c.ID_INVENTARIO_CONTAGEM = e.ID_INVENTARIO_CONTAGEM"
-               " LEFT JOIN \"korva_pcp.inventario_produto\" ip ON ip.ID_INVENTARIO = :id"
-               "   AND ip.SEQUENCIAL_PRODUTO = le.SEQUENCIAL_PRODUTO"
-               " LEFT JOIN \"korva_mat.endereco_almoxarifado\" es ON es.ID_ENDERECO_ALMOXARIFADO = le.ID_ENDERECO_ALMOXARIFADO"
-               " LEFT JOIN \"korva_mat.endereco_almoxarifado\" ec ON ec.ID_ENDERECO_ALMOXARIFADO = c.ID_ENDERECO_ALMOXARIFADO"
-               " LEFT JOIN \"korva_pcp.inventario_contagem_pallet\" cp"
-               "   ON cp.ID_INVENTARIO_CONTAGEM_PALLET = c.ID_INVENTARIO_CONTAGEM_PALLET AND :contagem = 1 AND :por_pallet = 1"
-               // The condition tells SQLite that ON CONFLICT does not continue the last join.
-               " WHERE 1 = 1"
-               " ON CONFLICT (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM) DO UPDATE SET %4 WHERE %5")
-        .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), kLabels,
-             assignments.join(QStringLiteral(", ")), changes.join(QStringLiteral(" OR ")));
+    return QStringLiteral("INSERT INTO \"korva_pcp.temp_contagem_endereco_pallet\" AS t (%1, %2, %3)"
+                          " SELECT :id, e.ID_LOTE_ENTRADA, :contagem, %4, 0, 0%5"
+                          // The condition tells SQLite that ON CONFLICT does not continue the last join.
+                          " WHERE 1 = 1 ON CONFLICT (%1) DO UPDATE SET %6 WHERE %7")
+        .arg(kSnapshotKey, names(), kMarks, values(), kLabelSides, assignmentsFrom(QStringLiteral("excluded.")),
+             changesFrom(QStringLiteral("excluded.")));
+}
+
+// The same for a server, where an upsert locks every row it leaves as it is (and so holds up the marks of
+// other workstations until the commit); MERGE locks only the rows it changes.
+QString snapshotMerge()
+{
+    const QString sourceColumns =
+        eachColumn([](const QString &column, const QString &value) { return value + QLatin1Char(' ') + column; },
+                   QStringLiteral(", "));
+    return QStringLiteral("MERGE INTO \"korva_pcp.temp_contagem_endereco_pallet\" t"
+                          " USING (SELECT e.ID_LOTE_ENTRADA, %1%2) n"
+                          " ON t.ID_INVENTARIO = :id AND t.ID_LOTE_ENTRADA = n.ID_LOTE_ENTRADA AND t.NUMERO_CONTAGEM = :contagem"
+                          " WHEN MATCHED AND (%3) THEN UPDATE SET %4"
+                          " WHEN NOT MATCHED THEN INSERT (%5, %6, %7) VALUES (:id, n.ID_LOTE_ENTRADA, :contagem, %8, 0, 0)")
+        .arg(sourceColumns, kLabelSides, changesFrom(QStringLiteral("n.")), assignmentsFrom(QStringLiteral("n.")),
+             kSnapshotKey, names(), kMarks, names(QStringLiteral("n.")));
 }
 
 void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
@@ -94,6 +143,7 @@ void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
                                     {QStringLiteral("por_pallet"), inventory.countsByPallet ? 1 : 0},
                                     {QStringLiteral("por_endereco"), inventory.countsByAddress ? 1 : 0}};
     static const QString upsert = snapshotUpsert();
+    static const QString merge = snapshotMerge();
     db::TransactionGuard transaction(connection);
     execute(connection, QStringLiteral("DELETE FROM ") + kLabels);
     execute(connection, kLabelsInsert.arg(kLabels, inventoryStockLabels(inventory)), parameters);
@@ -104,7 +154,7 @@ void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
                            " AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.ID_LOTE_ENTRADA = t.ID_LOTE_ENTRADA)")
                 .arg(kLabels),
             parameters);
-    execute(connection, upsert, parameters);
+    execute(connection, isServer(connection) ? merge : upsert, parameters);
     execute(connection, QStringLiteral("DELETE FROM ") + kLabels);
     transaction.commit();
 }
