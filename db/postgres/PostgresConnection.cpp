@@ -193,6 +193,15 @@ void PostgresConnection::startTransaction()
     if (inTransaction())
         throw DbError(QStringLiteral("A transaction is already active"));
     postgres::run(handle_, QStringLiteral("BEGIN"));
+    statementSavepoint_ = false;
+}
+
+void PostgresConnection::placeStatementSavepoint()
+{
+    postgres::run(handle_, statementSavepoint_
+                               ? QStringLiteral("RELEASE SAVEPOINT korva_statement; SAVEPOINT korva_statement")
+                               : QStringLiteral("SAVEPOINT korva_statement"));
+    statementSavepoint_ = true;
 }
 
 void PostgresConnection::commit()

@@ -53,6 +53,9 @@ public:
 
     // Before each statement: the session setting behind USER follows the connection's user name.
     void synchroniseSessionUser();
+    // Before a statement inside a transaction: a savepoint just before it, so that its failure undoes only
+    // itself. The previous statement's savepoint is released in the same round trip.
+    void placeStatementSavepoint();
 
 protected:
     // A session value is also the server setting of that name, which the database's host functions read.
@@ -73,6 +76,8 @@ private:
     dialect::TranslationCache translations_{dialect::Target::Postgres};
     QHash<QString, double> currentValues_;
     QString sessionUser_;
+    // Whether this transaction holds the savepoint of its last statement.
+    bool statementSavepoint_ = false;
 };
 
 namespace postgres {

@@ -181,12 +181,10 @@ void PostgresStatement::run()
     const bool guarded = connection_.inTransaction();
     for (const bool untypedAsText : {false, true}) {
         if (guarded)
-            postgres::run(connection_.handle(), QStringLiteral("SAVEPOINT korva_statement"));
+            connection_.placeStatementSavepoint();
         pg_result *result = send(untypedAsText);
         const ExecStatusType status = PQresultStatus(result);
         if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
-            if (guarded)
-                postgres::run(connection_.handle(), QStringLiteral("RELEASE SAVEPOINT korva_statement"));
             result_ = result;
             started_ = true;
             describe();
@@ -198,8 +196,7 @@ void PostgresStatement::run()
         const bool retry = !untypedAsText && isUntypedParameterError(state);
         PQclear(result);
         if (guarded)
-            postgres::run(connection_.handle(),
-                          QStringLiteral("ROLLBACK TO SAVEPOINT korva_statement; RELEASE SAVEPOINT korva_statement"));
+            postgres::run(connection_.handle(), QStringLiteral("ROLLBACK TO SAVEPOINT korva_statement"));
         if (!retry)
             throw DbError(message);
     }
