@@ -39,6 +39,9 @@ public:
     virtual qint64 rowsAffected() const = 0;
     // Makes the statement ready to run again; bindings are kept.
     virtual void reset() = 0;
+    // The caller will step this statement to its end before the connection runs anything else, so a driver
+    // may pass the rows on as they arrive instead of holding the whole result. Call before the first step.
+    virtual void readInOnePass() {}
 };
 
 // A parameter name as statements look it up: without its colon, in lower case.

@@ -158,6 +158,7 @@ void Query::open()
 Query::Fetched Query::fetch(Connection &target)
 {
     auto statement = prepareStatement(target);
+    statement->readInOnePass();
     if (statement->columnCount() == 0)
         throw DbError(QStringLiteral("The statement of query '%1' returns no rows").arg(objectName()));
     FetchedCells rows = fetchRows(*statement);

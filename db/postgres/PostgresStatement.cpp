@@ -140,7 +140,12 @@ PostgresStatement::PostgresStatement(PostgresConnection &connection, const QStri
     values_.resize(names_.size());
 }
 
-PostgresStatement::~PostgresStatement() { PQclear(result_); }
+PostgresStatement::~PostgresStatement()
+{
+    if (streaming_)
+        finishStream();
+    PQclear(result_);
+}
 
 void PostgresStatement::bind(const QString &name, const QVariant &value)
 {
@@ -169,8 +174,46 @@ pg_result *PostgresStatement::send(bool untypedAsText)
         lengths.push_back(int(parameter.text.size()));
         formats.push_back(parameter.binary ? 1 : 0);
     }
-    return PQexecParams(connection_.handle(), sql_.constData(), int(parameters.size()), types.data(), texts.data(),
-                        lengths.data(), formats.data(), 0);
+    if (!onePass_)
+        return PQexecParams(connection_.handle(), sql_.constData(), int(parameters.size()), types.data(), texts.data(),
+                            lengths.data(), formats.data(), 0);
+    if (!PQsendQueryParams(connection_.handle(), sql_.constData(), int(parameters.size()), types.data(), texts.data(),
+                           lengths.data(), formats.data(), 0))
+        return PQgetResult(connection_.handle());
+    PQsetSingleRowMode(connection_.handle());
+    streaming_ = true;
+    pg_result *first = PQgetResult(connection_.handle());
+    if (PQresultStatus(first) != PGRES_SINGLE_TUPLE)
+        finishStream();
+    return first;
+}
+
+void PostgresStatement::finishStream()
+{
+    while (pg_result *rest = PQgetResult(connection_.handle()))
+        PQclear(rest);
+    streaming_ = false;
+}
+
+bool PostgresStatement::receiveRow()
+{
+    pg_result *next = PQgetResult(connection_.handle());
+    const ExecStatusType status = PQresultStatus(next);
+    if (status == PGRES_SINGLE_TUPLE) {
+        PQclear(result_);
+        result_ = next;
+        row_ = 0;
+        return true;
+    }
+    const QString message = status == PGRES_TUPLES_OK ? QString() : postgres::errorMessage(connection_.handle(), next);
+    PQclear(next);
+    finishStream();
+    row_ = rows_;
+    if (message.isEmpty())
+        return false;
+    if (guarded_)
+        postgres::run(connection_.handle(), QStringLiteral("ROLLBACK TO SAVEPOINT korva_statement"));
+    throw DbError(message);
 }
 
 void PostgresStatement::run()
@@ -179,12 +222,13 @@ void PostgresStatement::run()
     // Inside a transaction a failed statement must undo only itself, as in Oracle; the server would
     // otherwise refuse everything until the rollback.
     const bool guarded = connection_.inTransaction();
+    guarded_ = guarded;
     for (const bool untypedAsText : {false, true}) {
         if (guarded)
             connection_.placeStatementSavepoint();
         pg_result *result = send(untypedAsText);
         const ExecStatusType status = PQresultStatus(result);
-        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_SINGLE_TUPLE) {
             result_ = result;
             started_ = true;
             describe();
@@ -226,12 +270,14 @@ bool PostgresStatement::step()
 {
     if (!started_)
         run();
-    if (row_ + 1 >= rows_) {
-        row_ = rows_;
-        return false;
+    if (row_ + 1 < rows_) {
+        ++row_;
+        return true;
     }
-    ++row_;
-    return true;
+    if (streaming_)
+        return receiveRow();
+    row_ = rows_;
+    return false;
 }
 
 int PostgresStatement::columnCount() const
@@ -320,6 +366,8 @@ void PostgresStatement::appendStoredRow(FetchedCells &cells) const
 
 void PostgresStatement::reset()
 {
+    if (streaming_)
+        finishStream();
     PQclear(result_);
     result_ = nullptr;
     started_ = false;

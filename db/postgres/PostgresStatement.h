@@ -14,7 +14,8 @@ class PostgresConnection;
 // A statement of translated SQL run on the server with its parameters ($1, $2 ... in place of the named
 // ones), speaking the runtime's value conventions: NULL for empty text, dates as "yyyy-MM-dd HH:mm:ss".
 // The whole result is read when the statement runs (also when its columns are asked for first); step()
-// then walks it.
+// then walks it. A statement read in one pass gets its rows one at a time instead (libpq's single-row mode),
+// so that a long result is never held twice.
 class PostgresStatement : public Statement, public CellSource {
 public:
     PostgresStatement(PostgresConnection &connection, const QString &postgresSql);
@@ -31,9 +32,14 @@ public:
     void appendStoredRow(FetchedCells &cells) const override;
     qint64 rowsAffected() const override { return rowsAffected_; }
     void reset() override;
+    void readInOnePass() override { onePass_ = true; }
 
 private:
     void run();
+    // The next row of a result read in one pass; false at its end.
+    bool receiveRow();
+    // Reads and drops what the server still sends for this statement.
+    void finishStream();
     pg_result *send(bool untypedAsText);
     void describe();
     QVariant columnValue(int column, bool decodeDates) const;
@@ -53,6 +59,10 @@ private:
     int row_ = -1;
     int rows_ = 0;
     bool started_ = false;
+    bool onePass_ = false;
+    // Rows of a one-pass result are still coming.
+    bool streaming_ = false;
+    bool guarded_ = false;
     qint64 rowsAffected_ = 0;
 };
 

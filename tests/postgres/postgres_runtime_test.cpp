@@ -205,4 +205,20 @@ TEST_F(PostgresRuntimeTest, QueriesOpenedTogetherStayOnTheSessionWhenNoOtherCanB
     EXPECT_EQ(other.valueAt(0, 0).toString(), QStringLiteral("beta"));
 }
 
+// A query's rows come one at a time. A failure after the first rows leaves the query closed and, inside a
+// transaction, undoes only the statement, like any failing statement; the connection then serves the next one.
+TEST_F(PostgresRuntimeTest, AQueryFailingHalfwayThroughItsRowsLeavesTheTransactionUsable)
+{
+    db::TransactionGuard work(*connection);
+    connection->execute("update items set qty = 9 where id = 1");
+    db::Query failing(*connection, {QStringLiteral("select id, 10 / (3 - id) q from items order by id")});
+    EXPECT_THROW(failing.open(), db::DbError);
+    EXPECT_FALSE(failing.isActive());
+    db::Query following(*connection, {QStringLiteral("select id from items order by id")});
+    following.open();
+    EXPECT_EQ(following.recordCount(), 3);
+    work.commit();
+    EXPECT_EQ(count("qty = 9"), 1);
+}
+
 } // namespace
