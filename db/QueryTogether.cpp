@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "Query.h"
 
+#include <algorithm>
 #include <exception>
 #include <future>
 
@@ -38,8 +39,10 @@ void Query::openTogether(const std::vector<Query *> &queries)
             if (onReader[index] == readers)
                 fetched[index] = closed[index]->fetch(*sessions[index]);
     };
-    // The readers' statements run one after the other in one thread, the others here meanwhile.
-    std::future<void> readers = std::async(std::launch::async, fetchWhere, true);
+    // The readers' statements run one after the other in one thread, the others here meanwhile; without any,
+    // no thread is started.
+    const bool anyOnReader = std::find(onReader.begin(), onReader.end(), true) != onReader.end();
+    std::future<void> readers = std::async(anyOnReader ? std::launch::async : std::launch::deferred, fetchWhere, true);
     std::exception_ptr failure;
     try {
         fetchWhere(false);

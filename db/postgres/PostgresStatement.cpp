@@ -221,10 +221,9 @@ void PostgresStatement::run()
     connection_.synchroniseSessionUser();
     // Inside a transaction a failed statement must undo only itself, as in Oracle; the server would
     // otherwise refuse everything until the rollback.
-    const bool guarded = connection_.inTransaction();
-    guarded_ = guarded;
+    guarded_ = connection_.inTransaction();
     for (const bool untypedAsText : {false, true}) {
-        if (guarded)
+        if (guarded_)
             connection_.placeStatementSavepoint();
         pg_result *result = send(untypedAsText);
         const ExecStatusType status = PQresultStatus(result);
@@ -239,7 +238,7 @@ void PostgresStatement::run()
         // A parameter only compared with NULL ("(:X IS NULL OR ...)") has no type to infer: it is sent as text.
         const bool retry = !untypedAsText && isUntypedParameterError(state);
         PQclear(result);
-        if (guarded)
+        if (guarded_)
             postgres::run(connection_.handle(), QStringLiteral("ROLLBACK TO SAVEPOINT korva_statement"));
         if (!retry)
             throw DbError(message);

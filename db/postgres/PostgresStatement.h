@@ -62,6 +62,7 @@ private:
     bool onePass_ = false;
     // Rows of a one-pass result are still coming.
     bool streaming_ = false;
+    // The statement runs inside a transaction, under a savepoint.
     bool guarded_ = false;
     qint64 rowsAffected_ = 0;
 };

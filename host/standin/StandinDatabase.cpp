@@ -34,13 +34,7 @@ QString sessionScript(const db::Connection &connection)
     return isServer(connection) ? server : embedded;
 }
 
-// The snapshot's indexes as databases made before its one-row-per-label rule lack them, and the ones they
-// had instead.
-const QStringList kSnapshotIndexes = {
-    QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS \"korva_pcp.temp_contagem_endereco_pallet_etiqueta\""
-                   " ON \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, ID_LOTE_ENTRADA, NUMERO_CONTAGEM)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS \"korva_pcp.temp_contagem_endereco_pallet_produto_contagem\""
-                   " ON \"korva_pcp.temp_contagem_endereco_pallet\" (ID_INVENTARIO, SEQUENCIAL_PRODUTO, NUMERO_CONTAGEM)")};
+// The snapshot's indexes that databases made before its one-row-per-label rule had instead of today's.
 const QStringList kEarlierSnapshotIndexes = {QStringLiteral("lote"), QStringLiteral("marca"), QStringLiteral("contagem"),
                                              QStringLiteral("produto")};
 
@@ -64,8 +58,9 @@ void upgradeSchema(db::Connection &connection)
         upgrade += (server ? QStringLiteral("DROP INDEX IF EXISTS korva_pcp.temp_contagem_endereco_pallet_%1;")
                            : QStringLiteral("DROP INDEX IF EXISTS \"korva_pcp.temp_contagem_endereco_pallet_%1\";"))
                        .arg(suffix);
-    for (const QString &index : kSnapshotIndexes)
-        upgrade += (server ? serverScript(index) : index) + QLatin1Char(';');
+    // The schema script creates only what is missing, here the snapshot's current indexes.
+    const QString schema = script(QStringLiteral("ddl/korva_pcp.sql"));
+    upgrade += server ? serverScript(schema) : schema;
     db::TransactionGuard transaction(connection);
     connection.executeNative(upgrade);
     transaction.commit();
