@@ -385,6 +385,23 @@ bool Query::locate(const QString &fieldNames, const QVariantList &values, const 
     return false;
 }
 
+void Query::showStoredRow(QVector<QVariant> values)
+{
+    checkActive();
+    checkBrowseMode();
+    if (values.size() != fieldCount())
+        throw DbError(QStringLiteral("Query '%1' takes rows of %2 columns").arg(objectName()).arg(fieldCount()));
+    const int position = recordCount();
+    if (controlsDisabled())
+        notifyResetStart();
+    else
+        emit rowAboutToBeInserted(position);
+    rows_.appendStored(std::move(values));
+    if (!controlsDisabled())
+        emit rowInserted(position);
+    moveTo(position);
+}
+
 Bookmark Query::bookmark() const { return cursor_ < 0 ? Bookmark{} : Bookmark{rows_.at(cursor_).id}; }
 
 bool Query::bookmarkValid(const Bookmark &bookmark) const

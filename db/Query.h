@@ -117,6 +117,10 @@ public:
     int moveBy(int distance);
     // Finds the first record whose fields (names separated by ";") match the values, and moves there.
     bool locate(const QString &fieldNames, const QVariantList &values, const LocateOptions &options = {});
+    // Adds at the end, and makes current, a row that another statement with the same columns read from the
+    // database (its stored values, in column order): a row to show that this query's own conditions no
+    // longer select. It carries no change to write and is gone at the next opening.
+    void showStoredRow(QVector<QVariant> values);
 
     Bookmark bookmark() const;
     bool bookmarkValid(const Bookmark &bookmark) const;

@@ -51,6 +51,11 @@ QVector<QVariant> QueryRows::originalValues(int position) const
     return row.original.isEmpty() ? values(position) : row.original;
 }
 
+void QueryRows::appendStored(QVector<QVariant> values)
+{
+    rows_.push_back(QueryRow{std::move(values), {}, UpdateStatus::Unmodified, newId(), 0, -1});
+}
+
 void QueryRows::insertBlank(int position, int columnCount)
 {
     rows_.insert(rows_.begin() + position,

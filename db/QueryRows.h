@@ -46,6 +46,8 @@ public:
     QVariant originalValue(int position, int column) const;
     QVector<QVariant> originalValues(int position) const;
 
+    // A row read from the database by another statement, added at the end.
+    void appendStored(QVector<QVariant> values);
     // A blank row being inserted at the position; it counts as a change only once stored.
     void insertBlank(int position, int columnCount);
     // Drops a row without trace (an insert that was cancelled).

@@ -8,6 +8,7 @@
 #include "framework/DataGridWidget.h"
 #include "framework/MessageService.h"
 #include "framework/WaitCursor.h"
+#include "session/DatabaseMessage.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -40,6 +41,11 @@ int TF_FechamentoContagemInventario::inventoryInteger(const char *field)
 void TF_FechamentoContagemInventario::showError(const QString &message)
 {
     ui::MessageService::instance().ask({captionError(), message, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
+}
+
+void TF_FechamentoContagemInventario::showFailure(const QString &rawMessage)
+{
+    showError(session::readableDatabaseMessage(rawMessage));
 }
 
 void TF_FechamentoContagemInventario::Q_PreparaDados() { service().loadStockBalance(idInventario_); }
@@ -199,7 +205,7 @@ void TF_FechamentoContagemInventario::B_LiberarContagemClick()
     try {
         service().releaseNextCount(idInventario_, selectedCount());
     } catch (const db::DbError &error) {
-        showError(error.message());
+        showFailure(error.message());
         return;
     }
     close();
@@ -229,7 +235,7 @@ void TF_FechamentoContagemInventario::B_FinalizarClick()
         return;
     const Outcome outcome = service().close(idInventario_, selectedCount());
     if (!outcome.isDone()) {
-        showError(outcome.message());
+        showFailure(outcome.message());
         return;
     }
     ui::showInformation(tr("Finalizado com sucesso o processo de Contagem do Inventário!"), captionInformation());
@@ -246,7 +252,7 @@ void TF_FechamentoContagemInventario::B_ReabrirClick()
         return;
     const Outcome outcome = service().reopen(idInventario_, selectedCount());
     if (!outcome.isDone()) {
-        showError(outcome.message());
+        showFailure(outcome.message());
         return;
     }
     ui::showInformation(tr("Reaberto com sucesso o processo de Contagem dos Produtos!"), captionInformation());
@@ -255,7 +261,7 @@ void TF_FechamentoContagemInventario::B_ReabrirClick()
         Q_PreparaDados();
         readInventory();
     } catch (const db::DbError &error) {
-        showError(error.message());
+        showFailure(error.message());
     }
 }
 

@@ -56,7 +56,8 @@ void CountClosingService::mark(double inventoryId, qint64 product, bool marked)
 
 void CountClosingService::markAll(double inventoryId, const QList<ShownMark> &rows, MarkMode mode)
 {
-    db::TransactionGuard unitOfWork(connection_);
+    // Like a single mark, which the connection commits at once, the marks end a transaction already open.
+    db::TransactionGuard unitOfWork(connection_, db::TransactionGuard::EndsJoined);
     for (const ShownMark &row : rows) {
         if (row.product.trimmed().isEmpty())
             continue;
@@ -114,7 +115,8 @@ Outcome CountClosingService::change(double inventoryId, int from, const QVariant
                                     int count)
 {
     try {
-        db::TransactionGuard unitOfWork(connection_);
+        // A transaction already open on the connection is the one committed or rolled back here.
+        db::TransactionGuard unitOfWork(connection_, db::TransactionGuard::EndsJoined);
         // Read after the transaction took the write lock: a second workstation that already closed or reopened
         // the count finds the new state and writes nothing.
         requireStoredState(connection_, inventoryId, from);

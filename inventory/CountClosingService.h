@@ -33,7 +33,8 @@ public:
     // Writes one product's mark at once: the connection commits it unless a transaction is open.
     void mark(double inventoryId, qint64 product, bool marked);
     // Sets, clears or inverts the mark of every row (rows without a product are skipped), one statement per
-    // row, all in one unit of work: a failure leaves every mark as it was.
+    // row, all in one unit of work that also ends a transaction already open: a failure leaves every mark as
+    // it was.
     void markAll(double inventoryId, const QList<ShownMark> &rows, MarkMode mode);
 
     // Releases the count after `selectedCount`, dated by the server and signed by the session's user. The host
@@ -48,10 +49,11 @@ public:
     QString baseDateRefusal(const QVariant &baseDate);
 
     // Started (1) to finalized (2): the inventory row with its end of counting, then the package's stock
-    // correction of the marked products to the count, committed together.
+    // correction of the marked products to the count, committed together, with a transaction already open on
+    // the connection (rolled back with it on failure).
     Outcome close(double inventoryId, int count);
     // Finalized (2) to started (1): the inventory row without end of counting, then the package's removal of
-    // the closing's stock postings, committed together.
+    // the closing's stock postings, committed together in the same way.
     Outcome reopen(double inventoryId, int count);
 
 private:

@@ -83,6 +83,8 @@ private:
     int selectedCount() const;
     int inventoryInteger(const char *field);
     void showError(const QString &message);
+    // A failed command's error, as the database's error table words it.
+    void showFailure(const QString &rawMessage);
     CountClosingService service();
 
     double idInventario_;

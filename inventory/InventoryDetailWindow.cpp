@@ -227,8 +227,14 @@ void TF_InventarioDetalhe::reloadHeaderQuietly(double inventoryId)
         MainTable->cancelUpdates();
         MainTable->close();
         MainTable->open();
-        MainTable->locate(QStringLiteral("ID_INVENTARIO"), {inventoryId});
+        // The window stays on its inventory even when the list's filter no longer selects it (a finalized
+        // one while only open ones are listed); one deleted meanwhile leaves nothing to show.
+        if (!list_.showInventory(inventoryId)) {
+            close();
+            return;
+        }
         MainTable->edit();
+        CB_CustoMedio()->setCurrentIndex(int(MainTable->fieldByName(QStringLiteral("CUSTO_MEDIO")).asInteger()));
     } catch (const std::exception &) {
         // Nothing more can be done quietly; the list shows the stored state when next refreshed.
     }

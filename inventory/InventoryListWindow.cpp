@@ -25,7 +25,7 @@ constexpr int kStateFilterKey = 99;
 
 // The list wraps its own filtered statement so that the filter builder's criteria and the title-click
 // ordering, which rewrite the marked sections, apply to the derived columns as well.
-const QStringList kListStatement = {
+const QStringList kListSelect = {
     QStringLiteral("select /*PRG #8261*/ * from ("),
     QStringLiteral("select i.*,"),
     QStringLiteral("       a.nome nome_almoxarifado,"),
@@ -48,13 +48,19 @@ const QStringList kListStatement = {
     QStringLiteral("  from korva_pcp.inventario i"),
     QStringLiteral("  join korva_mat.almoxarifado a on a.codigo_almoxarifado = i.codigo_almoxarifado"),
     QStringLiteral("  left join korva_pcp.operacao_inventario operacao on operacao.codigo_operacao = i.codigo_operacao"),
-    QStringLiteral("  left join korva_pcp.motivo_inventario m on m.id_motivo_inventario = i.id_motivo_inventario"),
+    QStringLiteral("  left join korva_pcp.motivo_inventario m on m.id_motivo_inventario = i.id_motivo_inventario")};
+
+const QStringList kListStatement = kListSelect + QStringList{
     QStringLiteral(" where i.situacao in (select c.caracter from korva.clausula_in c where c.chave = 99)"),
     QStringLiteral("   and a.codigo_empresa           = decode(nvl(:codigo_empresa,0),0,a.codigo_empresa,:codigo_empresa)"),
     QStringLiteral(") i"),
     QStringLiteral("/* Clausula WHERE */"),
     QStringLiteral("/* Clausula ORDER BY */"),
     QStringLiteral("order by i.data desc ,i.id_inventario desc")};
+
+// One inventory with the list's columns, whatever the list's filter selects.
+const QStringList kInventoryRowStatement =
+    kListSelect + QStringList{QStringLiteral(" where i.id_inventario = :id_inventario"), QStringLiteral(") i")};
 
 const QStringList kCompaniesStatement = {
     QStringLiteral("select codigo_empresa, '(' || to_char(codigo_empresa, '09') || ') ' || razao_social razao_social"),
@@ -229,6 +235,22 @@ void TF_Inventario::AtualizaLista()
 }
 
 void TF_Inventario::B_LocalizaClick() { AtualizaLista(); }
+
+bool TF_Inventario::showInventory(double inventoryId)
+{
+    if (MainTable().locate(QStringLiteral("ID_INVENTARIO"), {inventoryId}))
+        return true;
+    db::Query row(MainTable().connection(), kInventoryRowStatement);
+    row.param(QStringLiteral("id_inventario")).setAsFloat(inventoryId);
+    row.open();
+    if (row.isEmpty())
+        return false;
+    QVector<QVariant> values;
+    for (int column = 0; column < MainTable().fieldCount(); ++column)
+        values << row.storedValueAt(0, row.fieldByName(MainTable().field(column).name()).index());
+    MainTable().showStoredRow(std::move(values));
+    return true;
+}
 
 void TF_Inventario::FormShow()
 {

@@ -34,6 +34,9 @@ public:
 
     // Reopens the list for the company and the ticked states.
     void AtualizaLista();
+    // Makes the inventory the current row of the list, read by itself and added to the rows shown when the
+    // company and ticked states leave it out; false when it no longer exists.
+    bool showInventory(double inventoryId);
 
     void B_LocalizaClick() override;
 

@@ -203,9 +203,11 @@ QStringList palletLines()
 
 QStringList labels()
 {
+    // Counted in this row's count: a label read only in an earlier count is not counted in a recount.
     const QString counted = QStringLiteral(
         "CASE WHEN EXISTS (SELECT 1 FROM KORVA_PCP.INVENTARIO_CONTAGEM IC"
-        " WHERE IC.ID_INVENTARIO_PRODUTO = TMP.ID_INVENTARIO_PRODUTO AND IC.ID_LOTE_ENTRADA = TMP.ID_LOTE_ENTRADA)");
+        " WHERE IC.ID_INVENTARIO_PRODUTO = TMP.ID_INVENTARIO_PRODUTO AND IC.ID_LOTE_ENTRADA = TMP.ID_LOTE_ENTRADA"
+        " AND NVL(IC.NUMERO_CONTAGEM,1) = NVL(TMP.NUMERO_CONTAGEM,1))");
     return {
         QStringLiteral("SELECT TMP.ID_TEMP_CONTAGEM_ENDERECO, TMP.SEQUENCIAL_PRODUTO, TMP.CODIGO_ALMOXARIFADO,"),
         QStringLiteral("       NVL(TMP.ID_END_ALMOXARIFADO_ESTOQUE,0) ID_END_ALMOXARIFADO_ESTOQUE,"),

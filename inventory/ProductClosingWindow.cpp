@@ -14,6 +14,7 @@
 #include "framework/MessageService.h"
 #include "framework/RowFoldKeys.h"
 #include "framework/WaitCursor.h"
+#include "session/DatabaseMessage.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -47,11 +48,11 @@ QLabel *boldNavy(QWidget *parent, const char *name)
     return label;
 }
 
+// A command's error as the database's error table words it, as the error window shows it.
 QString errorText(const std::exception &error)
 {
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
-        return dbError->message();
-    return QString::fromUtf8(error.what());
+    const auto *dbError = dynamic_cast<const db::DbError *>(&error);
+    return session::readableDatabaseMessage(dbError ? dbError->message() : QString::fromUtf8(error.what()));
 }
 
 } // namespace
@@ -84,7 +85,15 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     retranslate();
 }
 
-TF_FechamentoInventarioProduto::~TF_FechamentoInventarioProduto() = default;
+TF_FechamentoInventarioProduto::~TF_FechamentoInventarioProduto()
+{
+    // The widgets go with the QWidget base, after the line queries: a count typed and not yet applied, or any
+    // other signal of theirs, must find nothing of this window to call, and the grids no query to read.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+    G_Contagem_->setQuery(nullptr);
+    G_ProdutoPallet_->setQuery(nullptr);
+}
 
 void TF_FechamentoInventarioProduto::createHeader(QWidget *parent)
 {
@@ -99,7 +108,8 @@ void TF_FechamentoInventarioProduto::createHeader(QWidget *parent)
     SE_Contagem_ = new QSpinBox(header);
     SE_Contagem_->setObjectName(QStringLiteral("SE_Contagem"));
     SE_Contagem_->setRange(1, 1);
-    SE_Contagem_->setKeyboardTracking(false);
+    // A typed count applies as it is typed: no command may act on a count other than the one the field shows.
+    SE_Contagem_->setKeyboardTracking(true);
     RG_Divergencia_ = new QWidget(header);
     RG_Divergencia_->setObjectName(QStringLiteral("RG_Divergencia"));
     auto *choices = new QHBoxLayout(RG_Divergencia_);
@@ -245,8 +255,12 @@ void TF_FechamentoInventarioProduto::FormShow()
 void TF_FechamentoInventarioProduto::generateAndLoad(int count)
 {
     framework::WaitCursor wait;
+    linesLoaded_ = false;
+    lines_->closeLines();
+    setCommands();
     service_->generateSnapshot(inventoryId(), count);
     lines_->openChambers(inventoryId(), count);
+    linesLoaded_ = true;
     buildChamberTabs();
     if (mode() != closing::Mode::Product && TC_Camara_->count() > 0)
         selectChamberTab(TC_Camara_->currentIndex());
@@ -343,6 +357,14 @@ void TF_FechamentoInventarioProduto::applyLayout()
 
 void TF_FechamentoInventarioProduto::setCommands()
 {
+    if (!linesLoaded_) {
+        // Lines that did not load decide nothing: only "&Sair" is left.
+        B_LiberarContagem_->setEnabled(false);
+        B_Finalizar_->setEnabled(false);
+        P_Selecao_->setEnabled(false);
+        return;
+    }
+    P_Selecao_->setEnabled(true);
     const closing::Situation s = situation();
     const closing::Commands commands = closing::commandsOf(
         s, service_->countRecorded(inventoryId(), s.selectedCount), lines_->Q_Contagem.isActive() && !lines_->Q_Contagem.isEmpty());
@@ -370,6 +392,8 @@ void TF_FechamentoInventarioProduto::markPalletLine()
 
 void TF_FechamentoInventarioProduto::MarcaTodos(closing::MarkAll command)
 {
+    if (!commandApplies())
+        return;
     framework::WaitCursor wait;
     db::Query &lines = G_Contagem_->isVisible() || !G_ProdutoPallet_->isVisible() ? lines_->Q_Contagem : lines_->Q_ProdutoPallet;
     if (!lines.isActive())
@@ -399,8 +423,16 @@ void TF_FechamentoInventarioProduto::showCommandError(const QString &message)
         {captionError(), message, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
 }
 
+bool TF_FechamentoInventarioProduto::commandApplies()
+{
+    SE_Contagem_->interpretText();
+    return linesLoaded_;
+}
+
 void TF_FechamentoInventarioProduto::B_LiberarContagemClick()
 {
+    if (!commandApplies())
+        return;
     const int count = selectedCount();
     if (const QString refusal = service_->releaseRefusal(inventoryId(), count); !refusal.isEmpty()) {
         ui::showError(refusal);
@@ -427,6 +459,8 @@ void TF_FechamentoInventarioProduto::B_LiberarContagemClick()
 
 void TF_FechamentoInventarioProduto::B_FinalizarClick()
 {
+    if (!commandApplies())
+        return;
     const int count = selectedCount();
     const QString refusal =
         service_->finalizeRefusal(inventoryId(), count, lines_->plannedCounts(), lines_->lastCountedCount());

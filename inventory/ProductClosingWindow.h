@@ -90,6 +90,8 @@ private:
     void loadLines();
     void applyLayout();
     void setCommands();
+    // Applies a count still being typed; false while the count's lines did not load, when no command acts.
+    bool commandApplies();
     void markProductLine();
     void markPalletLine();
     // The error of a release or finalization, in the commands' own box; the window stays open.
@@ -121,6 +123,8 @@ private:
     QToolButton *B_InverterSelecao_ = nullptr;
     Finalizer finalizer_;
     bool loading_ = false;
+    // The selected count's snapshot was generated and its chambers read: the lines show what is stored.
+    bool linesLoaded_ = false;
 };
 
 } // namespace inventory

@@ -1,5 +1,7 @@
 #include "ErrorWindow.h"
 
+#include "DatabaseMessage.h"
+
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -129,23 +131,8 @@ void TF_Erro::Translate(const QString &message)
     if (message.contains(kAccountingMarker, Qt::CaseSensitive) && translateAccountingError())
         return;
     technicalMessage_ = message;
-    memo_->setPlainText(readableMessage(message));
+    memo_->setPlainText(readableDatabaseMessage(message));
     modalRunner_(*this);
-}
-
-QString TF_Erro::readableMessage(const QString &rawMessage)
-{
-    // The error window must never raise from inside the error handler: without the database the raw
-    // message is the best there is.
-    try {
-        db::Query query(QStringLiteral("Data_Base"),
-                        {QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual")});
-        query.param(QStringLiteral("1")).setAsString(rawMessage);
-        query.open();
-        return query.fieldByName(QStringLiteral("mensagem")).asString();
-    } catch (...) {
-        return rawMessage;
-    }
 }
 
 bool TF_Erro::translateAccountingError()

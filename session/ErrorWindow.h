@@ -45,7 +45,6 @@ private:
     void retranslate();
     // Lists the accounting inconsistencies and empties their table; false when they could not be listed.
     bool translateAccountingError();
-    QString readableMessage(const QString &rawMessage);
 
     QString technicalMessage_;
     InconsistencyList inconsistencyList_;

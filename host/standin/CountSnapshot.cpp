@@ -133,6 +133,44 @@ QString snapshotMerge()
              kSnapshotKey, names(), kMarks, names(QStringLiteral("n.")));
 }
 
+// The rows of a count that one mark covers, besides the product: the stock pallet for the pallet view
+// (pallet counting from count 2 on) and for pallet correction, else none, as the window's mark statements do.
+QString sameMarkedLine(const InventoryRecord &inventory, qint64 count)
+{
+    const auto same = [](const char *column) {
+        return QStringLiteral(" AND m.%1 IS NOT DISTINCT FROM t.%1").arg(QLatin1String(column));
+    };
+    if (inventory.countsByPallet && count >= 2)
+        return same("ID_END_ALMOXARIFADO_ESTOQUE") + same("ID_PALLET_ESTOQUE") + same("ID_CAMARA_ESTOQUE");
+    if (inventory.correctsPallets)
+        return same("ID_CAMARA_ESTOQUE") + same("ID_PALLET_ESTOQUE");
+    return {};
+}
+
+// A label that joins a line of the count after the user marked it (newly counted, or newly in stock there)
+// takes the line's mark, so that the window shows the line once, with its current figures and the mark it
+// will be finalized by.
+// Rows numbered above `lastOldRow` are the ones this generation inserted.
+void carryMarksToNewRows(db::Connection &connection, const InventoryRecord &inventory, qint64 count,
+                         QVariantMap parameters, const QVariant &lastOldRow)
+{
+    const QString anyMark = QStringLiteral(
+        "SELECT 1 FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = :id"
+        " AND NUMERO_CONTAGEM = :contagem AND ATUALIZAR_CONFORME_CONTAGEM = 1 LIMIT 1");
+    if (rows(connection, anyMark, parameters).isEmpty())
+        return;
+    parameters.insert(QStringLiteral("ultima_linha"), lastOldRow);
+    execute(connection,
+            QStringLiteral("UPDATE \"korva_pcp.temp_contagem_endereco_pallet\" AS t SET ATUALIZAR_CONFORME_CONTAGEM = 1"
+                           " WHERE t.ID_INVENTARIO = :id AND t.NUMERO_CONTAGEM = :contagem"
+                           " AND t.ID_TEMP_CONTAGEM_ENDERECO > :ultima_linha"
+                           " AND EXISTS (SELECT 1 FROM \"korva_pcp.temp_contagem_endereco_pallet\" m"
+                           "   WHERE m.ID_INVENTARIO = :id AND m.NUMERO_CONTAGEM = :contagem"
+                           "     AND m.SEQUENCIAL_PRODUTO = t.SEQUENCIAL_PRODUTO AND m.ATUALIZAR_CONFORME_CONTAGEM = 1%1)")
+                .arg(sameMarkedLine(inventory, count)),
+            parameters);
+}
+
 void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
 {
     const InventoryRecord inventory = readInventory(connection, requiredId(arguments, 0, QStringLiteral("p_id_inventario")));
@@ -154,7 +192,11 @@ void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
                            " AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.ID_LOTE_ENTRADA = t.ID_LOTE_ENTRADA)")
                 .arg(kLabels),
             parameters);
+    // Rows are numbered in the order they are inserted.
+    const QVariant lastOldRow = scalar(
+        connection, QStringLiteral("SELECT coalesce(max(ID_TEMP_CONTAGEM_ENDERECO), 0) FROM \"korva_pcp.temp_contagem_endereco_pallet\""));
     execute(connection, isServer(connection) ? merge : upsert, parameters);
+    carryMarksToNewRows(connection, inventory, count, parameters, lastOldRow);
     execute(connection, QStringLiteral("DELETE FROM ") + kLabels);
     transaction.commit();
 }

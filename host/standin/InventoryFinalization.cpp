@@ -80,7 +80,9 @@ QList<StockPosting> markedSnapshotDifferences(db::Connection &connection, const 
 }
 
 // Counted amount per marked product of a barcode inventory: its valid reads in the count (an EAN code read
-// for a product measured by weight or volume is not a valid read).
+// for a product measured by weight or volume is not a valid read). Only the products the closing window
+// lets the supervisor mark take part: those not of direct application, with a valid read in the count or
+// with no read at all; a mark on any other product was never shown and moves nothing.
 QList<StockPosting> markedBarcodeCounts(db::Connection &connection, const InventoryRecord &inventory,
                                         qint64 count)
 {
@@ -90,13 +92,17 @@ QList<StockPosting> markedBarcodeCounts(db::Connection &connection, const Invent
             "SELECT ip.SEQUENCIAL_PRODUTO, coalesce(sum(c.QUANTIDADE), 0), coalesce(sum(c.PESO), 0)"
             " FROM \"korva_pcp.inventario_produto\" ip"
             " JOIN \"korva_ven.produto\" p ON p.SEQUENCIAL_PRODUTO = ip.SEQUENCIAL_PRODUTO"
+            " JOIN \"korva_mat.material\" m ON m.CODIGO_MATERIAL = p.CODIGO_MATERIAL AND m.APLICACAO_DIRETA = 0"
             " LEFT JOIN \"korva_pcp.inventario_codbar\" c ON c.ID_INVENTARIO = ip.ID_INVENTARIO"
             "   AND c.SEQUENCIAL_PRODUTO = ip.SEQUENCIAL_PRODUTO AND coalesce(c.NUMERO_CONTAGEM, 1) = :contagem"
             "   AND NOT (p.CODIGO_UNIDADE_MEDIDA IN ('KG', 'LT') AND EXISTS (SELECT 1 FROM \"korva_ven.produto_ean\" e"
             "     WHERE e.CODIGO_EMPRESA = :empresa AND e.SEQUENCIAL_PRODUTO = ip.SEQUENCIAL_PRODUTO"
             "       AND e.CODIGO_EAN = c.CODBAR))"
             " WHERE ip.ID_INVENTARIO = :id AND ip.ATUALIZAR = 1"
-            " GROUP BY ip.SEQUENCIAL_PRODUTO"),
+            " GROUP BY ip.SEQUENCIAL_PRODUTO"
+            " HAVING count(c.ID_INVENTARIO_CODBAR) > 0 OR NOT EXISTS (SELECT 1 FROM \"korva_pcp.inventario_codbar\" r"
+            "   WHERE r.ID_INVENTARIO = :id AND r.SEQUENCIAL_PRODUTO = ip.SEQUENCIAL_PRODUTO"
+            "     AND coalesce(r.NUMERO_CONTAGEM, 1) = :contagem)"),
         {{QStringLiteral("id"), inventory.id}, {QStringLiteral("contagem"), count},
          {QStringLiteral("empresa"), inventory.company}}));
 }

@@ -12,7 +12,7 @@ InventoryRecord readInventory(db::Connection &connection, qint64 inventoryId)
         QStringLiteral("SELECT i.CODIGO_ALMOXARIFADO, a.CODIGO_EMPRESA, coalesce(i.DATA_BASE_ESTOQUE, i.DATA),"
                        " coalesce(o.REALIZAR_CONTAGEM_PALLET, 0), coalesce(o.REALIZAR_CONTAGEM_ENDERECO, 0),"
                        " o.ID_SETOR_INDUSTRIA IS NOT NULL AND o.ID_MOTIVO_BLOQUEIO IS NOT NULL"
-                       "   AND o.ID_MOTIVO_DESBLOQUEIO IS NOT NULL, i.SITUACAO"
+                       "   AND o.ID_MOTIVO_DESBLOQUEIO IS NOT NULL, i.SITUACAO, coalesce(o.TIPO_OPERACAO = 'P', false)"
                        " FROM \"korva_pcp.inventario\" i"
                        " LEFT JOIN \"korva_mat.almoxarifado\" a ON a.CODIGO_ALMOXARIFADO = i.CODIGO_ALMOXARIFADO"
                        " LEFT JOIN \"korva_pcp.operacao_inventario\" o ON o.CODIGO_OPERACAO = i.CODIGO_OPERACAO"
@@ -30,6 +30,7 @@ InventoryRecord readInventory(db::Connection &connection, qint64 inventoryId)
     record.countsByAddress = row.at(4).toInt() != 0;
     record.hasBlockMotives = row.at(5).toInt() != 0;
     record.state = row.at(6).toInt();
+    record.correctsPallets = row.at(7).toBool();
     return record;
 }
 

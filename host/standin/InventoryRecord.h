@@ -14,6 +14,8 @@ struct InventoryRecord {
     QString stockDate;
     bool countsByPallet = false;
     bool countsByAddress = false;
+    // The operation corrects pallets (kind 'P'): its marks are per pallet, not per product.
+    bool correctsPallets = false;
     bool hasBlockMotives = false;
 };
 

@@ -238,7 +238,7 @@ TEST_F(ClosingWindow, AFailingClosingIsShownAndChangesNothing)
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown()[1].caption, kError);
     EXPECT_EQ(messages.shown()[1].icon, QMessageBox::Critical);
-    EXPECT_TRUE(messages.shown()[1].text.contains(posting_plant::kStockClosed));
+    EXPECT_EQ(messages.shown()[1].text, posting_plant::kStockClosedReadable);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(state(), 1);
     EXPECT_EQ(marks(), "110011");

@@ -13,6 +13,8 @@
 namespace posting_plant {
 
 inline const QString kStockClosed = QStringLiteral("ORA-20100: Período de estoque fechado");
+// The same as the error table words it for the user: without its technical prefix.
+inline const QString kStockClosedReadable = QStringLiteral("Período de estoque fechado");
 inline const QString kErpDown = QStringLiteral("ORA-20010: Protheus fora do ar");
 inline const QString kStateChanged =
     QStringLiteral("Este inventário foi alterado em outra estação depois de aberto aqui. "

@@ -360,7 +360,7 @@ TEST_F(ClosingWindow, AFailedReleaseIsShownAndTheWindowStaysOpen)
     window->B_LiberarContagem()->click();
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown()[1].caption, inventory::captionError());
-    EXPECT_TRUE(messages.shown()[1].text.contains(QStringLiteral("ORA-20200"))) << messages.shown()[1].text.toStdString();
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("liberação recusada"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(releases(), QStringLiteral("1:0"));
 }
