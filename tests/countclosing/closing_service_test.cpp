@@ -173,4 +173,48 @@ TEST_F(ClosingService, ASecondWorkstationFindsTheCountClosedAndChangesNothing)
     EXPECT_EQ(posting_plant::postingKeys(*connection, inventory), postings);
 }
 
+TEST_F(ClosingService, OnlyTheMarkedProductsOfTheUpperGridMoveStock)
+{
+    // Every product carries a mark, also those the window shows in the lower grid without a mark column:
+    // the direct-application ones (read or not) and the weighed one read only by its EAN code.
+    setMarks("1");
+    ASSERT_TRUE(service().close(double(inventory), 1).isDone());
+    EXPECT_EQ(joined("select distinct sequencial_produto from korva_pcp.movimento_estoque where id_inventario = :i"
+                     " order by 1",
+                     {{QStringLiteral("i"), inventory}}, QStringLiteral(" ")),
+              "1 3 10");
+}
+
+TEST_F(ClosingService, ClosingAndReopeningEndATransactionAlreadyOpen)
+{
+    setMarks("1");
+    auto other = plant.open();
+    const auto seenElsewhere = [&] {
+        return other->scalar(QStringLiteral("select situacao || ' ' || custo_medio from korva_pcp.inventario where id_inventario = :i"),
+                             {{QStringLiteral("i"), inventory}}).toString();
+    };
+    connection->startTransaction();
+    connection->execute("update korva_pcp.inventario set custo_medio = 1 where id_inventario = :i", {{"i", inventory}});
+    ASSERT_TRUE(service().close(double(inventory), 1).isDone());
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(seenElsewhere(), "2 1");
+
+    // A failing reopening rolls the open transaction back with everything in it.
+    posting_plant::refuseStockPostings(*connection, "DELETE");
+    connection->startTransaction();
+    connection->execute("update korva_pcp.inventario set custo_medio = 0 where id_inventario = :i", {{"i", inventory}});
+    EXPECT_EQ(service().reopen(double(inventory), 1).kind(), Outcome::Kind::Failed);
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(header(), "2 fim");
+    EXPECT_EQ(seenElsewhere(), "2 1");
+
+    // Marking every product ends it as well, as a single mark does.
+    connection->startTransaction();
+    service().markAll(double(inventory), {{"1", "1"}, {"3", "1"}}, CountClosingService::MarkMode::Clear);
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(other->scalar(QStringLiteral("select sum(atualizar) from korva_pcp.inventario_produto where id_inventario = :i"),
+                            {{QStringLiteral("i"), inventory}}).toInt(),
+              4);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "ClosingWindowFixture.h"
 
 #include "inventory/PostingPlant.h"
+#include "support/RefusingTrigger.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -244,6 +245,25 @@ TEST_F(ClosingWindow, AFailingClosingIsShownAndChangesNothing)
     EXPECT_EQ(marks(), "110011");
     EXPECT_EQ(posting_plant::postingKeys(*connection, inventory), "");
     EXPECT_FALSE(connection->inTransaction());
+}
+
+TEST_F(ClosingWindow, AReopeningUnderALockReadsAsTheErrorWindowWouldSayIt)
+{
+    connection->execute("update korva_pcp.inventario set situacao = 2, data_fim_contagem = sysdate where id_inventario = :i",
+                        {{"i", inventory}});
+    testing_support::refuseWrites(*connection, QStringLiteral("lock_postings"), QStringLiteral("DELETE"),
+                                  QStringLiteral("korva_pcp.movimento_estoque"), QStringLiteral("database is locked"));
+    connection->execute("insert into korva_pcp.movimento_estoque (id_movimento_estoque, id_inventario, sequencial_produto,"
+                        " codigo_almoxarifado, data_movimento, quantidade, peso, origem) values (-1, :i, 1, 5, sysdate, 1, 1, 'INVENTARIO')",
+                        {{"i", inventory}});
+    auto &w = open();
+    w.setReopenMode();
+    messages.answer(QMessageBox::Yes);
+    w.B_Reabrir()->click();
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[1].caption, kError);
+    EXPECT_EQ(messages.shown()[1].text, "Registro em uso por outro usuário. Tente novamente em instantes.");
+    EXPECT_EQ(state(), 2);
 }
 
 } // namespace

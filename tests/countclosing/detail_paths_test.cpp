@@ -103,4 +103,71 @@ TEST_F(DetailPaths, TheDetailWindowRereadsTheInventoryAlsoWhenTheClosingWindowFa
     EXPECT_EQ(situacaoAfter, 1);
 }
 
+// The list's filter when the detail window is opened: the ticked states and the company.
+struct ListFilter {
+    const char *name;
+    bool pending, started, finalized;
+    double company; // 0 is "<Todas>"; the inventory's warehouse belongs to company 2
+    bool reopen;    // the closing undone in reopen mode, else closed in close mode
+};
+
+void PrintTo(const ListFilter &filter, std::ostream *out) { *out << filter.name; }
+
+class DetailAfterClosing : public DetailPaths, public ::testing::WithParamInterface<ListFilter> {
+protected:
+    // Every inventory but this one, as stored.
+    QString others()
+    {
+        return joined("select id_inventario || ':' || situacao || ':' || custo_medio from korva_pcp.inventario"
+                      " where id_inventario <> :i order by 1",
+                      {{QStringLiteral("i"), inventory}}, QStringLiteral(" "));
+    }
+};
+
+TEST_P(DetailAfterClosing, StaysOnItsInventoryAsStoredWhateverTheListShows)
+{
+    const ListFilter &filter = GetParam();
+    if (filter.reopen)
+        connection->execute("update korva_pcp.inventario set situacao = 2, data_fim_contagem = sysdate where id_inventario = :i",
+                            {{"i", inventory}});
+    const QString before = others();
+    list->CB_Empresa()->setCurrentIndex(list->CB_Empresa()->findData(filter.company));
+    showStates(filter.pending, filter.started, filter.finalized);
+    ASSERT_TRUE(locate(inventory));
+    const int expected = filter.reopen ? 1 : 2;
+    whenModal([&](QDialog &) {
+        whenModal([&](QDialog &dialog) {
+            auto &closing = dynamic_cast<inventory::TF_FechamentoContagemInventario &>(dialog);
+            messages.answer(QMessageBox::Yes);
+            (filter.reopen ? closing.B_Reabrir() : closing.B_Finalizar())->click();
+            closing.close();
+        });
+        command(filter.reopen ? "B_DesfazFinalizacao" : "B_FinalizarContagem")->click();
+        EXPECT_EQ(qlonglong(table().fieldByName("ID_INVENTARIO").asFloat()), inventory);
+        EXPECT_EQ(table().fieldByName("SITUACAO").asInteger(), expected);
+        EXPECT_TRUE(table().isEditing());
+        EXPECT_EQ(command("B_DesfazFinalizacao")->isEnabled(), !filter.reopen);
+        EXPECT_EQ(command("B_FinalizarContagem")->isEnabled(), filter.reopen);
+        // Saving the header writes this inventory, and only it, as it is stored.
+        detail->B_Grava()->click();
+    });
+    list->B_Altera()->click();
+    EXPECT_EQ(stored(inventory, QStringLiteral("situacao")).toInt(), expected);
+    EXPECT_EQ(others(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, DetailAfterClosing,
+    ::testing::Values(ListFilter{"close_open_ones_company", true, true, false, 2, false},
+                      ListFilter{"close_open_ones_all", true, true, false, 0, false},
+                      ListFilter{"close_started_company", false, true, false, 2, false},
+                      ListFilter{"close_started_all", false, true, false, 0, false},
+                      ListFilter{"close_started_finalized_all", false, true, true, 0, false},
+                      ListFilter{"close_every_state_company", true, true, true, 2, false},
+                      ListFilter{"reopen_finalized_company", false, false, true, 2, true},
+                      ListFilter{"reopen_finalized_all", false, false, true, 0, true},
+                      ListFilter{"reopen_pending_finalized_all", true, false, true, 0, true},
+                      ListFilter{"reopen_every_state_all", true, true, true, 0, true}),
+    [](const ::testing::TestParamInfo<ListFilter> &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -377,4 +377,121 @@ TEST_F(ClosingWindow, AFinalizedInventoryOnlyShows)
     EXPECT_FALSE(window->B_Finalizar()->isEnabled());
 }
 
+TEST_F(ClosingWindow, AWindowWhoseLinesDidNotLoadOffersOnlySairAndFinalizesNothing)
+{
+    // Another workstation holds the snapshot: generating it fails as a lock does.
+    start(Operation::Address);
+    testing_support::refuseWrites(*connection, QStringLiteral("lock_snapshot"), QStringLiteral("INSERT"),
+                                  QStringLiteral("korva_pcp.temp_contagem_endereco_pallet"),
+                                  QStringLiteral("database is locked"));
+    QString shown;
+    messages.onModal([&shown](QDialog &dialog) {
+        shown = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+        return 0;
+    });
+    open(inventory);
+    EXPECT_EQ(shown.toStdString(), "Registro em uso por outro usuário. Tente novamente em instantes.");
+    EXPECT_FALSE(window->B_Finalizar()->isEnabled());
+    EXPECT_FALSE(window->B_LiberarContagem()->isEnabled());
+    EXPECT_FALSE(window->P_Selecao()->isEnabled());
+    // Not even a direct call acts on lines that are not there.
+    messages.answer(QMessageBox::Yes);
+    window->B_FinalizarClick();
+    window->B_LiberarContagemClick();
+    window->MarcaTodos(inventory::closing::MarkAll::Select);
+    EXPECT_EQ(messages.shownTexts(), QStringList());
+    EXPECT_EQ(standin::scalar(*connection, QStringLiteral("SELECT SITUACAO FROM \"korva_pcp.inventario\" WHERE ID_INVENTARIO = %1")
+                                               .arg(inventory))
+                  .toInt(),
+              1);
+    EXPECT_EQ(releases(), QStringLiteral("1:0"));
+    EXPECT_EQ(server.received().size(), 0u);
+}
+
+TEST_F(ClosingWindow, ACountTypedIsTheCountTheCommandsActOn)
+{
+    start(Operation::Address);
+    recountToTheLast();
+    open(inventory);
+    ASSERT_TRUE(window->B_Finalizar()->isEnabled());
+    QLineEdit *edit = window->SE_Contagem()->findChild<QLineEdit *>();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    // No Enter and no leaving the field: count 1 shows, and count 1 is only looked at.
+    EXPECT_EQ(window->V_NumeroContagem, 1);
+    EXPECT_FALSE(window->B_Finalizar()->isEnabled());
+    window->B_Finalizar()->click();
+    EXPECT_EQ(messages.shownTexts(), QStringList());
+    EXPECT_EQ(server.received().size(), 0u);
+}
+
+TEST_F(ClosingWindow, ClosingTheWindowWithACountBeingTypedCallsNothingOfIt)
+{
+    start(Operation::Address);
+    recountToTheLast();
+    open(inventory);
+    bool errorWindow = false;
+    messages.onModal([&errorWindow](QDialog &) {
+        errorWindow = true;
+        return 0;
+    });
+    QLineEdit *edit = window->SE_Contagem()->findChild<QLineEdit *>();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    window.reset();
+    EXPECT_FALSE(errorWindow);
+    EXPECT_EQ(messages.shownTexts(), QStringList());
+}
+
+TEST_F(ClosingWindow, ALabelThatJoinsAMarkedLineKeepsItOneMarkedLineAndIsCorrected)
+{
+    start(Operation::Product);
+    recountToTheLast();
+    open(inventory);
+    ASSERT_EQ(productLines(), "90002 - S");
+    check(window->G_Contagem(), 0);
+    // A label of the marked product reaches the stock after the mark, while the window is closed.
+    connection->executeNative(QStringLiteral(
+        "INSERT INTO \"korva_pcp.lote_entrada\" (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO,"
+        " ID_ENDERECO_ALMOXARIFADO, ID_PALLET, NUMERO_CAIXA, PESO, QUANTIDADE, DATA_PRODUCAO, DATA_VALIDADE, EXPEDIDO)"
+        " VALUES (95008, 9002, 900, 9102, 501, 8, 3, 1, '2026-01-01 00:00:00', '2026-06-01 00:00:00', 0)"));
+    window.reset();
+    open(inventory);
+    EXPECT_EQ(joined(window->lines().Q_Contagem, {"CODIGO_PRODUTO", "PESO_ESTOQUE", "PESO_CONTAGEM", "ATUALIZAR_CONFORME_CONTAGEM"}, ' '),
+              "90002 25 17 1");
+    messages.answer(QMessageBox::Yes);
+    window->B_Finalizar()->click();
+    EXPECT_EQ(stock(closing_plant::kProductB), QStringLiteral("3/17"));
+}
+
+TEST_F(ClosingWindow, ARecountsLabelsShowOnlyWhatThatCountRead)
+{
+    start(Operation::Pallet);
+    recountToTheLast();
+    // Label 95002 was read in count 1 only.
+    connection->executeNative(QStringLiteral("DELETE FROM \"korva_pcp.inventario_contagem\" WHERE ID_LOTE_ENTRADA = 95002"
+                                             " AND NUMERO_CONTAGEM = 2"));
+    open(inventory);
+    window->TC_Camara()->setCurrentIndex(0);
+    ASSERT_EQ(joined(window->lines().Q_ProdutoPallet, {"ID_PALLET_ESTOQUE"}, ' '), "500");
+    const QModelIndex pallet = window->G_ProdutoPallet()->view()->model()->index(0, 0);
+    EXPECT_EQ(labelRows(pallet), "Etiqueta|Data Produção|Data Validade|Peso|Etiqueta|Data Produção|Data Validade|Peso\n"
+                                 "1|01/01/2026|01/06/2026|10,000|1|01/01/2026|01/06/2026|10,000\n"
+                                 "2|01/01/2026|01/06/2026|12,000||||");
+}
+
+TEST_F(ClosingWindow, AFailedReleaseUnderALockReadsAsTheErrorWindowWouldSayIt)
+{
+    open(start(Operation::Address));
+    testing_support::refuseWrites(*connection, QStringLiteral("lock_release"), QStringLiteral("INSERT"),
+                                  QStringLiteral("korva_pcp.controle_contagem_inventario"),
+                                  QStringLiteral("database is locked"));
+    messages.answer(QMessageBox::Yes);
+    window->B_LiberarContagem()->click();
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Registro em uso por outro usuário. Tente novamente em instantes."));
+}
+
 } // namespace
