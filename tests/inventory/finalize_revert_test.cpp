@@ -137,6 +137,23 @@ TEST_F(FinalizeRevert, FinalizePostsTheStockAndTheDocumentAndRevertTakesBothBack
     EXPECT_TRUE(messages.shownTexts().last().startsWith(QStringLiteral("Desfeito com sucesso")));
 }
 
+// The refusals' limits: a stock base date later on the server's own day, and an earlier inventory of the same
+// date, refuse nothing.
+TEST_F(FinalizeRevert, TheRefusalsLetTheBaseDateItselfAndEarlierInventoriesOfTheSameDatePass)
+{
+    execute("update korva_pcp.inventario set data_base_estoque = trunc(sysdate) + 86399 / 86400 where id_inventario = 8");
+    finalizeFromTheWindow();
+    ASSERT_EQ(state(), 2) << messages.shownTexts().join('|').toStdString();
+    execute("insert into korva_pcp.inventario (id_inventario, data, codigo_almoxarifado, situacao, tipo_operacao,"
+            " codigo_operacao) select -8, data, codigo_almoxarifado, 2, 'I', codigo_operacao from korva_pcp.inventario"
+            " where id_inventario = 8");
+    inDetail([&] {
+        messages.answer(QMessageBox::Yes);
+        command("B_DesfazFinalizacao")->click();
+    });
+    EXPECT_EQ(state(), 1) << messages.shownTexts().join('|').toStdString();
+}
+
 TEST_F(FinalizeRevert, AFailingWebhookRollsEverythingBackAndKeepsTheLog)
 {
     server.answer({Answer{503, "Service Unavailable"}});
@@ -268,6 +285,16 @@ INSTANTIATE_TEST_SUITE_P(
                     t.execute("insert into korva_pcp.inventario (id_inventario, data, codigo_almoxarifado, situacao,"
                               " tipo_operacao, codigo_operacao) values (korva_pcp.sq_inventario.nextval,"
                               " trunc(sysdate) + 1, 1, 0, 'I', 1)");
+                    return qlonglong(8);
+                },
+                "B_DesfazFinalizacao", {},
+                QStringLiteral("Não é possível desfazer operação. Existem inventários posteriores neste almoxarifado")},
+        Refusal{"revert_with_a_later_inventory_of_the_same_date",
+                [](FinalizeRevert &t) {
+                    t.markFinalized();
+                    t.execute("insert into korva_pcp.inventario (id_inventario, data, codigo_almoxarifado, situacao,"
+                              " tipo_operacao, codigo_operacao) select korva_pcp.sq_inventario.nextval, data, codigo_almoxarifado, 2,"
+                              " 'I', codigo_operacao from korva_pcp.inventario where id_inventario = 8");
                     return qlonglong(8);
                 },
                 "B_DesfazFinalizacao", {},

@@ -370,4 +370,38 @@ TEST_F(InventoryItems, AddressAddedToAStartedInventoryBlocksItsLabelsAndRemovalU
     EXPECT_EQ(countOf(unblockedAt34), unblocked + 3);
 }
 
+TEST_F(InventoryItems, AnEditedProductRowIsNoDuplicateOfItselfButIsOfAnother)
+{
+    const qlonglong inventory = newProductInventory();
+    editInventory(inventory, [&] {
+        addItemTyping(QStringLiteral("1010"));
+        detail->GravaItemPendente();
+        addItemTyping(QStringLiteral("1020"));
+        detail->GravaItemPendente();
+        db::Query &items = detail->products().query();
+        ASSERT_TRUE(items.locate(QStringLiteral("CODIGO_PRODUTO"), {QStringLiteral("1010")}));
+        messages.clear();
+        command("B_AlterarItem")->click();
+        ASSERT_TRUE(items.isEditing());
+        // Typed over and back: the row is posted with its own code.
+        items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("1030"));
+        items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("1010"));
+        detail->GravaItemPendente();
+        EXPECT_EQ(messages.shownTexts(), QStringList());
+
+        ASSERT_TRUE(items.locate(QStringLiteral("CODIGO_PRODUTO"), {QStringLiteral("1020")}));
+        command("B_AlterarItem")->click();
+        ASSERT_TRUE(items.isEditing());
+        items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("1010"));
+        EXPECT_THROW(detail->GravaItemPendente(), db::Abort);
+        EXPECT_EQ(messages.shownTexts().value(0), QStringLiteral("O produto 1010 já foi incluído no inventário!!!"));
+        items.cancel();
+        detail->B_Grava()->click();
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from korva_pcp.inventario_produto where id_inventario = %1")
+                         .arg(inventory))
+                  .toInt(),
+              2);
+}
+
 } // namespace

@@ -105,4 +105,84 @@ TEST_F(ClosingDetailPath, AFinishedClosingOpensOnTheIdenticalLinesAndOnlyShows)
     EXPECT_TRUE(onlyShows);
 }
 
+class ClosingDetailOutcomes : public ClosingDetailPath {
+protected:
+    void SetUp() override
+    {
+        ClosingDetailPath::SetUp();
+        inventory = closing_plant::startedInventory(*connection, closing_plant::Operation::Address);
+        closing_plant::recordCountTwo(*connection, inventory);
+    }
+    // Finalizes from the detail window through the closing window, chamber B's lines marked; `beforeFinalizing`
+    // runs inside the closing window just before "&Finalizar". Tells whether the closing window was left open.
+    bool finalize(const std::function<void()> &beforeFinalizing = {})
+    {
+        bool stayedOpen = false;
+        editInventory(inventory, [&] {
+            whenModal([&](QDialog &dialog) {
+                auto &closing = dynamic_cast<inventory::TF_FechamentoInventarioProduto &>(dialog);
+                closing.TC_Camara()->setCurrentIndex(1);
+                closing.MarcaTodos(inventory::closing::MarkAll::Select);
+                if (beforeFinalizing)
+                    beforeFinalizing();
+                messages.answer(QMessageBox::Yes);
+                closing.B_Finalizar()->click();
+                stayedOpen = closing.isVisible();
+            });
+            command("B_FinalizarContagem")->click();
+            table().cancel();
+            detail->B_Sair()->click();
+        });
+        return stayedOpen;
+    }
+    QString postings()
+    {
+        return posting_plant::postingKeys(*connection, inventory);
+    }
+
+    qint64 inventory = 0;
+};
+
+TEST_F(ClosingDetailOutcomes, TheProductsFoundWhileCountingJoinTheInventory)
+{
+    // A product the inventory does not list has a label in stock at one of its addresses.
+    connection->executeNative(QStringLiteral(
+        "INSERT INTO \"korva_ven.produto\" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
+        " APURACAO_QUANTIDADE_EXPEDIDA) VALUES (9003, 90003, 'FRALDINHA TESTE', 'KG', 0);"
+        "INSERT INTO \"korva_pcp.lote_entrada\" (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO,"
+        " ID_ENDERECO_ALMOXARIFADO, ID_PALLET, NUMERO_CAIXA, PESO, QUANTIDADE, DATA_PRODUCAO, DATA_VALIDADE, EXPEDIDO)"
+        " VALUES (95009, 9003, 900, 9102, 501, 9, 3, 1, '2026-01-01 00:00:00', '2026-06-01 00:00:00', 0)"));
+    EXPECT_FALSE(finalize());
+    EXPECT_EQ(stored(inventory, QStringLiteral("situacao")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from korva_pcp.inventario_produto where id_inventario = %1"
+                                    " and sequencial_produto = 9003").arg(inventory))
+                  .toInt(),
+              1);
+}
+
+TEST_F(ClosingDetailOutcomes, AnInventoryFinalizedOnAnotherWorkstationMeanwhileIsToldAndPostsNothing)
+{
+    EXPECT_FALSE(finalize([&] {
+        auto other = plant.open();
+        other->execute(QStringLiteral("update korva_pcp.inventario set situacao = 2 where id_inventario = :i"),
+                       {{QStringLiteral("i"), inventory}});
+    }));
+    EXPECT_TRUE(messages.shownTexts().contains(posting_plant::kStateChanged)) << messages.shownTexts().join('|').toStdString();
+    EXPECT_EQ(postings(), QString());
+    EXPECT_EQ(server.received().size(), 0u);
+}
+
+TEST_F(ClosingDetailOutcomes, AnExternalErpRefusalIsShownAndTheHeaderIsPutBack)
+{
+    QStringList erpCalls;
+    posting_plant::connectExternalErp(*connection, erpCalls, QStringLiteral("I"));
+    EXPECT_FALSE(finalize());
+    EXPECT_EQ(erpCalls, QStringList({QString::number(inventory) + QStringLiteral(" I")}));
+    EXPECT_TRUE(messages.shownTexts().join('|').contains(posting_plant::kErpDown)) << messages.shownTexts().join('|').toStdString();
+    EXPECT_EQ(stored(inventory, QStringLiteral("situacao")).toInt(), 1);
+    // Committed before the external ERP answered.
+    EXPECT_NE(postings(), QString());
+    EXPECT_EQ(server.received().size(), 1u);
+}
+
 } // namespace
