@@ -386,7 +386,7 @@ TEST_F(InventoryItems, AnEditedProductRowIsNoDuplicateOfItselfButIsOfAnother)
         // Typed over and back: the row is posted with its own code.
         items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("1030"));
         items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("1010"));
-        detail->GravaItemPendente();
+        EXPECT_NO_THROW(detail->GravaItemPendente());
         EXPECT_EQ(messages.shownTexts(), QStringList());
 
         ASSERT_TRUE(items.locate(QStringLiteral("CODIGO_PRODUTO"), {QStringLiteral("1020")}));

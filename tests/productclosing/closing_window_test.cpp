@@ -350,19 +350,30 @@ TEST_F(ClosingWindow, MarkingAllLinesWritesAllOrNoneAndTheGridShowsWhatIsStored)
     EXPECT_FALSE(connection->inTransaction());
 }
 
+// The database's refusal reads as the error window would say it, in the command's own box.
 TEST_F(ClosingWindow, AFailedReleaseIsShownAndTheWindowStaysOpen)
 {
-    open(start(Operation::Address));
-    testing_support::refuseWrites(*connection, QStringLiteral("refuse_release"), QStringLiteral("INSERT"),
-                                  QStringLiteral("korva_pcp.controle_contagem_inventario"),
-                                  QStringLiteral("ORA-20200: liberação recusada"));
-    messages.answer(QMessageBox::Yes);
-    window->B_LiberarContagem()->click();
-    ASSERT_EQ(messages.shown().size(), 2);
-    EXPECT_EQ(messages.shown()[1].caption, inventory::captionError());
-    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("liberação recusada"));
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(releases(), QStringLiteral("1:0"));
+    const struct {
+        const char *raised, *shown;
+    } cases[] = {{"ORA-20200: liberação recusada", "liberação recusada"},
+                 {"database is locked", "Registro em uso por outro usuário. Tente novamente em instantes."}};
+    start(Operation::Address);
+    for (const auto &failure : cases) {
+        open(inventory);
+        testing_support::refuseWrites(*connection, QStringLiteral("refuse_release"), QStringLiteral("INSERT"),
+                                      QStringLiteral("korva_pcp.controle_contagem_inventario"),
+                                      QString::fromUtf8(failure.raised));
+        messages.clear();
+        messages.answer(QMessageBox::Yes);
+        window->B_LiberarContagem()->click();
+        ASSERT_EQ(messages.shown().size(), 2) << failure.raised;
+        EXPECT_EQ(messages.shown()[1].caption, inventory::captionError());
+        EXPECT_EQ(messages.shown()[1].text, QString::fromUtf8(failure.shown));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(releases(), QStringLiteral("1:0"));
+        testing_support::dropRefusal(*connection, QStringLiteral("refuse_release"),
+                                     QStringLiteral("korva_pcp.controle_contagem_inventario"));
+    }
 }
 
 TEST_F(ClosingWindow, AFinalizedInventoryOnlyShows)
@@ -480,18 +491,6 @@ TEST_F(ClosingWindow, ARecountsLabelsShowOnlyWhatThatCountRead)
     EXPECT_EQ(labelRows(pallet), "Etiqueta|Data Produção|Data Validade|Peso|Etiqueta|Data Produção|Data Validade|Peso\n"
                                  "1|01/01/2026|01/06/2026|10,000|1|01/01/2026|01/06/2026|10,000\n"
                                  "2|01/01/2026|01/06/2026|12,000||||");
-}
-
-TEST_F(ClosingWindow, AFailedReleaseUnderALockReadsAsTheErrorWindowWouldSayIt)
-{
-    open(start(Operation::Address));
-    testing_support::refuseWrites(*connection, QStringLiteral("lock_release"), QStringLiteral("INSERT"),
-                                  QStringLiteral("korva_pcp.controle_contagem_inventario"),
-                                  QStringLiteral("database is locked"));
-    messages.answer(QMessageBox::Yes);
-    window->B_LiberarContagem()->click();
-    ASSERT_EQ(messages.shown().size(), 2);
-    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Registro em uso por outro usuário. Tente novamente em instantes."));
 }
 
 } // namespace
