@@ -306,7 +306,6 @@ void TF_FechamentoInventarioProduto::countChanged()
         return;
     }
     V_NumeroContagem = selectedCount();
-    lines_->closeLines();
     generateAndLoad(V_NumeroContagem);
 }
 

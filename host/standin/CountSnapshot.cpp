@@ -149,8 +149,7 @@ QString sameMarkedLine(const InventoryRecord &inventory, qint64 count)
 
 // A label that joins a line of the count after the user marked it (newly counted, or newly in stock there)
 // takes the line's mark, so that the window shows the line once, with its current figures and the mark it
-// will be finalized by.
-// Rows numbered above `lastOldRow` are the ones this generation inserted.
+// will be finalized by. The rows numbered above `lastOldRow` are the ones this generation inserted.
 void carryMarksToNewRows(db::Connection &connection, const InventoryRecord &inventory, qint64 count,
                          QVariantMap parameters, const QVariant &lastOldRow)
 {
