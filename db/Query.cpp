@@ -6,6 +6,7 @@
 #include "QueryColumnTypes.h"
 #include "dialect/SqlTokenizer.h"
 
+#include <algorithm>
 #include <map>
 
 namespace db {
@@ -345,7 +346,8 @@ int Query::moveBy(int distance)
 {
     checkActive();
     const int from = cursor_;
-    const int target = qBound(0, cursor_ + distance, recordCount() - 1);
+    // An empty result has no row to bound the cursor by; it stays where it is, at both ends.
+    const int target = isEmpty() ? from : std::clamp(cursor_ + distance, 0, recordCount() - 1);
     if (!isEmpty())
         moveTo(target);
     if (distance > 0 && (isEmpty() || from + distance > target))
