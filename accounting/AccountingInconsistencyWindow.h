@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Report.h"
-#include "framework/SingleForm5.h"
+#include "framework/report/Report.h"
+#include "framework/forms/SingleWindow.h"
 
 class QLabel;
 class QTableView;

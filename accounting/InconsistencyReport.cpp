@@ -1,6 +1,6 @@
 #include "InconsistencyReport.h"
 
-#include "framework/Relatorio_Default5.h"
+#include "framework/report/PageFrame.h"
 
 namespace accounting {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Report.h"
+#include "framework/report/Report.h"
 
 #include <QCoreApplication>
 

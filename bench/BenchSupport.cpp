@@ -5,10 +5,10 @@
 #include "host/app/HostSession.h"
 #include "db/postgres/PostgresConnection.h"
 #include "db/sqlite/SqliteConnection.h"
-#include "host/standin/DemoData.h"
-#include "host/standin/NewPlant.h"
-#include "host/standin/StandinDatabase.h"
-#include "inventory/InventoryListWindow.h"
+#include "host/standin/demo/DemoData.h"
+#include "host/standin/demo/NewPlant.h"
+#include "host/standin/database/StandinDatabase.h"
+#include "inventory/detail/InventoryListWindow.h"
 #include "library/LibraryApplication.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // library set up as the host sets it up, and a message service that runs the inventory detail window.
 
 #include "db/Connection.h"
-#include "framework/MessageService.h"
+#include "framework/ui/MessageService.h"
 
 #include <QString>
 #include <chrono>

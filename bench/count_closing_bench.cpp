@@ -11,12 +11,12 @@
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
-#include "host/standin/NativeSql.h"
-#include "host/standin/RowBatchWriter.h"
+#include "host/standin/database/NativeSql.h"
+#include "host/standin/database/RowBatchWriter.h"
 #include "db/Query.h"
-#include "inventory/CountClosingQueries.h"
-#include "inventory/CountClosingService.h"
-#include "inventory/CountClosingWindow.h"
+#include "inventory/countclosing/CountClosingQueries.h"
+#include "inventory/countclosing/CountClosingService.h"
+#include "inventory/countclosing/CountClosingWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

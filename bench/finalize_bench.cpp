@@ -14,11 +14,11 @@
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
-#include "host/standin/NativeSql.h"
-#include "host/standin/SequenceBlock.h"
-#include "host/standin/StandinOpener.h"
-#include "inventory/InventoryDetailWindow.h"
-#include "inventory/InventoryListWindow.h"
+#include "host/standin/database/NativeSql.h"
+#include "host/standin/database/SequenceBlock.h"
+#include "host/standin/database/StandinOpener.h"
+#include "inventory/detail/InventoryDetailWindow.h"
+#include "inventory/detail/InventoryListWindow.h"
 #include "webhooks/InventoryDocument.h"
 
 #include <QApplication>

@@ -13,10 +13,10 @@
 #include "BenchSupport.h"
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "inventory/AddressItems.h"
-#include "inventory/InventoryDetailWindow.h"
-#include "inventory/InventoryListWindow.h"
-#include "inventory/ProductItems.h"
+#include "inventory/detail/AddressItems.h"
+#include "inventory/detail/InventoryDetailWindow.h"
+#include "inventory/detail/InventoryListWindow.h"
+#include "inventory/detail/ProductItems.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -14,11 +14,11 @@
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
-#include "host/standin/CountSimulation.h"
-#include "inventory/ProductClosingLines.h"
-#include "inventory/ProductClosingService.h"
-#include "inventory/ProductClosingWindow.h"
-#include "inventory/StoredHeader.h"
+#include "host/standin/simulation/CountSimulation.h"
+#include "inventory/productclosing/ProductClosingLines.h"
+#include "inventory/productclosing/ProductClosingService.h"
+#include "inventory/productclosing/ProductClosingWindow.h"
+#include "inventory/core/StoredHeader.h"
 
 #include <QApplication>
 #include <QFile>

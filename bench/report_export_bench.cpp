@@ -12,10 +12,10 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
-#include "framework/ReportOutput.h"
-#include "framework/SpreadsheetExport.h"
-#include "inventory/InventoryListWindow.h"
-#include "inventory/RelFechamentoContagemInventario.h"
+#include "framework/report/ReportOutput.h"
+#include "framework/report/SpreadsheetExport.h"
+#include "inventory/detail/InventoryListWindow.h"
+#include "inventory/report/CountClosingReport.h"
 
 #include <QApplication>
 #include <QFileInfo>

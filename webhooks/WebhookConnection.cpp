@@ -7,7 +7,7 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
-#include "dbservices/ProtheusIntegration.h"
+#include "dbservices/ExternalErpIntegration.h"
 #include "session/SessionRole.h"
 
 namespace webhooks {

@@ -1,6 +1,6 @@
 #include "CountSimulationCommand.h"
 
-#include "host/standin/StartedInventories.h"
+#include "host/standin/simulation/StartedInventories.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/standin/CountSimulation.h"
+#include "host/standin/simulation/CountSimulation.h"
 
 #include <QString>
 

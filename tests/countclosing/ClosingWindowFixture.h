@@ -2,11 +2,11 @@
 
 #include "ClosingPlant.h"
 
-#include "framework/DataGridWidget.h"
+#include "framework/grids/DataGrid.h"
 #include "framework/FormsFixture.h"
-#include "framework/MasterDetailModel.h"
-#include "inventory/CountClosingService.h"
-#include "inventory/CountClosingWindow.h"
+#include "framework/grids/MasterDetailModel.h"
+#include "inventory/countclosing/CountClosingService.h"
+#include "inventory/countclosing/CountClosingWindow.h"
 
 #include <QSpinBox>
 #include <QToolButton>

@@ -2,8 +2,8 @@
 #include "ClosingPlant.h"
 #include "support/Backend.h"
 
-#include "inventory/CountClosingQueries.h"
-#include "inventory/CountClosingService.h"
+#include "inventory/countclosing/CountClosingQueries.h"
+#include "inventory/countclosing/CountClosingService.h"
 #include "support/LibraryFixture.h"
 
 namespace {

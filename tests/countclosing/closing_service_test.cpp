@@ -1,7 +1,7 @@
 // Marking, releasing, closing and reopening a barcode count through the service alone: no window.
 #include "ClosingPlant.h"
 
-#include "inventory/CountClosingService.h"
+#include "inventory/countclosing/CountClosingService.h"
 #include "inventory/PostingPlant.h"
 #include "support/LibraryFixture.h"
 #include "support/RefusingTrigger.h"

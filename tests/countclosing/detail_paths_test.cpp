@@ -4,7 +4,7 @@
 #include "ClosingPlant.h"
 
 #include "db/DbError.h"
-#include "inventory/CountClosingWindow.h"
+#include "inventory/countclosing/CountClosingWindow.h"
 #include "inventory/InventoryFixture.h"
 
 #include <QToolButton>

@@ -4,7 +4,7 @@
 #include "db/sqlite/SqliteConnection.h"
 #include "support/TempDir.h"
 #include "OracleExpressionCases.h"
-#include "host/standin/StandinDatabase.h"
+#include "host/standin/database/StandinDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "db/DbError.h"
 #include "db/dialect/NativeSqlAdapter.h"
 #include "db/dialect/OracleTranslator.h"
-#include "host/standin/StandinDatabase.h"
+#include "host/standin/database/StandinDatabase.h"
 
 #include <gtest/gtest.h>
 

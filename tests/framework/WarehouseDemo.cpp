@@ -1,8 +1,8 @@
 #include "WarehouseDemo.h"
 
 #include "db/Query.h"
-#include "framework/DataGridWidget.h"
-#include "framework/ErrorGuard.h"
+#include "framework/grids/DataGrid.h"
+#include "framework/ui/ErrorGuard.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

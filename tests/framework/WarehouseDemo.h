@@ -2,8 +2,8 @@
 
 // A list and a detail window over the warehouses, built only from the framework, for the tests.
 
-#include "framework/DetailGrid5.h"
-#include "framework/EntryGrid5.h"
+#include "framework/windows/DetailWindow.h"
+#include "framework/windows/ListWindow.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "support/LibraryFixture.h"
 #include "db/DbError.h"
-#include "framework/FiltroGlobal2.h"
+#include "framework/search/FilterDialog.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
 

@@ -4,7 +4,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "framework/DataGridWidget.h"
+#include "framework/grids/DataGrid.h"
 
 #include <QAction>
 #include <QToolButton>

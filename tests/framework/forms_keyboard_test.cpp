@@ -1,8 +1,8 @@
 #include "FormsFixture.h"
 
 #include "db/Query.h"
-#include "framework/DataGridWidget.h"
-#include "framework/SingleForm5.h"
+#include "framework/grids/DataGrid.h"
+#include "framework/forms/SingleWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

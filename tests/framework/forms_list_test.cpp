@@ -2,7 +2,7 @@
 #include "WarehouseDemo.h"
 
 #include "db/Query.h"
-#include "framework/FiltroGlobal2.h"
+#include "framework/search/FilterDialog.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,9 +3,9 @@
 
 #include "db/Query.h"
 #include "db/QuerySqlLines.h"
-#include "framework/DataGridWidget.h"
-#include "framework/ErrorGuard.h"
-#include "framework/OrderByClause.h"
+#include "framework/grids/DataGrid.h"
+#include "framework/ui/ErrorGuard.h"
+#include "framework/search/OrderByClause.h"
 
 #include <QApplication>
 #include <QHeaderView>

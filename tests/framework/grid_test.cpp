@@ -3,10 +3,10 @@
 #include "db/UpdateSql.h"
 #include "db/DatasetModel.h"
 #include "db/DbError.h"
-#include "framework/BandedHeaderView.h"
-#include "framework/DataGridWidget.h"
-#include "framework/GroupedDatasetModel.h"
-#include "framework/MasterDetailModel.h"
+#include "framework/grids/BandedHeaderView.h"
+#include "framework/grids/DataGrid.h"
+#include "framework/grids/GroupedDatasetModel.h"
+#include "framework/grids/MasterDetailModel.h"
 #include "support/PlantDatabase.h"
 
 #include <QAbstractItemModelTester>

@@ -1,5 +1,5 @@
 #include "db/FieldFormat.h"
-#include "framework/NumEdit.h"
+#include "framework/forms/NumberEdit.h"
 
 #include <QImage>
 #include <QLineEdit>

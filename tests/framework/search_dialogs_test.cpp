@@ -1,10 +1,10 @@
 #include "support/LibraryFixture.h"
 #include "db/DbError.h"
-#include "framework/PesquisaGlobal.h"
-#include "framework/PesquisaGlobal2.h"
-#include "framework/PesquisaGlobal5.h"
-#include "framework/PesquisaGlobal5Report.h"
-#include "framework/TitleOrdering.h"
+#include "framework/search/StatementSearchDialog.h"
+#include "framework/search/ColumnSearchDialog.h"
+#include "framework/search/OrderedSearchDialog.h"
+#include "framework/search/ReportSearchDialog.h"
+#include "framework/search/TitleOrdering.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "StandinFixture.h"
 
-#include "host/standin/StandinDatabase.h"
+#include "host/standin/database/StandinDatabase.h"
 #include "support/Backend.h"
 
 namespace standin_tests {

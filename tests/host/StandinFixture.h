@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/Connection.h"
-#include "host/standin/NativeSql.h"
+#include "host/standin/database/NativeSql.h"
 #include "support/ServerDatabase.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "db/DbError.h"
-#include "host/standin/CountSimulation.h"
-#include "host/standin/NativeSql.h"
-#include "host/standin/StartedInventories.h"
+#include "host/standin/simulation/CountSimulation.h"
+#include "host/standin/database/NativeSql.h"
+#include "host/standin/simulation/StartedInventories.h"
 #include "support/Backend.h"
 #include "support/PlantDatabase.h"
 

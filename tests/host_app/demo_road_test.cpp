@@ -5,13 +5,13 @@
 // closes an inventory over all its planned counts, the address road over a recount. Each ends on its own
 // inventory, and the stock of exactly the products or lines the supervisor marked follows the count.
 
-#include "framework/DataGridWidget.h"
+#include "framework/grids/DataGrid.h"
 #include "host/app/HostSession.h"
-#include "host/standin/StockBalance.h"
-#include "inventory/CountClosingWindow.h"
-#include "inventory/InventoryDetailWindow.h"
-#include "inventory/InventoryListWindow.h"
-#include "inventory/ProductClosingWindow.h"
+#include "host/standin/database/StockBalance.h"
+#include "inventory/countclosing/CountClosingWindow.h"
+#include "inventory/detail/InventoryDetailWindow.h"
+#include "inventory/detail/InventoryListWindow.h"
+#include "inventory/productclosing/ProductClosingWindow.h"
 #include "library/LibraryApplication.h"
 #include "support/ScriptedMessageService.h"
 #include "ProjectPrograms.h"

@@ -2,7 +2,7 @@
 #include "host/app/PluginRolePassword.h"
 #include "support/IsolatedSettings.h"
 #include "support/PlantDatabase.h"
-#include "host/standin/StandinDatabase.h"
+#include "host/standin/database/StandinDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "db/sqlite/SqliteConnection.h"
 #include "ProjectPrograms.h"
 #include "support/TempDir.h"
-#include "host/standin/StandinDatabase.h"
+#include "host/standin/database/StandinDatabase.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

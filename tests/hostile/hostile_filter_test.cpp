@@ -4,7 +4,7 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
-#include "framework/FiltroGlobal2.h"
+#include "framework/search/FilterDialog.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "inventory/InventoryFixture.h"
 
 #include "db/DbError.h"
-#include "framework/DataGridWidget.h"
-#include "framework/ErrorGuard.h"
-#include "inventory/AddressItems.h"
-#include "inventory/ProductItems.h"
+#include "framework/grids/DataGrid.h"
+#include "framework/ui/ErrorGuard.h"
+#include "inventory/detail/AddressItems.h"
+#include "inventory/detail/ProductItems.h"
 
 #include <QCoreApplication>
 

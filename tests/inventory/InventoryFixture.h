@@ -3,9 +3,9 @@
 #include "framework/FormsFixture.h"
 
 #include "db/Query.h"
-#include "inventory/InventoryDetailWindow.h"
-#include "framework/DBEdit.h"
-#include "inventory/InventoryListWindow.h"
+#include "inventory/detail/InventoryDetailWindow.h"
+#include "framework/forms/FieldEdit.h"
+#include "inventory/detail/InventoryListWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/Connection.h"
-#include "host/standin/NativeSql.h"
+#include "host/standin/database/NativeSql.h"
 #include "support/Backend.h"
 #include "support/RefusingTrigger.h"
 

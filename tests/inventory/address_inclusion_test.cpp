@@ -3,8 +3,8 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
-#include "framework/PesquisaGlobal5.h"
-#include "inventory/AddressInclusionDialog.h"
+#include "framework/search/OrderedSearchDialog.h"
+#include "inventory/detail/AddressInclusionDialog.h"
 
 #include <QApplication>
 #include <QLabel>

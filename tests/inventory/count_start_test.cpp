@@ -3,7 +3,7 @@
 #include "WhileBoxShows.h"
 
 #include "dbservices/DatabaseRoutines.h"
-#include "inventory/ProductItems.h"
+#include "inventory/detail/ProductItems.h"
 
 #include <optional>
 

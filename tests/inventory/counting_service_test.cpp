@@ -2,8 +2,8 @@
 #include "CountingPlant.h"
 #include "PostingPlant.h"
 
-#include "inventory/CountingService.h"
-#include "inventory/StoredHeader.h"
+#include "inventory/core/CountingService.h"
+#include "inventory/core/StoredHeader.h"
 #include "support/LibraryFixture.h"
 
 namespace {

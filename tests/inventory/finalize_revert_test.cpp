@@ -3,7 +3,7 @@
 #include "WhileBoxShows.h"
 
 #include "db/DbError.h"
-#include "inventory/Captions.h"
+#include "inventory/core/Captions.h"
 #include "webhooks/WebhookServer.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "support/Backend.h"
 
 #include "db/DbError.h"
-#include "framework/DataGridWidget.h"
-#include "inventory/AddressItems.h"
-#include "inventory/ProductItems.h"
+#include "framework/grids/DataGrid.h"
+#include "inventory/detail/AddressItems.h"
+#include "inventory/detail/ProductItems.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "InventoryFixture.h"
 
-#include "framework/DataGridWidget.h"
+#include "framework/grids/DataGrid.h"
 
 #include <QAction>
 #include <QMenu>

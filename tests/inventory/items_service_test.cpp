@@ -1,5 +1,5 @@
 // Adding and removing an inventory's products and addresses through the items service alone: no window.
-#include "inventory/ItemsService.h"
+#include "inventory/core/ItemsService.h"
 #include "support/LibraryFixture.h"
 
 #include <gtest/gtest.h>

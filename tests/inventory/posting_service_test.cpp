@@ -1,8 +1,8 @@
 // Finalizing and reverting through the posting service alone, on the stored header row: no window.
 #include "PostingPlant.h"
 
-#include "inventory/PostingService.h"
-#include "inventory/StoredHeader.h"
+#include "inventory/core/PostingService.h"
+#include "inventory/core/StoredHeader.h"
 #include "support/LibraryFixture.h"
 #include "webhooks/WebhookServer.h"
 

@@ -1,7 +1,7 @@
 #include "support/LibraryFixture.h"
 #include "accounting/AccountingInconsistencyWindow.h"
 #include "db/DbError.h"
-#include "framework/ErrorGuard.h"
+#include "framework/ui/ErrorGuard.h"
 #include "session/DataModuleLibrary.h"
 #include "session/ErrorWindow.h"
 #include "db/Query.h"

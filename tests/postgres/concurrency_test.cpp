@@ -4,11 +4,11 @@
 
 #include "ProjectPrograms.h"
 
-#include "host/standin/CountSimulation.h"
-#include "host/standin/NewPlant.h"
-#include "host/standin/StandinDatabase.h"
-#include "inventory/PostingService.h"
-#include "inventory/StoredHeader.h"
+#include "host/standin/simulation/CountSimulation.h"
+#include "host/standin/demo/NewPlant.h"
+#include "host/standin/database/StandinDatabase.h"
+#include "inventory/core/PostingService.h"
+#include "inventory/core/StoredHeader.h"
 
 #include <QProcess>
 #include <QRegularExpression>

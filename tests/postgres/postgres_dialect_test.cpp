@@ -2,7 +2,7 @@
 #include "support/ServerDatabase.h"
 #include "db/DbError.h"
 #include "db/postgres/PostgresConnection.h"
-#include "host/standin/StandinDatabase.h"
+#include "host/standin/database/StandinDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ClosingFixture.h"
 
-#include "host/standin/StockBalance.h"
+#include "host/standin/database/StockBalance.h"
 #include "inventory/PostingPlant.h"
 
 void ClosingFixture::SetUp()

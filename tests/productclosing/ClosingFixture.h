@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ClosingPlant.h"
-#include "inventory/ProductClosingLines.h"
-#include "inventory/ProductClosingService.h"
+#include "inventory/productclosing/ProductClosingLines.h"
+#include "inventory/productclosing/ProductClosingService.h"
 #include "support/LibraryFixture.h"
 #include "webhooks/WebhookServer.h"
 

@@ -1,7 +1,7 @@
 #include "ClosingPlant.h"
 
 #include "db/Types.h"
-#include "host/standin/NativeSql.h"
+#include "host/standin/database/NativeSql.h"
 
 namespace closing_plant {
 

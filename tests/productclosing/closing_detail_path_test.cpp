@@ -2,11 +2,11 @@
 // window goes through the closing window, and the detail window shows the finalized inventory afterwards.
 #include "ClosingPlant.h"
 
-#include "framework/DataGridWidget.h"
-#include "host/standin/StockBalance.h"
+#include "framework/grids/DataGrid.h"
+#include "host/standin/database/StockBalance.h"
 #include "inventory/InventoryFixture.h"
 #include "inventory/PostingPlant.h"
-#include "inventory/ProductClosingWindow.h"
+#include "inventory/productclosing/ProductClosingWindow.h"
 #include "webhooks/WebhookServer.h"
 
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 // What the closing window shows and allows, decided without a window: the mark columns of every mode and
 // count, the commands, the typed count and the inversion of marks.
-#include "inventory/ProductClosingRules.h"
+#include "inventory/productclosing/ProductClosingRules.h"
 
 #include <gtest/gtest.h>
 

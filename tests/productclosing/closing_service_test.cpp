@@ -3,8 +3,8 @@
 #include "ClosingFixture.h"
 
 #include "inventory/PostingPlant.h"
-#include "inventory/PostingService.h"
-#include "inventory/StoredHeader.h"
+#include "inventory/core/PostingService.h"
+#include "inventory/core/StoredHeader.h"
 #include "webhooks/WebhookServer.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The product-closing window under the offscreen platform: what it shows per mode and count, its chamber
 // tabs and views, the marks written from its grids, and releasing and finalizing from its toolbar.
 #include "ClosingFixture.h"
-#include "host/standin/NativeSql.h"
+#include "host/standin/database/NativeSql.h"
 #include "support/RefusingTrigger.h"
 
-#include "framework/DataGridWidget.h"
-#include "inventory/Captions.h"
-#include "inventory/ProductClosingWindow.h"
+#include "framework/grids/DataGrid.h"
+#include "inventory/core/Captions.h"
+#include "inventory/productclosing/ProductClosingWindow.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

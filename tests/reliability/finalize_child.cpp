@@ -7,9 +7,9 @@
 // prints the texts of the message boxes it was shown, one per line, and the inventory's state.
 #include "db/sqlite/FaultPlan.h"
 #include "db/sqlite/SqliteConnection.h"
-#include "host/standin/StandinDatabase.h"
-#include "inventory/InventoryDetailWindow.h"
-#include "inventory/InventoryListWindow.h"
+#include "host/standin/database/StandinDatabase.h"
+#include "inventory/detail/InventoryDetailWindow.h"
+#include "inventory/detail/InventoryListWindow.h"
 #include "library/LibraryApplication.h"
 #include "support/ScriptedMessageService.h"
 

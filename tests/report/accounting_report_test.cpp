@@ -1,7 +1,7 @@
 #include "ReportFixture.h"
 
 #include "accounting/AccountingInconsistencyWindow.h"
-#include "framework/ReportOutput.h"
+#include "framework/report/ReportOutput.h"
 
 namespace {
 

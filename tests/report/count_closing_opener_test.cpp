@@ -1,6 +1,6 @@
 #include "inventory/InventoryFixture.h"
 
-#include "framework/Print_Form5.h"
+#include "framework/windows/ReportWindow.h"
 
 #include <QRadioButton>
 

@@ -1,9 +1,9 @@
 #include "ReportFixture.h"
 
-#include "framework/Preview.h"
-#include "framework/ReportOutput.h"
-#include "framework/ReportViewer.h"
-#include "inventory/RelFechamentoContagemInventario.h"
+#include "framework/windows/PreviewWindow.h"
+#include "framework/report/ReportOutput.h"
+#include "framework/report/ReportViewer.h"
+#include "inventory/report/CountClosingReport.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,11 +1,11 @@
 #include "ReportFixture.h"
 #include "framework/WarehouseDemo.h"
 
-#include "framework/DataGridWidget.h"
-#include "framework/Listagem5.h"
-#include "framework/Preview.h"
-#include "framework/RelatorioExportar.h"
-#include "framework/ReportViewer.h"
+#include "framework/grids/DataGrid.h"
+#include "framework/windows/GridListing.h"
+#include "framework/windows/PreviewWindow.h"
+#include "framework/windows/ExportDialog.h"
+#include "framework/report/ReportViewer.h"
 
 #include <QComboBox>
 #include <QLineEdit>

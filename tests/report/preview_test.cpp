@@ -1,9 +1,9 @@
 #include "ReportFixture.h"
 
-#include "framework/NumEdit.h"
-#include "framework/Preview.h"
-#include "framework/Relatorio_Default5.h"
-#include "framework/ReportViewer.h"
+#include "framework/forms/NumberEdit.h"
+#include "framework/windows/PreviewWindow.h"
+#include "framework/report/PageFrame.h"
+#include "framework/report/ReportViewer.h"
 
 #include <QComboBox>
 #include <QLabel>

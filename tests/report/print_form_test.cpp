@@ -1,8 +1,8 @@
 #include "ReportFixture.h"
 
-#include "framework/Print_Form5.h"
-#include "framework/RelatorioExportar.h"
-#include "framework/Relatorio_Default5.h"
+#include "framework/windows/ReportWindow.h"
+#include "framework/windows/ExportDialog.h"
+#include "framework/report/PageFrame.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ReportFixture.h"
 
 #include "db/DbError.h"
-#include "framework/Relatorio_Default5.h"
-#include "framework/ReportOutput.h"
+#include "framework/report/PageFrame.h"
+#include "framework/report/ReportOutput.h"
 #include "db/FieldFormat.h"
 
 #include <QRegularExpression>

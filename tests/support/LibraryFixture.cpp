@@ -1,7 +1,7 @@
 #include "support/LibraryFixture.h"
 
 #include "host/app/PluginRolePassword.h"
-#include "host/standin/StandinOpener.h"
+#include "host/standin/database/StandinOpener.h"
 
 void LibraryFixture::SetUp()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/MessageService.h"
+#include "framework/ui/MessageService.h"
 
 #include <QQueue>
 #include <QVector>

@@ -1,0 +1,131 @@
+#include "InventoryCommandColumn.h"
+
+#include "InventoryDetailWindow.h"
+#include "framework/forms/CommandBinding.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace inventory {
+
+namespace {
+
+// The commands' texts belong to the detail window's translations.
+QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
+
+struct Caption {
+    const char *name;
+    const char *text;
+};
+
+const Caption kCommandHints[] = {
+    {"B_IncluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir Item")},
+    {"B_AlterarItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Alterar Item")},
+    {"B_ExcluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Excluir Item")},
+    {"B_IniciarContagem",
+     QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Iniciar/Desativa Contagem de Produtos do Inventário")},
+    {"B_FinalizarContagem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Finalizar Contagem de Produtos do Inventário")},
+    {"B_DesfazFinalizacao",
+     QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Desfaz a finalização da Contagem de Produtos do Inventário.")},
+    {"B_VisualizarFechamento", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Visualizar Fechamento")}};
+
+// The captions under the command buttons; the hints above say the rest.
+const Caption kCommandCaptions[] = {
+    {"B_IncluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir")},
+    {"B_AlterarItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Alterar")},
+    {"B_ExcluirItem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Excluir")},
+    {"B_IncluirVarios", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir Vários")},
+    {"B_IniciarContagem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Iniciar/Desativar")},
+    {"B_FinalizarContagem", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Finalizar")},
+    {"B_DesfazFinalizacao", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Desfazer")},
+    {"B_VisualizarFechamento", QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Fechamento")}};
+
+const char *const kIncludeAllProductsHint =
+    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir todos os produtos do Almoxarifado neste inventário");
+const char *const kIncludeAddressesHint = QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Incluir vários Endereços");
+
+// The item grids' menu entries and the commands they click.
+const QPair<const char *, const char *> kItemMenu[] = {
+    {"Adiciona1", "B_IncluirItem"}, {"Modifica1", "B_AlterarItem"}, {"Exclui1", "B_ExcluirItem"}};
+
+} // namespace
+
+InventoryCommandColumn::InventoryCommandColumn(TF_InventarioDetalhe &window, QMenu &itemMenu, QWidget *parent)
+    : QWidget(parent), window_(window), itemMenu_(itemMenu)
+{
+    setObjectName(QStringLiteral("PanelBotoes"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    addCommand(QStringLiteral("B_IncluirItem"), &TF_InventarioDetalhe::B_IncluirItemClick);
+    addCommand(QStringLiteral("B_AlterarItem"), &TF_InventarioDetalhe::B_AlterarItemClick);
+    addCommand(QStringLiteral("B_ExcluirItem"), &TF_InventarioDetalhe::B_ExcluirItemClick);
+    addCommand(QStringLiteral("B_IncluirVarios"), &TF_InventarioDetalhe::B_IncluirVariosClick);
+    addCommand(QStringLiteral("B_IniciarContagem"), &TF_InventarioDetalhe::B_IniciarContagemClick);
+    addCommand(QStringLiteral("B_FinalizarContagem"), &TF_InventarioDetalhe::B_FinalizarContagemClick);
+    addCommand(QStringLiteral("B_DesfazFinalizacao"), &TF_InventarioDetalhe::B_DesfazFinalizacaoClick);
+    addCommand(QStringLiteral("B_VisualizarFechamento"), &TF_InventarioDetalhe::B_VisualizarFechamentoClick);
+    layout->addStretch();
+    for (const auto &[item, command] : kItemMenu)
+        connect(popupItem(item), &QAction::triggered, button(QLatin1String(command)), &QToolButton::click);
+}
+
+void InventoryCommandColumn::addCommand(const QString &name, void (TF_InventarioDetalhe::*handler)())
+{
+    auto *command = new QToolButton(this);
+    command->setObjectName(name);
+    command->setAutoRaise(true);
+    command->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    command->setMinimumWidth(120);
+    framework::bindCommand(command, &window_, handler);
+    layout()->addWidget(command);
+}
+
+QToolButton *InventoryCommandColumn::button(const QString &name) const { return findChild<QToolButton *>(name); }
+
+QAction *InventoryCommandColumn::popupItem(const char *name) const
+{
+    for (QAction *action : itemMenu_.actions())
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    return nullptr;
+}
+
+void InventoryCommandColumn::enableForState(int situacao, bool hasItems)
+{
+    const auto enable = [this](const char *name, bool enabled) { button(QLatin1String(name))->setEnabled(enabled); };
+    enable("B_IncluirItem", situacao == 0 || situacao == 1);
+    enable("B_AlterarItem", situacao == 0);
+    enable("B_ExcluirItem", situacao == 0 || situacao == 1);
+    enable("B_IncluirVarios", situacao == 0);
+    enable("B_IniciarContagem", situacao == 0 || situacao == 1);
+    enable("B_FinalizarContagem", situacao == 1 && hasItems);
+    enable("B_DesfazFinalizacao", situacao == 2);
+    for (const auto &[item, command] : kItemMenu)
+        popupItem(item)->setEnabled(button(QLatin1String(command))->isEnabled());
+}
+
+void InventoryCommandColumn::allowDelete(bool allowed)
+{
+    button(QStringLiteral("B_ExcluirItem"))->setEnabled(allowed);
+    popupItem("Exclui1")->setEnabled(allowed);
+}
+
+void InventoryCommandColumn::describeIncludeMany(bool addressMode)
+{
+    addressMode_ = addressMode;
+    button(QStringLiteral("B_IncluirVarios"))->setToolTip(tr(addressMode ? kIncludeAddressesHint : kIncludeAllProductsHint));
+}
+
+void InventoryCommandColumn::retranslate()
+{
+    for (const Caption &hint : kCommandHints)
+        button(QLatin1String(hint.name))->setToolTip(tr(hint.text));
+    for (const Caption &caption : kCommandCaptions)
+        button(QLatin1String(caption.name))->setText(tr(caption.text));
+    describeIncludeMany(addressMode_);
+}
+
+} // namespace inventory

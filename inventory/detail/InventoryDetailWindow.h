@@ -1,0 +1,127 @@
+#pragma once
+
+#include "HeaderRules.h"
+#include "InventoryHeaderPanel.h"
+#include "inventory/core/Outcome.h"
+#include "framework/windows/DetailWindow.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
+namespace framework {
+class DBEdit;
+class DBText;
+}
+
+namespace inventory {
+
+class AddressItems;
+class InventoryCommandColumn;
+class InventoryHeader;
+class PostingService;
+class ItemList;
+class ProductItems;
+class TF_Inventario;
+
+// The window in which one inventory is prepared, started, finalized and reverted: the header of the
+// list's current row on top, its products or addresses below, and the commands on the right.
+class TF_InventarioDetalhe : public framework::TF_DetailGrid5 {
+    Q_OBJECT
+
+public:
+    explicit TF_InventarioDetalhe(TF_Inventario &list);
+    ~TF_InventarioDetalhe() override;
+
+    // The operation letter sent with the inventory document: "I" when finalizing, "D" when reverting.
+    QString Tipo_Operacao;
+
+    HeaderContext headerContext();
+    TF_Inventario &list() const { return list_; }
+    ProductItems &products() const { return *products_; }
+    AddressItems &addresses() const { return *addresses_; }
+    // True when the header's operation counts by address.
+    bool addressMode() const;
+    // The item list of the current mode.
+    ItemList &items() const;
+
+    void AtualizaControles(int situacao);
+    void HabilitaCabecalho();
+    void MostraPainelItens(bool addressMode);
+    void GravaItemPendente();
+
+    // Item commands.
+    void B_IncluirItemClick();
+    void B_AlterarItemClick();
+    void B_ExcluirItemClick();
+    void B_IncluirVariosClick();
+    // Start or deactivate counting.
+    void B_IniciarContagemClick();
+    // Finalize, revert and view the closing.
+    void B_FinalizarContagemClick();
+    void B_DesfazFinalizacaoClick();
+    void B_VisualizarFechamentoClick();
+    // The closing path of an inventory without barcode reads.
+    void FechaContagemProduto();
+    // Finalizes the inventory of the list's current row with the count number of that row.
+    void P_FinalizaInventario();
+    // Reads the header row again from the database, in edit state; errors are left for the next refresh.
+    void reloadHeaderQuietly(double inventoryId);
+
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+
+    framework::DBEdit *E_Almoxarifado() const { return Panel1_->E_Almoxarifado(); }
+    framework::DBEdit *E_Operacao() const { return Panel1_->E_Operacao(); }
+    framework::DBEdit *E_Motivo() const { return Panel1_->E_Motivo(); }
+    framework::DBEdit *E_DataBaseEstoque() const { return Panel1_->E_DataBaseEstoque(); }
+    QComboBox *CB_CustoMedio() const { return Panel1_->CB_CustoMedio(); }
+    InventoryHeaderPanel *Panel1() const { return Panel1_; }
+    QToolButton *button(const QString &name) const;
+    QAction *popupItem(const char *name) const;
+
+protected:
+    void FormShow() override;
+    bool FormClose() override;
+    void retranslate() override;
+
+private:
+    void createItemArea(QWidget *parent);
+    void saveHeaderAndEditAgain();
+    void reopenItemsOfMode();
+    // Shows the addresses of an address inventory after its controls are set.
+    void showAddresses(int situacao);
+    void focusFirstField();
+    // Loads the stock balance at the inventory's date for its warehouse and company.
+    void Q_PreparaDados();
+
+    // Finalize and revert: the window asks, PostingService writes through the window's save.
+    using PostingRun = Outcome (PostingService::*)(double, double, InventoryHeader &, const std::function<void()> &);
+    // Runs the posting on this window's inventory and count, showing its steps, and the success text once
+    // it committed.
+    Outcome runPosting(PostingRun run, const QString &success);
+    // The finalization (revert) of this window's inventory through its save; shows "Finalizado com sucesso
+    // ..." ("Desfeito com sucesso ...") once it committed.
+    Outcome CommitFinalizacao();
+    Outcome CommitDesfazFinalizacao();
+    // Reverts after the confirmation; a failure is shown here before the finalized header is put back.
+    void desfazFinalizacao();
+    // The inventory as the count-closing window left it.
+    void rereadAfterCountClosing();
+    double inventoryId() const;
+    void editHeader();
+
+    TF_Inventario &list_;
+    ProductItems *products_ = nullptr;
+    AddressItems *addresses_ = nullptr;
+
+    InventoryHeaderPanel *Panel1_ = nullptr;
+    InventoryCommandColumn *commands_ = nullptr;
+    QToolButton *B_Imprimir_ = nullptr;
+    QWidget *productPanel_ = nullptr;
+    QWidget *addressPanel_ = nullptr;
+};
+
+} // namespace inventory

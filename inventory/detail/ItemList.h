@@ -1,0 +1,80 @@
+#pragma once
+
+#include "inventory/core/ItemsService.h"
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+
+#include <QObject>
+
+class QStyledItemDelegate;
+
+namespace framework {
+class DataGrid;
+class SearchCellDelegate;
+}
+
+namespace inventory {
+
+class TF_InventarioDetalhe;
+
+// What the product and the address items of the detail window share: a query of the inventory's items
+// with cached updates written at once after every post and delete, a grid that is read only except
+// while a row is added or modified, and the rule enabling the delete command after each scroll.
+class ItemList : public QObject {
+    Q_OBJECT
+
+public:
+    ItemList(TF_InventarioDetalhe &window, const QString &codeField, QWidget *gridParent);
+    ~ItemList() override;
+
+    db::Query &query() { return query_; }
+    framework::DataGrid &grid() { return *grid_; }
+    const QString &codeField() const { return codeField_; }
+    bool hasRows() const { return query_.isActive() && !query_.isEmpty(); }
+
+    // Reopens the items of the window's inventory.
+    virtual void reopen();
+    // Posts the row being added or modified (GravaItemPendente).
+    void postPending();
+    // Appends a row or edits the current one, and opens the code cell for typing.
+    void startEditing(bool append);
+    void setGridEditing(bool editing);
+
+    // The search of the code cell.
+    virtual void search() = 0;
+
+signals:
+    // The delete command's enabling changed after a scroll.
+    void deleteAllowed(bool allowed);
+
+protected:
+    // The code typed into the cell, only while the row is edited or inserted.
+    virtual void codeTyped(const QString &code) = 0;
+    // Whether the current item may be deleted: no count was made for it.
+    virtual bool uncounted() = 0;
+
+    db::Query &header();
+    double headerValue(const char *fieldName);
+    int headerState();
+    // The item rules on the items' connection, and the header values they depend on as the window shows them.
+    ItemsService service() { return ItemsService(query_.connection()); }
+    InventoryKeys keys();
+    void editRow();
+    void afterScroll();
+
+    TF_InventarioDetalhe &window_;
+    db::Query query_;
+    db::UpdateSql updates_;
+
+private:
+    void applyAtOnce();
+
+    QString codeField_;
+    framework::DataGrid *grid_;
+    // The code column's editor while a row is added or modified.
+    framework::SearchCellDelegate *codeDelegate_;
+    // Every other column's: the description and the address components are never typed into.
+    QStyledItemDelegate *displayOnly_;
+};
+
+} // namespace inventory

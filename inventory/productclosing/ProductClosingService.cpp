@@ -1,0 +1,125 @@
+#include "ProductClosingService.h"
+
+#include "inventory/core/PostingService.h"
+#include "ProductClosingQueries.h"
+#include "ProductClosingRules.h"
+#include "db/Connection.h"
+
+#include <QCoreApplication>
+
+namespace inventory {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_FechamentoInventarioProduto", text); }
+
+QString joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')); }
+
+bool emptyKey(const QVariant &key) { return key.isNull() || key.toDouble() <= 0; }
+
+} // namespace
+
+ProductClosingService::ProductClosingService(db::Connection &connection) : connection_(connection) {}
+
+void ProductClosingService::generateSnapshot(double inventoryId, int count)
+{
+    connection_.execute(joined(closing_sql::snapshotBlock()),
+                        {{QStringLiteral("P_ID_INVENTARIO"), inventoryId}, {QStringLiteral("P_NUMERO_CONTAGEM"), double(count)}});
+}
+
+void ProductClosingService::markProductLine(double inventoryId, const QVariant &product, int mark,
+                                            bool palletCorrection, const QVariant &chamber, const QVariant &pallet)
+{
+    QVariantMap parameters = {{QStringLiteral("atualizar_conforme_contagem"), mark},
+                              {QStringLiteral("id_inventario"), inventoryId},
+                              {QStringLiteral("sequencial_produto"), product}};
+    if (palletCorrection) {
+        parameters.insert(QStringLiteral("id_camara_estoque"), chamber);
+        parameters.insert(QStringLiteral("id_pallet_estoque"), pallet);
+    }
+    connection_.execute(joined(closing_sql::markProduct(palletCorrection)), parameters);
+}
+
+void ProductClosingService::markPalletLine(double inventoryId, const QVariant &product, int mark,
+                                           const QVariant &address, const QVariant &pallet, const QVariant &chamber)
+{
+    QVariantMap parameters = {{QStringLiteral("atualizar_conforme_contagem"), mark},
+                              {QStringLiteral("id_inventario"), inventoryId},
+                              {QStringLiteral("sequencial_produto"), product}};
+    const auto bindKey = [&parameters](const char *column, const QVariant &value) {
+        if (!emptyKey(value))
+            parameters.insert(QLatin1String(column), value);
+    };
+    bindKey("id_end_almoxarifado_estoque", address);
+    bindKey("id_pallet_estoque", pallet);
+    bindKey("id_camara_estoque", chamber);
+    connection_.execute(joined(closing_sql::markPallet(emptyKey(address), emptyKey(pallet), emptyKey(chamber))),
+                        parameters);
+}
+
+bool ProductClosingService::countRecorded(double inventoryId, int count)
+{
+    return !connection_
+                .scalar(joined(closing_sql::countRecord()),
+                        {{QStringLiteral("ID_INVENTARIO"), inventoryId}, {QStringLiteral("NUMERO_CONTAGEM"), double(count)}})
+                .isNull();
+}
+
+int ProductClosingService::readdressMarks(double inventoryId)
+{
+    return connection_.scalar(joined(closing_sql::readdressCount()), {{QStringLiteral("id_inventario"), inventoryId}})
+        .toInt();
+}
+
+int ProductClosingService::divergentLines(double inventoryId, int count)
+{
+    return connection_
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + joined(closing_sql::divergences()) + QStringLiteral(") D"),
+                {{QStringLiteral("ID_INVENTARIO"), inventoryId}, {QStringLiteral("NUMERO_CONTAGEM"), double(count)}})
+        .toInt();
+}
+
+QString ProductClosingService::releaseRefusal(double inventoryId, int selectedCount)
+{
+    if (countRecorded(inventoryId, selectedCount))
+        return {};
+    return tr("Atenção! Não é possível Liberar Próxima Contagem para esse Inventário pois não foi realizado nenhuma "
+              "contagem ainda. Por favor verifique!");
+}
+
+QString ProductClosingService::finalizeRefusal(double inventoryId, int count, int plannedCounts, int lastCountedCount)
+{
+    if (!closing::finalizeBlockedByDivergence(divergentLines(inventoryId, count), plannedCounts, lastCountedCount))
+        return {};
+    return tr("Atenção! Não é permitido finalizar o Inventário com Contagens Divergentes! Realize a liberação da "
+              "Próxima Contagem!");
+}
+
+void ProductClosingService::releaseNextCount(double inventoryId, int selectedCount, bool readdress)
+{
+    connection_.execute(joined(closing_sql::releaseBlock()),
+                        {{QStringLiteral("p_id_inventario"), inventoryId},
+                         {QStringLiteral("p_numero_contagem_liberada"), double(selectedCount + 1)},
+                         {QStringLiteral("p_data_liberacao"), connection_.scalar(QStringLiteral("SELECT SYSDATE FROM DUAL"))},
+                         {QStringLiteral("p_usuario_liberacao"),
+                          connection_.scalar(QStringLiteral("SELECT USER FROM DUAL")).toString().toUpper()},
+                         {QStringLiteral("p_reenderecar"), readdress ? 1.0 : 0.0}});
+}
+
+void ProductClosingService::addFoundProducts(double inventoryId)
+{
+    connection_.execute(joined(closing_sql::addProductsBlock()), {{QStringLiteral("id_inventario"), inventoryId}});
+}
+
+Outcome ProductClosingService::finalize(double inventoryId, int count, InventoryHeader &header,
+                                        const std::function<void()> &committed)
+{
+    try {
+        addFoundProducts(inventoryId);
+    } catch (...) {
+        return Outcome::failed();
+    }
+    return PostingService(connection_).finalize(inventoryId, count, header, committed);
+}
+
+} // namespace inventory

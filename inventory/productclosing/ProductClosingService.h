@@ -1,0 +1,66 @@
+#pragma once
+
+#include "inventory/core/Outcome.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+namespace inventory {
+
+class InventoryHeader;
+
+// The writes of the product-closing window on an inventory: the count snapshot, the marks of its lines,
+// releasing the next count and finalizing a count. The snapshot and the product-insertion blocks carry their
+// own COMMIT and run outside any transaction; marks are single statements committed at once.
+class ProductClosingService {
+public:
+    explicit ProductClosingService(db::Connection &connection);
+
+    // Fills the snapshot of the count and commits (with whatever else was pending on the connection).
+    void generateSnapshot(double inventoryId, int count);
+
+    // The mark of a product line: every snapshot row of the product, or for a pallet correction only those
+    // of the line's chamber and pallet (an empty or 0 key takes all). Clears the re-addressing marks written.
+    void markProductLine(double inventoryId, const QVariant &product, int mark, bool palletCorrection,
+                         const QVariant &chamber, const QVariant &pallet);
+    // The mark of a pallet line: the rows of its product at its stock address, pallet and chamber, a key of
+    // 0 or less taking the rows where that column is empty.
+    void markPalletLine(double inventoryId, const QVariant &product, int mark, const QVariant &address,
+                        const QVariant &pallet, const QVariant &chamber);
+
+    // True when the inventory has a counting record of the count.
+    bool countRecorded(double inventoryId, int count);
+    // Snapshot rows of the inventory (any count) marked for re-addressing.
+    int readdressMarks(double inventoryId);
+    // Divergent lines of the count over all chambers.
+    int divergentLines(double inventoryId, int count);
+
+    // Why the next count cannot be released from count `selectedCount` (nothing counted in it), or an empty text.
+    QString releaseRefusal(double inventoryId, int selectedCount);
+    // Why count `count` cannot be finalized (divergent lines that a further planned count could settle), or
+    // an empty text.
+    QString finalizeRefusal(double inventoryId, int count, int plannedCounts, int lastCountedCount);
+
+    // Releases count `selectedCount` + 1 at the server's time by the database user; with `readdress` the
+    // pallets marked for it move to where they were counted.
+    void releaseNextCount(double inventoryId, int selectedCount, bool readdress);
+
+    // The host adds to the inventory the products found while counting, in a block that commits on its own.
+    void addFoundProducts(double inventoryId);
+
+    // Finalizes the inventory with count `count`: the found products are added (kept when the rest fails),
+    // then the posting service writes the header, posts the stock corrections of the count's marked lines
+    // and sends the webhook document in one unit of work.
+    Outcome finalize(double inventoryId, int count, InventoryHeader &header,
+                     const std::function<void()> &committed = {});
+
+private:
+    db::Connection &connection_;
+};
+
+} // namespace inventory

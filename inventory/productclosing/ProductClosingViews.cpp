@@ -1,0 +1,120 @@
+#include "ProductClosingViews.h"
+
+#include "db/Query.h"
+#include "framework/grids/DataGrid.h"
+
+#include <QCoreApplication>
+
+namespace inventory::closing_views {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_FechamentoInventarioProduto", text); }
+
+QString band(const char *key) { return QLatin1String(key); }
+
+framework::GridColumn column(const char *field, const char *caption, const char *bandKey = "")
+{
+    framework::GridColumn column;
+    column.fieldName = QLatin1String(field);
+    column.caption = tr(caption);
+    column.band = QLatin1String(bandKey);
+    return column;
+}
+
+framework::GridColumn markColumn(const char *caption, const char *bandKey = "")
+{
+    framework::GridColumn mark = column(kMarkField, caption, bandKey);
+    mark.checkBox = true;
+    return mark;
+}
+
+const char *const kCountedColumns[] = {"ID_PALLET_ESTOQUE",          "DATA_CRIACAO",
+                                       "USUARIO_CRIACAO",            "CODIGO_CAMARA_CONTAGEM",
+                                       "DESCRICAO_CAMARA_CONTAGEM",  "CODIGO_ENDERECO_CONTAGEM",
+                                       "DESCRICAO_ENDERECO_CONTAGEM"};
+const char *const kDateColumns[] = {"DATA_PRODUCAO", "DATA_VALIDADE", "DATA_PRODUCAO_CONTAGEM_PALLET",
+                                    "DATA_VALIDADE_CONTAGEM_PALLET"};
+
+} // namespace
+
+void setUpProductView(framework::DataGrid &grid)
+{
+    grid.setBands({{band(kStockBand), tr("Estoque"), framework::colorFromBgr(16563066), {}},
+                   {band(kCountBand), tr("Contagem"), framework::colorFromBgr(10875796), {}},
+                   {band(kMarkBand), tr("Atualizar Conforme"), framework::colorFromBgr(10485759), {}}});
+    grid.setColumns({column("ID_PALLET_ESTOQUE", "Pallet", kStockBand),
+                     column("CODIGO_PRODUTO", "Código", kStockBand),
+                     column("DESCRICAO_PRODUTO", "Produto", kStockBand),
+                     column("VOLUME_ESTOQUE", "Volumes", kStockBand),
+                     column("PESO_ESTOQUE", "Peso", kStockBand),
+                     column("DATA_PRODUCAO", "Data Produção", kStockBand),
+                     column("DATA_VALIDADE", "Data Validade", kStockBand),
+                     column("VOLUME_CONTAGEM", "Volumes", kCountBand),
+                     column("PESO_CONTAGEM", "Peso", kCountBand),
+                     column("DATA_PRODUCAO_CONTAGEM_PALLET", "Data Produção", kCountBand),
+                     column("DATA_VALIDADE_CONTAGEM_PALLET", "Data Validade", kCountBand),
+                     column("DATA_CRIACAO", "Data Contagem", kCountBand),
+                     column("USUARIO_CRIACAO", "Operador", kCountBand),
+                     column("CODIGO_CAMARA_CONTAGEM", "Código", kCountBand),
+                     column("DESCRICAO_CAMARA_CONTAGEM", "Câmara", kCountBand),
+                     column("CODIGO_ENDERECO_CONTAGEM", "Código", kCountBand),
+                     column("DESCRICAO_ENDERECO_CONTAGEM", "Endereço", kCountBand),
+                     markColumn("Contagem", kMarkBand)});
+    using Kind = framework::GridSummary::Kind;
+    const QList<framework::GridSummary> sums = {
+        {QStringLiteral("VOLUME_ESTOQUE"), Kind::Sum, QStringLiteral(",0"), {}},
+        {QStringLiteral("PESO_ESTOQUE"), Kind::Sum, QStringLiteral(",0.000"), {}},
+        {QStringLiteral("VOLUME_CONTAGEM"), Kind::Sum, QStringLiteral(",0"), {}},
+        {QStringLiteral("PESO_CONTAGEM"), Kind::Sum, QStringLiteral(",0.000"), {}},
+        {QStringLiteral("ID_PALLET_ESTOQUE"), Kind::DistinctCount, QStringLiteral(",0"), {}}};
+    grid.setFooterSummaries(sums);
+    grid.setGroupSummaries(sums);
+    grid.setReadOnly(true);
+}
+
+void setUpPalletView(framework::DataGrid &grid)
+{
+    QList<framework::GridColumn> columns = {column("ID_PALLET_ESTOQUE", "Pallet"),
+                                            column("CODIGO_PRODUTO", "Código"),
+                                            column("DESCRICAO_PRODUTO", "Produto"),
+                                            column("CODIGO_ENDERECO_ESTOQUE", "Código"),
+                                            column("DESCRICAO_ENDERECO_ESTOQUE", "Endereço"),
+                                            column("DIFERENCA", "Divergente"),
+                                            markColumn("Atualizar Conforme Contagem"),
+                                            column("ID_END_ALMOXARIFADO_ESTOQUE", ""),
+                                            column("ID_CAMARA_ESTOQUE", "")};
+    columns[7].visible = false;
+    columns[8].visible = false;
+    grid.setColumns(columns);
+    grid.setReadOnly(true);
+}
+
+void setUpLabelLevel(framework::DataGrid &palletView, db::Query &labels)
+{
+    const QStringList keys = {QStringLiteral("ID_CAMARA_ESTOQUE"), QStringLiteral("ID_PALLET_ESTOQUE"),
+                              QStringLiteral("ID_END_ALMOXARIFADO_ESTOQUE"), QStringLiteral("SEQUENCIAL_PRODUTO")};
+    palletView.setDetailLevel(&labels, keys, keys,
+                              {column("NUMERO_CAIXA_ESTOQUE", "Etiqueta", kStockBand),
+                               column("DATA_PRODUCAO_ESTOQUE", "Data Produção", kStockBand),
+                               column("DATA_VALIDADE_ESTOQUE", "Data Validade", kStockBand),
+                               column("PESO_ESTOQUE", "Peso", kStockBand),
+                               column("NUMERO_CAIXA_CONTAGEM", "Etiqueta", kCountBand),
+                               column("DATA_PRODUCAO_CONTAGEM", "Data Produção", kCountBand),
+                               column("DATA_VALIDADE_CONTAGEM", "Data Validade", kCountBand),
+                               column("PESO_CONTAGEM", "Peso", kCountBand)});
+}
+
+void showCountedColumns(framework::DataGrid &grid, bool shown)
+{
+    for (const char *field : kCountedColumns)
+        grid.setColumnVisible(QLatin1String(field), shown);
+}
+
+void showDateColumns(framework::DataGrid &grid, bool shown)
+{
+    for (const char *field : kDateColumns)
+        grid.setColumnVisible(QLatin1String(field), shown);
+}
+
+} // namespace inventory::closing_views

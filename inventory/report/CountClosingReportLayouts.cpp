@@ -1,0 +1,148 @@
+#include "CountClosingReportLayouts.h"
+
+#include "framework/report/PageFrame.h"
+
+namespace inventory {
+
+namespace {
+
+using framework::ReportItem;
+using framework::ReportItemKind;
+
+constexpr double kMargin = 6.35;
+constexpr double kHeaderHeight = 31;
+constexpr double kCaptionTop = 22;
+constexpr double kColumnTop = 26;
+
+ReportItem text(const QString &name, ReportItemKind kind, const QRectF &rect, const QString &caption, double points)
+{
+    ReportItem item;
+    item.name = name;
+    item.kind = kind;
+    item.rect = rect;
+    item.text = caption;
+    item.pointSize = points;
+    return item;
+}
+
+ReportItem rule(const QString &name, double top, double width)
+{
+    return text(name, ReportItemKind::Line, QRectF(0, top, width, 1), {}, 7);
+}
+
+} // namespace
+
+void RelFechamentoLayouts::buildFrame(framework::Report &report, const QString &title)
+{
+    report.title = title;
+    report.orientation = QPageLayout::Portrait;
+    report.margins = QMarginsF(kMargin, kMargin, kMargin, kMargin);
+    const double width = report.printableRect().width();
+    framework::ReportBand &header = report.pageHeader;
+    header.height = kHeaderHeight;
+    header.add(text(kLogo, ReportItemKind::Image, QRectF(0, 0, 30, 14), {}, 7));
+    ReportItem &heading = header.add(text(QStringLiteral("lblTitulo"), ReportItemKind::Label,
+                                          QRectF(35, 0, width - 35, 8), title, 16));
+    heading.bold = true;
+    const QList<std::pair<QString, QString>> lines = {{tr("Almoxarifado:"), kAlmoxarifado},
+                                                      {tr("Inventário:"), kInventario},
+                                                      {tr("Data Inventário:"), kDataInventario}};
+    double top = 9;
+    for (const auto &[caption, valueName] : lines) {
+        header.add(text(QStringLiteral("cap") + valueName, ReportItemKind::Label, QRectF(35, top, 25, 4), caption, 8))
+            .italic = true;
+        header.add(text(valueName, ReportItemKind::Label, QRectF(60, top, width - 60, 4), {}, 8)).italic = true;
+        top += 4;
+    }
+    header.add(rule(QStringLiteral("ruleTop"), 21, width));
+    header.add(rule(QStringLiteral("ruleColumns"), kHeaderHeight - 1, width));
+
+    framework::ReportBand &footer = report.pageFooter;
+    footer.height = 6;
+    footer.add(rule(QStringLiteral("ruleFooter"), 0, width));
+    const double line = 1.5;
+    footer.add(text(QStringLiteral("lblProduto"), ReportItemKind::Label, QRectF(0, line, 60, 4),
+                    framework::TF_Relatorio_Default5::productCaption(), 7));
+    footer.add(text(QStringLiteral("capUsuario"), ReportItemKind::Label, QRectF(62, line, 12, 4), tr("Usuário:"), 7));
+    footer.add(text(kUsuario, ReportItemKind::Label, QRectF(74, line, 40, 4), {}, 7));
+    footer.add(text(QStringLiteral("capEmissao"), ReportItemKind::Label, QRectF(116, line, 13, 4), tr("Emissão:"), 7));
+    ReportItem &printed = footer.add(text(QStringLiteral("sysEmissao"), ReportItemKind::PrintDate,
+                                          QRectF(129, line, 28, 4), {}, 7));
+    printed.displayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
+    footer.add(text(QStringLiteral("capPagina"), ReportItemKind::Label, QRectF(width - 26, line, 12, 4), tr("Página:"), 7));
+    footer.add(text(QStringLiteral("sysPagina"), ReportItemKind::PageNumber, QRectF(width - 14, line, 14, 4), {}, 7))
+        .alignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+void RelFechamentoLayouts::addColumns(framework::Report &report, const QList<Column> &columns,
+                                      const QList<Group> &groups, int groupedColumns)
+{
+    report.detail.height = 3.2;
+    QList<double> lefts;
+    double left = 0;
+    for (const Column &column : columns) {
+        lefts.append(left);
+        const Qt::Alignment alignment = (column.number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        ReportItem &caption = report.pageHeader.add(text(QStringLiteral("cap") + QLatin1String(column.field),
+                                                         ReportItemKind::Label,
+                                                         QRectF(left, kColumnTop, column.width - 1, 4),
+                                                         column.caption, 7));
+        caption.bold = true;
+        caption.alignment = alignment;
+        ReportItem field = text(QLatin1String(column.field), ReportItemKind::Field,
+                                QRectF(left, 0, column.width - 1, report.detail.height), {}, 6);
+        field.fieldName = QLatin1String(column.field);
+        field.displayFormat = QLatin1String(column.format);
+        field.alignment = alignment;
+        field.oncePerGroup = report.detail.items.size() < groupedColumns;
+        report.detail.add(field);
+        left += column.width;
+    }
+    for (const Group &group : groups) {
+        const double right = lefts[group.firstColumn + group.columnCount - 1] + columns[group.firstColumn + group.columnCount - 1].width;
+        ReportItem &caption = report.pageHeader.add(
+            text(QStringLiteral("grp") + group.caption, ReportItemKind::Label,
+                 QRectF(lefts[group.firstColumn], kCaptionTop, right - lefts[group.firstColumn] - 1, 4), group.caption, 7));
+        caption.bold = true;
+        caption.alignment = Qt::AlignCenter;
+    }
+}
+
+void RelFechamentoLayouts::buildSintetico(framework::Report &report)
+{
+    buildFrame(report, tr("Fechamento do Inventário (Sintético)"));
+    const double critica = report.printableRect().width() - 141;
+    addColumns(report,
+               {{tr("Produto"), "CODIGO_PRODUTO", 14, "", false},
+                {tr("Descrição"), "DESCRICAO", 41, "", false},
+                {tr("Und"), "CODIGO_UNIDADE_MEDIDA", 8, "", false},
+                {tr("Qtde"), "QUANTIDADE_SALDO", 13, ",00", true},
+                {tr("Peso"), "PESO_SALDO", 13, ",0.00", true},
+                {tr("Qtde"), "QUANTIDADE_CONTAGEM", 13, ",00", true},
+                {tr("Peso"), "PESO_CONTAGEM", 13, ",0.00", true},
+                {tr("Qtde"), "QUANTIDADE_DIFERENCA", 13, ",00", true},
+                {tr("Peso"), "PESO_DIFERENCA", 13, ",0.00", true},
+                {tr("Crítica"), "CRITICA", critica, "", false}},
+               {{tr("Saldo"), 3, 2}, {tr("Contagem"), 5, 2}, {tr("Diferença"), 7, 2}}, 0);
+}
+
+void RelFechamentoLayouts::buildAnalitico(framework::Report &report)
+{
+    buildFrame(report, tr("Fechamento do Inventário (Analítico)"));
+    const double date = report.printableRect().width() - 170;
+    addColumns(report,
+               {{tr("Produto"), "CODIGO_PRODUTO", 14, "", false},
+                {tr("Descrição"), "DESCRICAO", 41, "", false},
+                {tr("Und"), "CODIGO_UNIDADE_MEDIDA", 8, "", false},
+                {tr("Qtde"), "QUANTIDADE_SALDO", 13, ",00", true},
+                {tr("Peso"), "PESO_SALDO", 13, ",0.00", true},
+                {tr("CodBar"), "CODBAR", 30, "", false},
+                {tr("Qtde"), "QUANTIDADE_CONTAGEM", 12, ",00", true},
+                {tr("Peso"), "PESO_CONTAGEM", 13, ",0.00", true},
+                {tr("Usuário Leitura"), "USUARIO_LEITURA", 26, "", false},
+                {tr("Data Leitura"), "DATA_LEITURA", date, "dd/mm/yyyy hh:nn", false}},
+               {{tr("Saldo"), 3, 2}, {tr("Contagem"), 5, 3}}, 5);
+    report.groupField = QStringLiteral("CODIGO_PRODUTO");
+}
+
+} // namespace inventory
