@@ -35,6 +35,10 @@ protected:
     virtual bool FormClose() { return true; }
     // Sets every text again; derived windows call the inherited one first.
     virtual void retranslate() {}
+    // For the destructor of a window whose members its widgets' signals reach: the widgets go with the
+    // QWidget base, after those members, and a signal they send meanwhile (a count typed and not yet
+    // applied, a focus lost) must find nothing of the window to call.
+    void disconnectChildren();
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

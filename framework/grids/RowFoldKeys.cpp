@@ -6,10 +6,10 @@
 
 namespace framework {
 
-RowFoldKeys::RowFoldKeys(QTreeView *view) : QObject(view), view_(view)
+RowFoldKeys::RowFoldKeys(QTreeView *view) : QObject(view), view_(view), viewport_(view->viewport())
 {
     view_->installEventFilter(this);
-    view_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     followModel();
 }
 
@@ -25,13 +25,13 @@ void RowFoldKeys::remember(const QModelIndex &current) { lastFocused_ = current.
 bool RowFoldKeys::eventFilter(QObject *watched, QEvent *event)
 {
     // Cell editors are children of the viewport: they are watched from the moment they appear.
-    if (watched == view_->viewport() && event->type() == QEvent::ChildAdded)
+    if (watched == viewport_ && event->type() == QEvent::ChildAdded)
         if (auto *editor = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
             editor->installEventFilter(this);
     // The grid gives the view a new selection model with every new model.
     if (event->type() == QEvent::FocusIn)
         followModel();
-    if (event->type() == QEvent::KeyPress && watched != view_->viewport()) {
+    if (event->type() == QEvent::KeyPress && watched != viewport_) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Left || key == Qt::Key_Right) && fold(key))
             return true;

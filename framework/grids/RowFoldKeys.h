@@ -26,6 +26,9 @@ private:
     bool fold(int key);
 
     QTreeView *view_;
+    // Kept from the start: the filter also sees the events of the view's last moments, when it is no
+    // longer a scroll area to ask.
+    QWidget *viewport_;
     QPersistentModelIndex lastFocused_;
 };
 

@@ -80,7 +80,13 @@ TF_FechamentoContagemInventario::TF_FechamentoContagemInventario(QWidget *pOwner
     readInventory();
 }
 
-TF_FechamentoContagemInventario::~TF_FechamentoContagemInventario() = default;
+TF_FechamentoContagemInventario::~TF_FechamentoContagemInventario()
+{
+    // The grids go with the QWidget base, after the queries, and must find no query to read.
+    disconnectChildren();
+    upperGrid_->setQuery(nullptr);
+    lowerGrid_->setQuery(nullptr);
+}
 
 void TF_FechamentoContagemInventario::buildToolbar()
 {

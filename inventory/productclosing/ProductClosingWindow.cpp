@@ -87,10 +87,8 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
 
 TF_FechamentoInventarioProduto::~TF_FechamentoInventarioProduto()
 {
-    // The widgets go with the QWidget base, after the line queries: a count typed and not yet applied, or any
-    // other signal of theirs, must find nothing of this window to call, and the grids no query to read.
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    // The grids go with the QWidget base, after the line queries, and must find no query to read.
+    disconnectChildren();
     G_Contagem_->setQuery(nullptr);
     G_ProdutoPallet_->setQuery(nullptr);
 }
