@@ -27,12 +27,6 @@ Query::Query(Connection &connection, const QStringList &sqlLines, QObject *paren
 
 Query::~Query() { detach(); }
 
-void Query::setDatabaseName(const QString &name)
-{
-    close();
-    databaseName_ = name;
-}
-
 void Query::setConnection(Connection *connection)
 {
     close();

@@ -54,7 +54,6 @@ public:
     // Where the query runs: the database object registered under the name (compared without regard to
     // case), unless a connection is set directly.
     const QString &databaseName() const { return databaseName_; }
-    void setDatabaseName(const QString &name);
     void setConnection(Connection *connection);
     Connection &connection();
 

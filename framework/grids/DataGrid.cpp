@@ -364,12 +364,6 @@ void DataGrid::setSortIndicator(const QString &fieldName, Qt::SortOrder order)
     applySortIndicator();
 }
 
-void DataGrid::clearSortIndicator()
-{
-    sortField_.clear();
-    applySortIndicator();
-}
-
 std::optional<Qt::SortOrder> DataGrid::sortOrder(const QString &fieldName) const
 {
     if (sortField_.isEmpty() || !sameName(sortField_, fieldName))

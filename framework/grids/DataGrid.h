@@ -95,7 +95,6 @@ public:
 
     // The indicator only: the caller orders the query itself.
     void setSortIndicator(const QString &fieldName, Qt::SortOrder order);
-    void clearSortIndicator();
     // The order shown for the field, or nothing when another column (or none) carries the indicator.
     std::optional<Qt::SortOrder> sortOrder(const QString &fieldName) const;
 

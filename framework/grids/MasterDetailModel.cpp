@@ -145,14 +145,6 @@ int MasterDetailModel::sourceRow(const QModelIndex &index) const
     return index.isValid() && index.internalId() == kMasterRowId ? index.row() : -1;
 }
 
-int MasterDetailModel::detailRow(const QModelIndex &index) const
-{
-    if (!index.isValid() || index.internalId() == kMasterRowId || index.row() < kCaptionRows)
-        return -1;
-    const QVector<int> *rows = detailRowsOf(int(index.internalId() - 1));
-    return rows ? rows->value(index.row() - kCaptionRows, -1) : -1;
-}
-
 QModelIndex MasterDetailModel::masterIndex(int sourceRow, int column) const
 {
     return sourceRow >= 0 && sourceRow < master_->rowCount() ? createIndex(sourceRow, column, kMasterRowId) : QModelIndex();

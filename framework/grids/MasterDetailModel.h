@@ -32,8 +32,6 @@ public:
 
     // The master record shown by an index; -1 for the detail level's rows.
     int sourceRow(const QModelIndex &index) const;
-    // The detail record shown by an index; -1 for master rows and caption rows.
-    int detailRow(const QModelIndex &index) const;
     QModelIndex masterIndex(int sourceRow, int column) const;
     // The number of detail records under a master record.
     int detailCount(int sourceRow) const;

@@ -110,10 +110,15 @@ void TF_InventarioDetalhe::FechaContagemProduto()
 
 void TF_InventarioDetalhe::P_FinalizaInventario()
 {
+    settlePosting(&TF_InventarioDetalhe::CommitFinalizacao, FailureReport::Thrown);
+}
+
+void TF_InventarioDetalhe::settlePosting(Outcome (TF_InventarioDetalhe::*commit)(), FailureReport report)
+{
     editHeader();
     DetailWindowHeader header(*this);
     const QVariantMap remembered = header.read(PostingService::headerFields());
-    const Outcome outcome = CommitFinalizacao();
+    const Outcome outcome = (this->*commit)();
     switch (outcome.kind()) {
     case Outcome::Kind::ExternalErpRefused:
         ui::showInformation(outcome.message());
@@ -122,15 +127,29 @@ void TF_InventarioDetalhe::P_FinalizaInventario()
     case Outcome::Kind::Done:
         editHeader();
         return;
-    case Outcome::Kind::StateChanged:
+    default:
+        break;
+    }
+    if (report == FailureReport::Shown) {
+        if (outcome.kind() == Outcome::Kind::Refused) {
+            ui::showError(outcome.message());
+            return;
+        }
+        // Shown before the header is put back.
+        ui::MessageService::instance().ask(
+            {captionError(), outcome.message(), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
+    }
+    if (outcome.kind() == Outcome::Kind::StateChanged) {
         // Nothing of ours was written: show what the other workstation left.
         reloadHeaderQuietly(inventoryId());
-        throw InventoryStateChanged();
-    default:
-        header.write(remembered, {});
-        editHeader();
-        outcome.rethrow();
+        if (report == FailureReport::Thrown)
+            throw InventoryStateChanged();
+        return;
     }
+    header.write(remembered, {});
+    editHeader();
+    if (report == FailureReport::Thrown)
+        outcome.rethrow();
 }
 
 Outcome TF_InventarioDetalhe::CommitFinalizacao()
@@ -162,32 +181,7 @@ void TF_InventarioDetalhe::B_DesfazFinalizacaoClick()
 
 void TF_InventarioDetalhe::desfazFinalizacao()
 {
-    editHeader();
-    DetailWindowHeader header(*this);
-    const QVariantMap remembered = header.read(PostingService::headerFields());
-    const Outcome outcome = CommitDesfazFinalizacao();
-    switch (outcome.kind()) {
-    case Outcome::Kind::ExternalErpRefused:
-        ui::showInformation(outcome.message());
-        editHeader();
-        return;
-    case Outcome::Kind::Done:
-        editHeader();
-        return;
-    case Outcome::Kind::Refused:
-        ui::showError(outcome.message());
-        return;
-    default:
-        // Shown before the finalized header is put back.
-        ui::MessageService::instance().ask(
-            {captionError(), outcome.message(), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
-        if (outcome.kind() == Outcome::Kind::StateChanged) {
-            reloadHeaderQuietly(inventoryId());
-            return;
-        }
-        header.write(remembered, {});
-        editHeader();
-    }
+    settlePosting(&TF_InventarioDetalhe::CommitDesfazFinalizacao, FailureReport::Shown);
 }
 
 Outcome TF_InventarioDetalhe::CommitDesfazFinalizacao()

@@ -108,6 +108,13 @@ private:
     Outcome CommitDesfazFinalizacao();
     // Reverts after the confirmation; a failure is shown here before the finalized header is put back.
     void desfazFinalizacao();
+    // Where a posting command's failure goes: thrown to the caller (finalizing, whose callers show it) or
+    // shown here (reverting).
+    enum class FailureReport { Thrown, Shown };
+    // Runs the commit on the header in edit state and settles its outcome: the header stays as the commit
+    // left it once it went through, is reread when another workstation changed the inventory, and is put
+    // back as it was before any other failure.
+    void settlePosting(Outcome (TF_InventarioDetalhe::*commit)(), FailureReport report);
     // The inventory as the count-closing window left it.
     void rereadAfterCountClosing();
     double inventoryId() const;
