@@ -70,28 +70,28 @@ QString CountingService::deactivateRefusal(double inventoryId)
 Outcome CountingService::start(double inventoryId, InventoryHeader &header)
 {
     const QVariant now = connection_.scalar(QStringLiteral("SELECT SYSDATE FROM DUAL"));
-    return change(inventoryId, header, 0,
-                  {{QStringLiteral("SITUACAO"), 1},
-                   {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Iniciado")},
+    return change(inventoryId, header, InventoryState::Pendente,
+                  {{QStringLiteral("SITUACAO"), storedValue(InventoryState::Iniciado)},
+                   {QStringLiteral("DESCRICAO_SITUACAO"), stateDescription(InventoryState::Iniciado)},
                    {QStringLiteral("DATA_INICIO_CONTAGEM"), now}},
                   startRefusal(header));
 }
 
 Outcome CountingService::deactivate(double inventoryId, InventoryHeader &header)
 {
-    return change(inventoryId, header, 1,
-                  {{QStringLiteral("SITUACAO"), 0},
-                   {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Pendente")},
+    return change(inventoryId, header, InventoryState::Iniciado,
+                  {{QStringLiteral("SITUACAO"), storedValue(InventoryState::Pendente)},
+                   {QStringLiteral("DESCRICAO_SITUACAO"), stateDescription(InventoryState::Pendente)},
                    {QStringLiteral("DATA_INICIO_CONTAGEM"), QVariant()}},
                   deactivateRefusal(inventoryId));
 }
 
-Outcome CountingService::change(double inventoryId, InventoryHeader &header, int from, const QVariantMap &fields,
+Outcome CountingService::change(double inventoryId, InventoryHeader &header, InventoryState from, const QVariantMap &fields,
                                 const QString &refusal)
 {
     if (!refusal.isEmpty())
         return Outcome::refused(refusal);
-    const int to = fields.value(QStringLiteral("SITUACAO")).toInt();
+    const InventoryState to = *stateFromStored(fields.value(QStringLiteral("SITUACAO")));
     try {
         db::TransactionGuard unitOfWork(connection_);
         // Read after the transaction took the write lock, so no other workstation changes the state before
@@ -105,11 +105,11 @@ Outcome CountingService::change(double inventoryId, InventoryHeader &header, int
     return Outcome::done();
 }
 
-void CountingService::AtualizaControleContagem(double inventoryId, int situacao)
+void CountingService::AtualizaControleContagem(double inventoryId, InventoryState situacao)
 {
     connection_.execute(kReleaseCountBlock.join(QLatin1Char('\n')),
                         {{QStringLiteral("ID_INVENTARIO"), inventoryId},
-                         {QStringLiteral("SITUACAO"), double(situacao)},
+                         {QStringLiteral("SITUACAO"), storedValue(situacao).toDouble()},
                          {QStringLiteral("DATA_LIBERACAO"), connection_.scalar(QStringLiteral("SELECT SYSDATE FROM DUAL"))},
                          {QStringLiteral("USUARIO_LIBERACAO"), connection_.scalar(QStringLiteral("SELECT USER FROM DUAL")).toString().toUpper()}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InventoryState.h"
 #include "Outcome.h"
 
 #include <QStringList>
@@ -38,10 +39,10 @@ public:
 
     // Releases count 1 of the inventory (state 1) or withdraws the release (any other state); the block
     // commits the transaction it runs in.
-    void AtualizaControleContagem(double inventoryId, int situacao);
+    void AtualizaControleContagem(double inventoryId, InventoryState situacao);
 
 private:
-    Outcome change(double inventoryId, InventoryHeader &header, int from, const QVariantMap &fields,
+    Outcome change(double inventoryId, InventoryHeader &header, InventoryState from, const QVariantMap &fields,
                    const QString &refusal);
 
     db::Connection &connection_;

@@ -75,7 +75,8 @@ InventoryKeys ItemsService::storedKeys(double inventoryId)
                                 QStringLiteral("  FROM korva_pcp.inventario WHERE id_inventario = :id_inventario")});
     row.param(QStringLiteral("id_inventario")).setAsFloat(inventoryId);
     row.open();
-    return {inventoryId, row.field(0).asFloat(), row.field(1).asString(), int(row.field(2).asInteger())};
+    return {inventoryId, row.field(0).asFloat(), row.field(1).asString(),
+            stateFromStored(row.field(2).value()).value_or(InventoryState::Pendente)};
 }
 
 QVariant ItemsService::nextValue(const char *sequence)
@@ -130,7 +131,7 @@ bool ItemsService::productUncounted(double itemId)
            == 0;
 }
 
-ItemCheck ItemsService::checkProductRemoval(double itemId, double productSequence, int situacao)
+ItemCheck ItemsService::checkProductRemoval(double itemId, double productSequence, InventoryState situacao)
 {
     const QVariant reads = connection_.scalar(
         text({QStringLiteral("SELECT /*PRG #8262*/ (SELECT COUNT(*) FROM korva_pcp.inventario_contagem"),
@@ -138,7 +139,7 @@ ItemCheck ItemsService::checkProductRemoval(double itemId, double productSequenc
               QStringLiteral("     + (SELECT COUNT(*) FROM korva_pcp.inventario_codbar"),
               QStringLiteral("         WHERE sequencial_produto = :sequencial_produto) FROM dual")}),
         {{QStringLiteral("id_inventario_produto"), itemId}, {QStringLiteral("sequencial_produto"), productSequence}});
-    return reads.toInt() > 0 && situacao != 0 ? ItemCheck::Counted : ItemCheck::Accepted;
+    return reads.toInt() > 0 && situacao != InventoryState::Pendente ? ItemCheck::Counted : ItemCheck::Accepted;
 }
 
 void ItemsService::deleteProductOccurrences(double itemId)
@@ -164,7 +165,7 @@ ItemCheck ItemsService::addProduct(double inventoryId, const QString &code)
     return ItemCheck::Accepted;
 }
 
-ItemCheck ItemsService::removeProduct(double itemId, int situacao)
+ItemCheck ItemsService::removeProduct(double itemId, InventoryState situacao)
 {
     const double product = connection_
                                .scalar(QStringLiteral("SELECT sequencial_produto FROM korva_pcp.inventario_produto"
@@ -276,7 +277,7 @@ ItemCheck ItemsService::checkAddressRemoval(const InventoryKeys &keys, double in
         {{QStringLiteral("id_inventario"), keys.inventoryId},
          {QStringLiteral("id_endereco_almoxarifado"), addressId},
          {QStringLiteral("id_inventario_endereco"), inventoryAddressId}});
-    return counts.toInt() > 0 && keys.situacao != 0 ? ItemCheck::Counted : ItemCheck::Accepted;
+    return counts.toInt() > 0 && keys.situacao != InventoryState::Pendente ? ItemCheck::Counted : ItemCheck::Accepted;
 }
 
 void ItemsService::releaseAddress(const InventoryKeys &keys, double inventoryAddressId, double addressId)
@@ -326,7 +327,7 @@ void ItemsService::releaseAddress(const InventoryKeys &keys, double inventoryAdd
         {{QStringLiteral("id_inventario"), keys.inventoryId},
          {QStringLiteral("id_endereco_almoxarifado"), addressId},
          {QStringLiteral("codigo_almoxarifado"), keys.warehouse}});
-    if (keys.situacao == 1)
+    if (keys.situacao == InventoryState::Iniciado)
         BloqueiaDesbloqueiaLotesEndereco(keys.inventoryId, addressId, 0);
 }
 
@@ -352,7 +353,7 @@ ItemCheck ItemsService::addAddress(const InventoryKeys &keys, double code)
                                                {QStringLiteral("codigo_almoxarifado"), keys.warehouse},
                                                {QStringLiteral("id_endereco_almoxarifado"), addressId}});
     unitOfWork.commit();
-    if (keys.situacao == 1)
+    if (keys.situacao == InventoryState::Iniciado)
         BloqueiaDesbloqueiaLotesEndereco(keys.inventoryId, addressId, 1);
     return ItemCheck::Accepted;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InventoryState.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -37,7 +39,7 @@ struct InventoryKeys {
     double inventoryId = 0;
     double warehouse = 0;
     QString operation;
-    int situacao = 0;
+    InventoryState situacao = InventoryState::Pendente;
 };
 
 // Adding and removing the products and addresses of an inventory on the given connection. The detail
@@ -61,11 +63,11 @@ public:
     // No label count was made for the inventory product.
     bool productUncounted(double itemId);
     // Counted when counts or barcode reads of the product exist and the inventory is not pending.
-    ItemCheck checkProductRemoval(double itemId, double productSequence, int situacao);
+    ItemCheck checkProductRemoval(double itemId, double productSequence, InventoryState situacao);
     // The occurrences of an inventory product, which go before the product itself.
     void deleteProductOccurrences(double itemId);
     ItemCheck addProduct(double inventoryId, const QString &code);
-    ItemCheck removeProduct(double itemId, int situacao);
+    ItemCheck removeProduct(double itemId, InventoryState situacao);
     // The host's inclusion of every product of the inventory's warehouse, in a unit of work it commits.
     void includeAllProductsOfWarehouse(double inventoryId);
 

@@ -24,9 +24,9 @@ const QString kSituacao = QStringLiteral("SITUACAO");
 const QString kDescricao = QStringLiteral("DESCRICAO_SITUACAO");
 const QString kDataFim = QStringLiteral("DATA_FIM_CONTAGEM");
 
-QVariantMap postingHeader(int situacao, const QString &descricao, const QVariant &dataFim)
+QVariantMap postingHeader(InventoryState situacao, const QVariant &dataFim)
 {
-    return {{kSituacao, situacao}, {kDescricao, descricao}, {kDataFim, dataFim}};
+    return {{kSituacao, storedValue(situacao)}, {kDescricao, stateDescription(situacao)}, {kDataFim, dataFim}};
 }
 
 } // namespace
@@ -34,7 +34,7 @@ QVariantMap postingHeader(int situacao, const QString &descricao, const QVariant
 // One of the two state changes: the state it starts from, the header it writes, the work done inside the
 // header's transaction, the refusal checked there first, and the external ERP's operation.
 struct PostingService::Change {
-    int from;
+    InventoryState from;
     QVariantMap header;
     std::function<QString()> refusal;
     std::function<void()> inside;
@@ -94,7 +94,7 @@ Outcome PostingService::finalize(double inventoryId, double countNumber, Invento
                                  const std::function<void()> &committed)
 {
     const QDateTime now = connection_.scalar(QStringLiteral("SELECT SYSDATE FROM DUAL")).toDateTime();
-    const Change change{1, postingHeader(2, QStringLiteral("Finalizado"), now), {},
+    const Change change{InventoryState::Iniciado, postingHeader(InventoryState::Finalizado, now), {},
                         [=, this] {
                             step(tr("Ajustando o estoque ..."));
                             runPackage(QStringLiteral("korva_pcp.pkg_inventario.finalizar_inventario(:id_inventario,"),
@@ -108,7 +108,7 @@ Outcome PostingService::finalize(double inventoryId, double countNumber, Invento
 Outcome PostingService::revert(double inventoryId, double countNumber, InventoryHeader &header,
                                const std::function<void()> &committed)
 {
-    const Change change{2, postingHeader(1, QStringLiteral("Iniciado"), QVariant()),
+    const Change change{InventoryState::Finalizado, postingHeader(InventoryState::Iniciado, QVariant()),
                         [=, this] { return revertRefusal(inventoryId); },
                         [=, this] {
                             step(tr("Excluindo os lançamentos de estoque ..."));

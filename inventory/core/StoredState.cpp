@@ -14,22 +14,22 @@ InventoryStateChanged::InventoryStateChanged()
 {
 }
 
-int storedState(db::Connection &connection, double inventoryId)
+std::optional<InventoryState> storedState(db::Connection &connection, double inventoryId)
 {
     const QVariant state = connection.scalar(
         QStringLiteral("SELECT SITUACAO FROM KORVA_PCP.INVENTARIO WHERE ID_INVENTARIO = :ID_INVENTARIO"),
         {{QStringLiteral("ID_INVENTARIO"), inventoryId}});
-    return state.isNull() ? -1 : state.toInt();
+    return stateFromStored(state);
 }
 
-void requireStoredState(db::Connection &connection, double inventoryId, int expected)
+void requireStoredState(db::Connection &connection, double inventoryId, InventoryState expected)
 {
     // The row stays locked until the transaction ends: a second workstation doing the same waits here and
     // then reads the state this one wrote.
     const QVariant state = connection.scalar(
         QStringLiteral("SELECT SITUACAO FROM KORVA_PCP.INVENTARIO WHERE ID_INVENTARIO = :ID_INVENTARIO FOR UPDATE"),
         {{QStringLiteral("ID_INVENTARIO"), inventoryId}});
-    if (state.isNull() || state.toInt() != expected)
+    if (stateFromStored(state) != expected)
         throw InventoryStateChanged();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "InventoryState.h"
 #include "db/DbError.h"
+
+#include <optional>
 
 namespace db {
 class Connection;
@@ -15,12 +18,12 @@ public:
     InventoryStateChanged();
 };
 
-// The inventory's state as stored now, or -1 when it no longer exists.
-int storedState(db::Connection &connection, double inventoryId);
+// The inventory's state as stored now, or nothing when it no longer exists.
+std::optional<InventoryState> storedState(db::Connection &connection, double inventoryId);
 
 // Throws InventoryStateChanged unless the stored state is still `expected`. Called inside the transaction
 // that writes the change; it locks the inventory row until that transaction ends, so that nobody can change
 // the state in between.
-void requireStoredState(db::Connection &connection, double inventoryId, int expected);
+void requireStoredState(db::Connection &connection, double inventoryId, InventoryState expected);
 
 } // namespace inventory

@@ -4,12 +4,6 @@ namespace inventory::count_closing_sql {
 
 namespace {
 
-QStringList operator+(QStringList head, const QStringList &tail)
-{
-    head.append(tail);
-    return head;
-}
-
 // Is the reading C an EAN code of product P for the company?
 QStringList eanOfProduct(const QString &indent)
 {

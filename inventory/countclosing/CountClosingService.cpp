@@ -100,18 +100,21 @@ QString CountClosingService::baseDateRefusal(const QVariant &baseDate)
 
 Outcome CountClosingService::close(double inventoryId, int count)
 {
-    return change(inventoryId, 1,
-                  {{QStringLiteral("SITUACAO"), 2}, {QStringLiteral("DATA_FIM_CONTAGEM"), serverNow(connection_)}},
+    return change(inventoryId, InventoryState::Iniciado,
+                  {{QStringLiteral("SITUACAO"), storedValue(InventoryState::Finalizado)},
+                   {QStringLiteral("DATA_FIM_CONTAGEM"), serverNow(connection_)}},
                   count_closing_sql::closing(), count);
 }
 
 Outcome CountClosingService::reopen(double inventoryId, int count)
 {
-    return change(inventoryId, 2, {{QStringLiteral("SITUACAO"), 1}, {QStringLiteral("DATA_FIM_CONTAGEM"), QVariant()}},
+    return change(inventoryId, InventoryState::Finalizado,
+                  {{QStringLiteral("SITUACAO"), storedValue(InventoryState::Iniciado)},
+                   {QStringLiteral("DATA_FIM_CONTAGEM"), QVariant()}},
                   count_closing_sql::reopening(), count);
 }
 
-Outcome CountClosingService::change(double inventoryId, int from, const QVariantMap &fields, const QStringList &block,
+Outcome CountClosingService::change(double inventoryId, InventoryState from, const QVariantMap &fields, const QStringList &block,
                                     int count)
 {
     try {

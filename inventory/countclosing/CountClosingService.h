@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryState.h"
 #include "inventory/core/Outcome.h"
 
 #include <QList>
@@ -57,7 +58,8 @@ public:
     Outcome reopen(double inventoryId, int count);
 
 private:
-    Outcome change(double inventoryId, int from, const QVariantMap &fields, const QStringList &block, int count);
+    Outcome change(double inventoryId, InventoryState from, const QVariantMap &fields, const QStringList &block,
+                   int count);
 
     db::Connection &connection_;
 };

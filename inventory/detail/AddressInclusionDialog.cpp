@@ -277,7 +277,7 @@ void TF_InventarioDetalheIncluirEndereco::includeAddresses()
     for (int component = 0; component < ComponentCount; ++component)
         components[component] = componentEdits_[component]->text();
     const InventoryKeys keys{header_.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(),
-                             header_.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat(), {}, 0};
+                             header_.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat(), {}, InventoryState::Pendente};
     try {
         ItemsService(header_.connection()).includeAddressesOfChamber(keys, V_Id_Camara, components);
     } catch (const std::exception &error) {

@@ -153,7 +153,7 @@ void AddressItems::beforePost()
 
 void AddressItems::afterPost()
 {
-    if (headerState() == 1)
+    if (headerState() == InventoryState::Iniciado)
         service().BloqueiaDesbloqueiaLotesEndereco(headerValue("ID_INVENTARIO"), field("ID_ENDERECO_ALMOXARIFADO"), 1);
 }
 

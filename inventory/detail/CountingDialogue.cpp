@@ -40,22 +40,22 @@ void CountingDialogue::run()
     if (!itemsPresent())
         return;
     const double inventoryId = window_.MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
-    const int stored = storedState(window_.MainTable->connection(), inventoryId);
+    const std::optional<InventoryState> stored = storedState(window_.MainTable->connection(), inventoryId);
     if (!window_.MainTable->isEditing())
         window_.MainTable->edit();
-    window_.MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(stored < 0 ? QVariant() : QVariant(stored));
+    window_.MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(stored ? storedValue(*stored) : QVariant());
     try {
         // Only a pending or started inventory shows this command: anything else was done elsewhere meanwhile.
-        if (stored < 0 || stored == 2)
+        if (!stored || *stored == InventoryState::Finalizado)
             throw InventoryStateChanged();
-        if (stored != 0)
+        if (*stored == InventoryState::Iniciado)
             deactivateCounting(inventoryId);
         else
             startCounting(inventoryId);
     } catch (const InventoryStateChanged &refusal) {
         ui::showWarning(refusal.message(), captionWarning());
         window_.reloadHeaderQuietly(inventoryId);
-        window_.AtualizaControles(int(window_.MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+        window_.AtualizaControles(stateOf(*window_.MainTable));
     } catch (...) {
         // The reload shows what was really stored. A refusal has already told the user and ends silently; a
         // database error goes on to the error window, so that a start that did not happen never looks done.
@@ -72,7 +72,7 @@ void CountingDialogue::deactivateCounting(double inventoryId)
         return;
     DetailWindowHeader header(window_);
     if (countingChanged(CountingService(window_.MainTable->connection()).deactivate(inventoryId, header)))
-        window_.AtualizaControles(0);
+        window_.AtualizaControles(InventoryState::Pendente);
 }
 
 void CountingDialogue::startCounting(double inventoryId)
@@ -94,7 +94,7 @@ void CountingDialogue::startCounting(double inventoryId)
     window_.products().postPending();
     if (!countingChanged(counting.start(inventoryId, header)))
         return;
-    window_.AtualizaControles(1);
+    window_.AtualizaControles(InventoryState::Iniciado);
     ui::showInformation(tr("Processo de inventário ativado!"), captionWarning());
 }
 

@@ -52,7 +52,7 @@ Outcome TF_InventarioDetalhe::runPosting(PostingRun run, const QString &success)
 void TF_InventarioDetalhe::rereadAfterCountClosing()
 {
     reloadHeaderQuietly(inventoryId());
-    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+    AtualizaControles(stateOf(*MainTable));
 }
 
 // ---- finalize ----
@@ -78,7 +78,7 @@ void TF_InventarioDetalhe::FechaContagemProduto()
 {
     const auto flag = [this](const char *name) { return MainTable->fieldByName(QLatin1String(name)).asInteger() != 0; };
     if (flag("REALIZAR_CONTAGEM_PALLET") || flag("REALIZAR_CONTAGEM_ENDERECO")
-        || MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger() == 2) {
+        || stateOf(*MainTable) == InventoryState::Finalizado) {
         openProductClosing(
             *MainTable, this,
             [this](int count) {
@@ -89,7 +89,7 @@ void TF_InventarioDetalhe::FechaContagemProduto()
             },
             [this] {
                 // A finalization went through this window's own row, which shows it already.
-                AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+                AtualizaControles(stateOf(*MainTable));
                 if (items().query().isActive())
                     items().query().first();
             });
@@ -105,7 +105,7 @@ void TF_InventarioDetalhe::FechaContagemProduto()
             ui::showWarning(refusal.message(), captionWarning());
         }
     }
-    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+    AtualizaControles(stateOf(*MainTable));
 }
 
 void TF_InventarioDetalhe::P_FinalizaInventario()
@@ -176,7 +176,7 @@ void TF_InventarioDetalhe::B_DesfazFinalizacaoClick()
                              + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') + mayTakeMinutes();
     if (ui::confirm(question, captionConfirmation(), QMessageBox::Information))
         desfazFinalizacao();
-    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+    AtualizaControles(stateOf(*MainTable));
 }
 
 void TF_InventarioDetalhe::desfazFinalizacao()

@@ -1,6 +1,7 @@
 #include "HeaderRules.h"
 
 #include "inventory/core/Captions.h"
+#include "inventory/core/InventoryState.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/SqlLiteral.h"
@@ -145,9 +146,9 @@ void fillNewHeader(db::Query &header, bool usesBaseDate)
     header.fieldByName(QStringLiteral("DATA")).setValue(QDateTime(server.date(), QTime(0, 0)));
     if (usesBaseDate)
         header.fieldByName(QStringLiteral("DATA_BASE_ESTOQUE")).setValue(server);
-    header.fieldByName(QStringLiteral("SITUACAO")).setValue(0);
+    header.fieldByName(QStringLiteral("SITUACAO")).setValue(storedValue(InventoryState::Pendente));
     header.fieldByName(QStringLiteral("CUSTO_MEDIO")).setValue(0);
-    header.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(QStringLiteral("Pendente"));
+    header.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(stateDescription(InventoryState::Pendente));
     header.fieldByName(QStringLiteral("TIPO_OPERACAO")).setValue(QStringLiteral("I"));
 }
 
@@ -155,7 +156,7 @@ void checkHeaderBeforePost(db::Query &header, const HeaderContext &context)
 {
     checkNoOtherOpenInventory(header);
     header.fieldByName(QStringLiteral("CUSTO_MEDIO")).setValue(context.costIndex);
-    if (context.usesBaseDate && field(header, "SITUACAO") == 0)
+    if (context.usesBaseDate && stateOf(header) == InventoryState::Pendente)
         checkBaseDate(header);
     if (motiveNeedsCheck(header))
         checkMotive(header);

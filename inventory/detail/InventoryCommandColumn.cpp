@@ -13,9 +13,6 @@ namespace inventory {
 
 namespace {
 
-// The commands' texts belong to the detail window's translations.
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
-
 struct Caption {
     const char *name;
     const char *text;
@@ -93,16 +90,16 @@ QAction *InventoryCommandColumn::popupItem(const char *name) const
     return nullptr;
 }
 
-void InventoryCommandColumn::enableForState(int situacao, bool hasItems)
+void InventoryCommandColumn::enableForState(InventoryState situacao, bool hasItems)
 {
     const auto enable = [this](const char *name, bool enabled) { button(QLatin1String(name))->setEnabled(enabled); };
-    enable("B_IncluirItem", situacao == 0 || situacao == 1);
-    enable("B_AlterarItem", situacao == 0);
-    enable("B_ExcluirItem", situacao == 0 || situacao == 1);
-    enable("B_IncluirVarios", situacao == 0);
-    enable("B_IniciarContagem", situacao == 0 || situacao == 1);
-    enable("B_FinalizarContagem", situacao == 1 && hasItems);
-    enable("B_DesfazFinalizacao", situacao == 2);
+    enable("B_IncluirItem", situacao != InventoryState::Finalizado);
+    enable("B_AlterarItem", situacao == InventoryState::Pendente);
+    enable("B_ExcluirItem", situacao != InventoryState::Finalizado);
+    enable("B_IncluirVarios", situacao == InventoryState::Pendente);
+    enable("B_IniciarContagem", situacao != InventoryState::Finalizado);
+    enable("B_FinalizarContagem", situacao == InventoryState::Iniciado && hasItems);
+    enable("B_DesfazFinalizacao", situacao == InventoryState::Finalizado);
     for (const auto &[item, command] : kItemMenu)
         popupItem(item)->setEnabled(button(QLatin1String(command))->isEnabled());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inventory/core/InventoryState.h"
+
 #include <QWidget>
 
 class QAction;
@@ -20,7 +22,7 @@ public:
     QAction *popupItem(const char *name) const;
 
     // The commands a state of the inventory allows; finalizing also needs items.
-    void enableForState(int situacao, bool hasItems);
+    void enableForState(InventoryState situacao, bool hasItems);
     // "Excluir Item" and its popup entry, as the item list's rule decides after each scroll.
     void allowDelete(bool allowed);
     // The hint of "Incluir Vários" says what it includes in the mode shown.

@@ -1,6 +1,7 @@
 // The item commands of the inventory detail window: add, modify, delete and include many.
 #include "AddressInclusionDialog.h"
 #include "AddressItems.h"
+#include "inventory/core/InventoryState.h"
 #include "inventory/core/Captions.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
@@ -27,7 +28,7 @@ void TF_InventarioDetalhe::B_IncluirItemClick()
     } catch (const std::exception &) {
         // A row that cannot be opened for typing leaves the list as it was; nothing to report.
     }
-    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+    AtualizaControles(stateOf(*MainTable));
 }
 
 void TF_InventarioDetalhe::B_AlterarItemClick()
@@ -52,12 +53,12 @@ void TF_InventarioDetalhe::B_ExcluirItemClick()
     if (!list.hasRows()) {
         if (!MainTable->isEditing())
             MainTable->edit();
-        MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(0);
-        MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(QStringLiteral("Pendente"));
+        MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(storedValue(InventoryState::Pendente));
+        MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).setValue(stateDescription(InventoryState::Pendente));
     }
     if (addressMode())
         addresses().AtualizaEnderecos();
-    AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+    AtualizaControles(stateOf(*MainTable));
 }
 
 void TF_InventarioDetalhe::B_IncluirVariosClick()
@@ -69,12 +70,12 @@ void TF_InventarioDetalhe::B_IncluirVariosClick()
         addresses().postPending();
     if (!addressMode()) {
         products().includeAllOfWarehouse();
-        AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+        AtualizaControles(stateOf(*MainTable));
         return;
     }
     const auto refresh = [this] {
         addresses().AtualizaEnderecos();
-        AtualizaControles(int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger()));
+        AtualizaControles(stateOf(*MainTable));
     };
     try {
         TF_InventarioDetalheIncluirEndereco dialog(list().MainTable(), this);

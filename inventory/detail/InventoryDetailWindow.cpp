@@ -136,7 +136,7 @@ void TF_InventarioDetalhe::reopenItemsOfMode()
         products_->reopen();
 }
 
-void TF_InventarioDetalhe::AtualizaControles(int situacao)
+void TF_InventarioDetalhe::AtualizaControles(InventoryState situacao)
 {
     const auto value = [this](const char *name) -> db::Field & { return MainTable->fieldByName(QLatin1String(name)); };
     commands_->enableForState(situacao, items().hasRows());
@@ -184,7 +184,7 @@ void TF_InventarioDetalhe::FormShow()
     Panel1_->bind(MainTable);
     MostraPainelItens(false);
     if (MainTable && MainTable->isActive()) {
-        const int situacao = int(MainTable->fieldByName(QStringLiteral("SITUACAO")).asInteger());
+        const InventoryState situacao = stateOf(*MainTable);
         if (addressMode())
             showAddresses(situacao);
         else {
@@ -204,12 +204,12 @@ void TF_InventarioDetalhe::FormShow()
         Q_PreparaDados();
 }
 
-void TF_InventarioDetalhe::showAddresses(int situacao)
+void TF_InventarioDetalhe::showAddresses(InventoryState situacao)
 {
     // The controls come first so that the reopened addresses' own rule decides on "Excluir Item".
     AtualizaControles(situacao);
     addresses_->reopen();
-    button(QStringLiteral("B_FinalizarContagem"))->setEnabled(situacao == 1 && addresses_->hasRows());
+    button(QStringLiteral("B_FinalizarContagem"))->setEnabled(situacao == InventoryState::Iniciado && addresses_->hasRows());
     HabilitaCabecalho();
 }
 

@@ -47,7 +47,7 @@ public:
     // The item list of the current mode.
     ItemList &items() const;
 
-    void AtualizaControles(int situacao);
+    void AtualizaControles(InventoryState situacao);
     void HabilitaCabecalho();
     void MostraPainelItens(bool addressMode);
     void GravaItemPendente();
@@ -92,7 +92,7 @@ private:
     void saveHeaderAndEditAgain();
     void reopenItemsOfMode();
     // Shows the addresses of an address inventory after its controls are set.
-    void showAddresses(int situacao);
+    void showAddresses(InventoryState situacao);
     void focusFirstField();
     // Loads the stock balance at the inventory's date for its warehouse and company.
     void Q_PreparaDados();

@@ -28,9 +28,6 @@ namespace {
 constexpr int kHeaderHeightWithBaseDate = 202;
 constexpr int kHeaderHeight = 174;
 
-// The header's texts belong to the detail window's translations.
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
-
 struct Caption {
     const char *name;
     const char *text;
@@ -209,13 +206,13 @@ void InventoryHeaderPanel::enableKeys(bool enabled)
     B_Operacao_->setEnabled(enabled);
 }
 
-void InventoryHeaderPanel::enableForState(int situacao)
+void InventoryHeaderPanel::enableForState(InventoryState situacao)
 {
     setEditable(E_DataBaseEstoque_,
-                situacao == 0 || header_->fieldByName(QStringLiteral("DATA_BASE_ESTOQUE")).isNull());
-    setEnabled(situacao != 2);
-    setEditable(E_Motivo_, situacao == 0);
-    B_Motivo_->setEnabled(situacao == 0);
+                situacao == InventoryState::Pendente || header_->fieldByName(QStringLiteral("DATA_BASE_ESTOQUE")).isNull());
+    setEnabled(situacao != InventoryState::Finalizado);
+    setEditable(E_Motivo_, situacao == InventoryState::Pendente);
+    B_Motivo_->setEnabled(situacao == InventoryState::Pendente);
 }
 
 void InventoryHeaderPanel::focusOperation()

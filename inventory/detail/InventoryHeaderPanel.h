@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inventory/core/InventoryState.h"
+
 #include <QList>
 #include <QVariant>
 #include <QWidget>
@@ -46,7 +48,7 @@ public:
     // Warehouse and operation can be changed only while the inventory has no items.
     void enableKeys(bool enabled);
     // The base date, the motive and the panel as a whole by the inventory's state.
-    void enableForState(int situacao);
+    void enableForState(InventoryState situacao);
     void focusOperation();
     void retranslate();
 

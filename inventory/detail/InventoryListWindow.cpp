@@ -262,7 +262,7 @@ void TF_Inventario::afterScroll()
 {
     Ativa_Desativa_Botoes();
     const bool pending = MainTable().isActive() && !MainTable().isEmpty()
-                         && MainTable().fieldByName(QStringLiteral("SITUACAO")).asInteger() == 0;
+                         && stateOf(MainTable()) == InventoryState::Pendente;
     if (!B_Exclui()->isHidden())
         B_Exclui()->setEnabled(B_Exclui()->isEnabled() && pending);
     // Ctrl+Del is the popup item's shortcut: it follows the button.
@@ -273,9 +273,9 @@ void TF_Inventario::afterScroll()
 void TF_Inventario::popupAboutToShow()
 {
     const bool hasRow = MainTable().isActive() && !MainTable().isEmpty();
-    const int state = hasRow ? int(MainTable().fieldByName(QStringLiteral("SITUACAO")).asInteger()) : 0;
+    const InventoryState state = hasRow ? stateOf(MainTable()) : InventoryState::Pendente;
     if (QAction *deleteItem = findChild<QAction *>(QStringLiteral("Exclui1")))
-        deleteItem->setEnabled(state != 1 && state != 2);
+        deleteItem->setEnabled(state == InventoryState::Pendente);
 }
 
 void TF_Inventario::retranslate()

@@ -55,7 +55,7 @@ db::Query &ItemList::header() { return *window_.MainTable; }
 
 double ItemList::headerValue(const char *fieldName) { return header().fieldByName(QLatin1String(fieldName)).asFloat(); }
 
-int ItemList::headerState() { return int(headerValue("SITUACAO")); }
+InventoryState ItemList::headerState() { return stateOf(header()); }
 
 InventoryKeys ItemList::keys()
 {
@@ -114,8 +114,8 @@ void ItemList::afterScroll()
 {
     if (query_.controlsDisabled() || !window_.MainTable || !window_.MainTable->isActive())
         return;
-    const int state = headerState();
-    emit deleteAllowed((state == 0 || state == 1) && hasRows() && uncounted());
+    const InventoryState state = headerState();
+    emit deleteAllowed(state != InventoryState::Finalizado && hasRows() && uncounted());
 }
 
 } // namespace inventory

@@ -55,7 +55,7 @@ protected:
 
     db::Query &header();
     double headerValue(const char *fieldName);
-    int headerState();
+    InventoryState headerState();
     // The item rules on the items' connection, and the header values they depend on as the window shows them.
     ItemsService service() { return ItemsService(query_.connection()); }
     InventoryKeys keys();

@@ -92,7 +92,7 @@ int ProductClosingLines::rowInteger(const char *field)
     return int(Q_InventarioProduto.fieldByName(QLatin1String(field)).asInteger());
 }
 
-int ProductClosingLines::state() { return rowInteger("SITUACAO"); }
+InventoryState ProductClosingLines::state() { return stateOf(Q_InventarioProduto); }
 int ProductClosingLines::plannedCounts() { return rowInteger("NUMERO_CONTAGEM"); }
 int ProductClosingLines::releasedCount() { return rowInteger("NUMERO_CONTAGEM_LIBERADA"); }
 int ProductClosingLines::lastCountedCount() { return rowInteger("ULTIMA_CONTAGEM"); }

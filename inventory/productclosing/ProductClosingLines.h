@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Query.h"
+#include "inventory/core/InventoryState.h"
 
 namespace db {
 class Connection;
@@ -34,7 +35,7 @@ public:
 
     // Inventory row fields.
     double inventoryId();
-    int state();
+    InventoryState state();
     int plannedCounts();
     int releasedCount();
     int lastCountedCount();

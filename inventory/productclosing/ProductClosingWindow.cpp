@@ -227,7 +227,7 @@ closing::Situation TF_FechamentoInventarioProduto::situation()
     closing::Situation s;
     s.mode = mode();
     s.palletCorrection = lines_->palletCorrection();
-    s.finalized = lines_->state() == 2;
+    s.finalized = lines_->state() == InventoryState::Finalizado;
     s.plannedCounts = lines_->plannedCounts();
     s.releasedCount = lines_->releasedCount();
     s.selectedCount = selectedCount();
@@ -242,7 +242,7 @@ void TF_FechamentoInventarioProduto::FormShow()
     TF_Single_Form5::FormShow();
     const QSignalBlocker blocker(RB_Divergente_);
     const QSignalBlocker identical(RB_Identica_);
-    (lines_->state() == 2 ? RB_Identica_ : RB_Divergente_)->setChecked(true);
+    (lines_->state() == InventoryState::Finalizado ? RB_Identica_ : RB_Divergente_)->setChecked(true);
     L_Inventario_->setText(QString::number(qlonglong(inventoryId())) + QStringLiteral(" - ")
                            + lines_->Q_InventarioProduto.fieldByName(QStringLiteral("DESCRICAO_OPERACAO")).asString());
     L_Almoxarifado_->setText(lines_->Q_InventarioProduto.fieldByName(QStringLiteral("NOME_ALMOXARIFADO")).asString());

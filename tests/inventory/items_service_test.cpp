@@ -69,7 +69,7 @@ TEST_F(ItemsServiceTest, ProductsAreCheckedAddedAndRemovedInTheirOwnUnitOfWork)
                                               " where id_inventario = %1").arg(inventory))
                             .toDouble();
     EXPECT_TRUE(service().productUncounted(item));
-    EXPECT_EQ(service().removeProduct(item, 0), ItemCheck::Accepted);
+    EXPECT_EQ(service().removeProduct(item, inventory::InventoryState::Pendente), ItemCheck::Accepted);
     EXPECT_EQ(productsOf(inventory), 0);
 }
 
@@ -84,7 +84,7 @@ TEST_F(ItemsServiceTest, AProductCountedInAStartedInventoryStays)
                         " numero_contagem) values (990001, :k, 1)",
                         {{"k", item}});
     EXPECT_FALSE(service().productUncounted(item));
-    EXPECT_EQ(service().removeProduct(item, 1), ItemCheck::Counted);
+    EXPECT_EQ(service().removeProduct(item, inventory::InventoryState::Iniciado), ItemCheck::Counted);
     EXPECT_EQ(productsOf(inventory), 1);
 }
 
@@ -123,7 +123,7 @@ TEST_F(ItemsServiceTest, AnAddressOfAStartedInventoryBlocksItsLabelsUntilItIsRem
 {
     ASSERT_EQ(labelsBlockedAt(34), 0);
     const inventory::InventoryKeys started = service().storedKeys(9);
-    ASSERT_EQ(started.situacao, 1);
+    ASSERT_EQ(started.situacao, inventory::InventoryState::Iniciado);
     ASSERT_EQ(service().addAddress(started, 10002), ItemCheck::Accepted);
     EXPECT_EQ(labelsBlockedAt(34), 3);
     const double inventoryAddress =
@@ -158,7 +158,7 @@ TEST_F(ItemsServiceTest, AnAddressWithALabelCountOfAStartedInventoryStays)
     EXPECT_EQ(addressesOf(9), addresses);
 
     inventory::InventoryKeys pending = started; // the same address of a pending inventory goes
-    pending.situacao = 0;
+    pending.situacao = inventory::InventoryState::Pendente;
     EXPECT_EQ(service().checkAddressRemoval(pending, inventoryAddress, address), ItemCheck::Accepted);
 }
 
