@@ -48,21 +48,42 @@ Connection *Connection::reader()
     return reader_.get();
 }
 
-QVariant Connection::scalar(const QString &oracleSql, const QVariantMap &parameters)
+namespace {
+
+std::unique_ptr<Statement> bound(Connection &connection, const QString &oracleSql, const QVariantMap &parameters)
 {
-    auto statement = prepare(oracleSql);
+    auto statement = connection.prepare(oracleSql);
     for (auto it = parameters.begin(); it != parameters.end(); ++it)
         statement->bind(it.key(), it.value());
+    return statement;
+}
+
+} // namespace
+
+QVariant Connection::scalar(const QString &oracleSql, const QVariantMap &parameters)
+{
+    auto statement = bound(*this, oracleSql, parameters);
     if (!statement->step() || statement->columnCount() == 0)
         return {};
     return statement->value(0);
 }
 
+QList<QVariantList> Connection::rows(const QString &oracleSql, const QVariantMap &parameters)
+{
+    auto statement = bound(*this, oracleSql, parameters);
+    QList<QVariantList> result;
+    while (statement->step()) {
+        QVariantList row;
+        for (int column = 0; column < statement->columnCount(); ++column)
+            row << statement->value(column);
+        result << row;
+    }
+    return result;
+}
+
 qint64 Connection::execute(const QString &oracleSql, const QVariantMap &parameters)
 {
-    auto statement = prepare(oracleSql);
-    for (auto it = parameters.begin(); it != parameters.end(); ++it)
-        statement->bind(it.key(), it.value());
+    auto statement = bound(*this, oracleSql, parameters);
     while (statement->step()) {
     }
     return statement->rowsAffected();

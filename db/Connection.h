@@ -123,6 +123,8 @@ public:
 
     // Convenience for one statement: runs it and returns the first column of the first row (or NULL).
     QVariant scalar(const QString &oracleSql, const QVariantMap &parameters = {});
+    // Every row of a query, each as its columns in order.
+    QList<QVariantList> rows(const QString &oracleSql, const QVariantMap &parameters = {});
     // Runs a statement or block and returns the rows it changed.
     qint64 execute(const QString &oracleSql, const QVariantMap &parameters = {});
 

@@ -145,21 +145,6 @@ protected:
         list->B_Altera()->click();
     }
 
-    // The rows of an Oracle-dialect query.
-    QVector<QVariantList> rows(const QString &sql, const QVariantMap &parameters = {})
-    {
-        auto statement = connection->prepare(sql);
-        for (auto it = parameters.begin(); it != parameters.end(); ++it)
-            statement->bind(it.key(), it.value());
-        QVector<QVariantList> result;
-        while (statement->step()) {
-            QVariantList row;
-            for (int column = 0; column < statement->columnCount(); ++column)
-                row << statement->value(column);
-            result << row;
-        }
-        return result;
-    }
     int situation(double inventory)
     {
         return connection->scalar("select situacao from korva_pcp.inventario where id_inventario = :i", {{"i", inventory}})
@@ -173,14 +158,14 @@ protected:
                             " (select count(*) || '/' || nvl(sum(m.peso), 0) from korva_pcp.movimento_estoque m"
                             "   where m.id_inventario = i.id_inventario)"
                             " from korva_pcp.inventario i where i.id_inventario <> :i order by i.id_inventario";
-        for (const QVariantList &row : rows(sql, {{"i", inventory}}))
+        for (const QVariantList &row : connection->rows(sql, {{"i", inventory}}))
             stored << row.value(0).toString();
         return stored.join(' ');
     }
     // The balance of the inventory's warehouse at its stock date.
     Balance balance(double inventory)
     {
-        const QVariantList row = rows("select codigo_almoxarifado, to_char(nvl(data_base_estoque, data),"
+        const QVariantList row = connection->rows("select codigo_almoxarifado, to_char(nvl(data_base_estoque, data),"
                                                   " 'YYYY-MM-DD') from korva_pcp.inventario where id_inventario = :i",
                                                   {{"i", inventory}})
                                      .value(0);
@@ -309,7 +294,7 @@ TEST_F(DemoRoad, AnAddressInventoryClosesOnItsRecountWithTheSelectedLines)
                            " from korva_pcp.temp_contagem_endereco_pallet"
                            " where id_inventario = 9 and numero_contagem = 2 and atualizar_conforme_contagem = 1"
                            " group by sequencial_produto";
-    for (const QVariantList &row : rows(marked))
+    for (const QVariantList &row : connection->rows(marked))
         change[row.value(0).toLongLong()] = {row.value(1).toDouble(), row.value(2).toDouble()};
     EXPECT_FALSE(change.isEmpty());
     // Only lines of the chamber the supervisor looked at (the chamber of their stock side) were marked.
