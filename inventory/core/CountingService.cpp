@@ -49,7 +49,7 @@ QString CountingService::startRefusal(InventoryHeader &header)
            + baseDate.toDateTime().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(".");
 }
 
-QString CountingService::deactivateRefusal(double inventoryId)
+QString CountingService::deactivateRefusal(InventoryId inventoryId)
 {
     const QVariant reads = connection_.scalar(
         QStringLiteral("SELECT (SELECT COUNT(*) FROM korva_pcp.inventario_contagem ic, korva_pcp.inventario_produto ip"
@@ -67,7 +67,7 @@ QString CountingService::deactivateRefusal(double inventoryId)
     return tr("Não é possível desativar inventário. Existem leituras realizadas.");
 }
 
-Outcome CountingService::start(double inventoryId, InventoryHeader &header)
+Outcome CountingService::start(InventoryId inventoryId, InventoryHeader &header)
 {
     const QVariant now = connection_.scalar(QStringLiteral("SELECT SYSDATE FROM DUAL"));
     return change(inventoryId, header, InventoryState::Pendente,
@@ -77,7 +77,7 @@ Outcome CountingService::start(double inventoryId, InventoryHeader &header)
                   startRefusal(header));
 }
 
-Outcome CountingService::deactivate(double inventoryId, InventoryHeader &header)
+Outcome CountingService::deactivate(InventoryId inventoryId, InventoryHeader &header)
 {
     return change(inventoryId, header, InventoryState::Iniciado,
                   {{QStringLiteral("SITUACAO"), storedValue(InventoryState::Pendente)},
@@ -86,7 +86,7 @@ Outcome CountingService::deactivate(double inventoryId, InventoryHeader &header)
                   deactivateRefusal(inventoryId));
 }
 
-Outcome CountingService::change(double inventoryId, InventoryHeader &header, InventoryState from, const QVariantMap &fields,
+Outcome CountingService::change(InventoryId inventoryId, InventoryHeader &header, InventoryState from, const QVariantMap &fields,
                                 const QString &refusal)
 {
     if (!refusal.isEmpty())
@@ -105,7 +105,7 @@ Outcome CountingService::change(double inventoryId, InventoryHeader &header, Inv
     return Outcome::done();
 }
 
-void CountingService::AtualizaControleContagem(double inventoryId, InventoryState situacao)
+void CountingService::AtualizaControleContagem(InventoryId inventoryId, InventoryState situacao)
 {
     connection_.execute(kReleaseCountBlock.join(QLatin1Char('\n')),
                         {{QStringLiteral("ID_INVENTARIO"), inventoryId},

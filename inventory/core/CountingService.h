@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InventoryId.h"
 #include "InventoryState.h"
 #include "Outcome.h"
 
@@ -30,19 +31,19 @@ public:
     QString startRefusal(InventoryHeader &header);
     // The refusal of a deactivation by label counts or barcode reads of the inventory's products, or an
     // empty text.
-    QString deactivateRefusal(double inventoryId);
+    QString deactivateRefusal(InventoryId inventoryId);
 
     // Pending (0) to started (1): the header with its start time and count 1 released.
-    Outcome start(double inventoryId, InventoryHeader &header);
+    Outcome start(InventoryId inventoryId, InventoryHeader &header);
     // Started (1) to pending (0): the header without start time and the release of count 1 withdrawn.
-    Outcome deactivate(double inventoryId, InventoryHeader &header);
+    Outcome deactivate(InventoryId inventoryId, InventoryHeader &header);
 
     // Releases count 1 of the inventory (state 1) or withdraws the release (any other state); the block
     // commits the transaction it runs in.
-    void AtualizaControleContagem(double inventoryId, InventoryState situacao);
+    void AtualizaControleContagem(InventoryId inventoryId, InventoryState situacao);
 
 private:
-    Outcome change(double inventoryId, InventoryHeader &header, InventoryState from, const QVariantMap &fields,
+    Outcome change(InventoryId inventoryId, InventoryHeader &header, InventoryState from, const QVariantMap &fields,
                    const QString &refusal);
 
     db::Connection &connection_;

@@ -69,7 +69,7 @@ const QStringList ItemsService::kInsertAddress = {
 
 ItemsService::ItemsService(db::Connection &connection) : connection_(connection) {}
 
-InventoryKeys ItemsService::storedKeys(double inventoryId)
+InventoryKeys ItemsService::storedKeys(InventoryId inventoryId)
 {
     db::Query row(connection_, {QStringLiteral("SELECT codigo_almoxarifado, codigo_operacao, situacao"),
                                 QStringLiteral("  FROM korva_pcp.inventario WHERE id_inventario = :id_inventario")});
@@ -97,7 +97,7 @@ std::optional<ItemsService::Product> ItemsService::findProduct(const QString &co
     return Product{product.field(0).asFloat(), product.field(1).asString()};
 }
 
-ItemCheck ItemsService::checkProduct(double inventoryId, double itemId, const QString &code)
+ItemCheck ItemsService::checkProduct(InventoryId inventoryId, double itemId, const QString &code)
 {
     if (code.trimmed().isEmpty())
         return ItemCheck::NoCode;
@@ -106,7 +106,7 @@ ItemCheck ItemsService::checkProduct(double inventoryId, double itemId, const QS
     return productIncluded(inventoryId, itemId, code) ? ItemCheck::AlreadyIncluded : ItemCheck::Accepted;
 }
 
-bool ItemsService::productIncluded(double inventoryId, double itemId, const QString &code)
+bool ItemsService::productIncluded(InventoryId inventoryId, double itemId, const QString &code)
 {
     const QVariant duplicates = connection_.scalar(
         text({QStringLiteral("SELECT /*PRG #8262*/ COUNT(*)"),
@@ -148,7 +148,7 @@ void ItemsService::deleteProductOccurrences(double itemId)
                         {{QStringLiteral("ID_INVENTARIO_PRODUTO"), itemId}});
 }
 
-ItemCheck ItemsService::addProduct(double inventoryId, const QString &code)
+ItemCheck ItemsService::addProduct(InventoryId inventoryId, const QString &code)
 {
     if (code.trimmed().isEmpty())
         return ItemCheck::NoCode;
@@ -183,7 +183,7 @@ ItemCheck ItemsService::removeProduct(double itemId, InventoryState situacao)
     return ItemCheck::Accepted;
 }
 
-void ItemsService::includeAllProductsOfWarehouse(double inventoryId)
+void ItemsService::includeAllProductsOfWarehouse(InventoryId inventoryId)
 {
     db::TransactionGuard unitOfWork(connection_);
     connection_.execute(text({QStringLiteral("BEGIN /*PRG #8262*/"),
@@ -247,7 +247,7 @@ ItemCheck ItemsService::checkAddress(const InventoryKeys &keys, double inventory
     return duplicates.toInt() > 0 ? ItemCheck::AlreadyIncluded : ItemCheck::Accepted;
 }
 
-bool ItemsService::addressUncounted(double inventoryId, double addressId)
+bool ItemsService::addressUncounted(InventoryId inventoryId, double addressId)
 {
     const QVariant counts = connection_.scalar(
         text({QStringLiteral("SELECT COUNT(*)"),
@@ -331,7 +331,7 @@ void ItemsService::releaseAddress(const InventoryKeys &keys, double inventoryAdd
         BloqueiaDesbloqueiaLotesEndereco(keys.inventoryId, addressId, 0);
 }
 
-void ItemsService::BloqueiaDesbloqueiaLotesEndereco(double inventoryId, double addressId, int operation)
+void ItemsService::BloqueiaDesbloqueiaLotesEndereco(InventoryId inventoryId, double addressId, int operation)
 {
     connection_.execute(text(kBlockLabelsBlock), {{QStringLiteral("P_ID_INVENTARIO"), inventoryId},
                                                   {QStringLiteral("P_OPERACAO"), operation},

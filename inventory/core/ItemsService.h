@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InventoryId.h"
 #include "InventoryState.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ enum class ItemCheck {
 // The header values the item rules depend on, as the caller sees them (the window's unsaved header, or
 // the stored row).
 struct InventoryKeys {
-    double inventoryId = 0;
+    InventoryId inventoryId = 0;
     double warehouse = 0;
     QString operation;
     InventoryState situacao = InventoryState::Pendente;
@@ -50,7 +51,7 @@ public:
     explicit ItemsService(db::Connection &connection);
 
     // The header values of a stored inventory.
-    InventoryKeys storedKeys(double inventoryId);
+    InventoryKeys storedKeys(InventoryId inventoryId);
 
     // ---- products ----
     struct Product {
@@ -59,17 +60,17 @@ public:
     };
     std::optional<Product> findProduct(const QString &code);
     // NoCode, Unknown, AlreadyIncluded (by another item than `itemId`) or Accepted.
-    ItemCheck checkProduct(double inventoryId, double itemId, const QString &code);
+    ItemCheck checkProduct(InventoryId inventoryId, double itemId, const QString &code);
     // No label count was made for the inventory product.
     bool productUncounted(double itemId);
     // Counted when counts or barcode reads of the product exist and the inventory is not pending.
     ItemCheck checkProductRemoval(double itemId, double productSequence, InventoryState situacao);
     // The occurrences of an inventory product, which go before the product itself.
     void deleteProductOccurrences(double itemId);
-    ItemCheck addProduct(double inventoryId, const QString &code);
+    ItemCheck addProduct(InventoryId inventoryId, const QString &code);
     ItemCheck removeProduct(double itemId, InventoryState situacao);
     // The host's inclusion of every product of the inventory's warehouse, in a unit of work it commits.
-    void includeAllProductsOfWarehouse(double inventoryId);
+    void includeAllProductsOfWarehouse(InventoryId inventoryId);
 
     // ---- addresses ----
     // The operation's own address, which is never counted, or -1.
@@ -80,7 +81,7 @@ public:
     // NoCode, AlreadyIncluded (by another inventory address than `inventoryAddressId`) or Accepted.
     ItemCheck checkAddress(const InventoryKeys &keys, double inventoryAddressId, double addressId, const QString &code);
     // No label count of the inventory was made at the address.
-    bool addressUncounted(double inventoryId, double addressId);
+    bool addressUncounted(InventoryId inventoryId, double addressId);
     // Counted when label counts at the address or pallet counts of the inventory address exist and the
     // inventory is not pending.
     ItemCheck checkAddressRemoval(const InventoryKeys &keys, double inventoryAddressId, double addressId);
@@ -88,7 +89,7 @@ public:
     // inventory products stored only there and never counted or read, and the block of its labels.
     void releaseAddress(const InventoryKeys &keys, double inventoryAddressId, double addressId);
     // The label block for an address of a started inventory; the block commits.
-    void BloqueiaDesbloqueiaLotesEndereco(double inventoryId, double addressId, int operation);
+    void BloqueiaDesbloqueiaLotesEndereco(InventoryId inventoryId, double addressId, int operation);
     ItemCheck addAddress(const InventoryKeys &keys, double code);
     ItemCheck removeAddress(const InventoryKeys &keys, double inventoryAddressId);
     // The host's inclusion of the addresses of a chamber (components empty for all), in a unit of work it
@@ -101,7 +102,7 @@ public:
 
 private:
     // Another item than `itemId` of the inventory has the product code.
-    bool productIncluded(double inventoryId, double itemId, const QString &code);
+    bool productIncluded(InventoryId inventoryId, double itemId, const QString &code);
     QVariant nextValue(const char *sequence);
 
     db::Connection &connection_;

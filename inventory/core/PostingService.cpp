@@ -48,7 +48,7 @@ PostingService::PostingService(db::Connection &connection, Progress progress)
 
 QStringList PostingService::headerFields() { return {kSituacao, kDescricao, kDataFim}; }
 
-int PostingService::barcodeReadCount(double inventoryId)
+int PostingService::barcodeReadCount(InventoryId inventoryId)
 {
     return connection_
         .scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_PCP.INVENTARIO_CODBAR WHERE ID_INVENTARIO = :ID_INVENTARIO"),
@@ -56,7 +56,7 @@ int PostingService::barcodeReadCount(double inventoryId)
         .toInt();
 }
 
-int PostingService::labelCountCount(double inventoryId)
+int PostingService::labelCountCount(InventoryId inventoryId)
 {
     return connection_
         .scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_PCP.INVENTARIO_CONTAGEM IC, KORVA_PCP.INVENTARIO_PRODUTO IP"
@@ -76,7 +76,7 @@ QString PostingService::finalizeRefusal(InventoryHeader &header)
            + server.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(".");
 }
 
-QString PostingService::revertRefusal(double inventoryId)
+QString PostingService::revertRefusal(InventoryId inventoryId)
 {
     const QVariant later = connection_.scalar(
         QStringLiteral("SELECT COUNT(*) FROM KORVA_PCP.INVENTARIO L, KORVA_PCP.INVENTARIO I"
@@ -90,7 +90,7 @@ QString PostingService::revertRefusal(double inventoryId)
     return tr("Não é possível desfazer operação. Existem inventários posteriores neste almoxarifado");
 }
 
-Outcome PostingService::finalize(double inventoryId, double countNumber, InventoryHeader &header,
+Outcome PostingService::finalize(InventoryId inventoryId, double countNumber, InventoryHeader &header,
                                  const std::function<void()> &committed)
 {
     const QDateTime now = connection_.scalar(QStringLiteral("SELECT SYSDATE FROM DUAL")).toDateTime();
@@ -105,7 +105,7 @@ Outcome PostingService::finalize(double inventoryId, double countNumber, Invento
     return post(change, inventoryId, header, committed);
 }
 
-Outcome PostingService::revert(double inventoryId, double countNumber, InventoryHeader &header,
+Outcome PostingService::revert(InventoryId inventoryId, double countNumber, InventoryHeader &header,
                                const std::function<void()> &committed)
 {
     const Change change{InventoryState::Finalizado, postingHeader(InventoryState::Iniciado, QVariant()),
@@ -124,7 +124,7 @@ Outcome PostingService::revert(double inventoryId, double countNumber, Inventory
     return post(change, inventoryId, header, committed);
 }
 
-Outcome PostingService::post(const Change &change, double inventoryId, InventoryHeader &header,
+Outcome PostingService::post(const Change &change, InventoryId inventoryId, InventoryHeader &header,
                              const std::function<void()> &committed)
 {
     const QVariantMap remembered = header.read(change.header.keys());
@@ -154,7 +154,7 @@ Outcome PostingService::post(const Change &change, double inventoryId, Inventory
     return Outcome::done();
 }
 
-void PostingService::runPackage(const QString &routine, const QString &secondParameter, double inventoryId,
+void PostingService::runPackage(const QString &routine, const QString &secondParameter, InventoryId inventoryId,
                                 double secondValue)
 {
     connection_.execute(QStringLiteral("BEGIN\n  ") + routine + QStringLiteral(" :") + secondParameter
@@ -162,7 +162,7 @@ void PostingService::runPackage(const QString &routine, const QString &secondPar
                         {{QStringLiteral("ID_INVENTARIO"), inventoryId}, {secondParameter, secondValue}});
 }
 
-void PostingService::postDocument(double inventoryId, const QString &operation)
+void PostingService::postDocument(InventoryId inventoryId, const QString &operation)
 {
     if (!korva::RecursoIntegracaoHabilitado(connection_, QStringLiteral("VeltranaWebhooks"), QStringLiteral("Inventario")))
         return;
@@ -178,7 +178,7 @@ void PostingService::postDocument(double inventoryId, const QString &operation)
     }
 }
 
-korva::ProtheusOutcome PostingService::handOverToExternalErp(double inventoryId, int operation)
+korva::ProtheusOutcome PostingService::handOverToExternalErp(InventoryId inventoryId, int operation)
 {
     if (!korva::IntegracaoProtheusAtiva(connection_))
         return {};

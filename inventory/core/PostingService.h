@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InventoryId.h"
 #include "Outcome.h"
 #include "dbservices/ExternalErpIntegration.h"
 
@@ -29,30 +30,30 @@ public:
     static QStringList headerFields();
 
     // Checks the commands make before asking; they write nothing.
-    int barcodeReadCount(double inventoryId);
-    int labelCountCount(double inventoryId);
+    int barcodeReadCount(InventoryId inventoryId);
+    int labelCountCount(InventoryId inventoryId);
     // The refusal of a finalization by the header's stock base date, or an empty text.
     QString finalizeRefusal(InventoryHeader &header);
     // The refusal of a revert by a later inventory of the warehouse, or an empty text.
-    QString revertRefusal(double inventoryId);
+    QString revertRefusal(InventoryId inventoryId);
 
     // Started (1) to finalized (2): header, package finalization of the count, document "I"; commit; then
     // `committed`, then the external ERP with operation I, whose refusal puts the header's fields back.
-    Outcome finalize(double inventoryId, double countNumber, InventoryHeader &header,
+    Outcome finalize(InventoryId inventoryId, double countNumber, InventoryHeader &header,
                      const std::function<void()> &committed = {});
     // Finalized (2) to started (1): header, package revert of the count, document "D", blocking of the
     // addresses' labels; commit; then `committed`, then the external ERP with operation D.
-    Outcome revert(double inventoryId, double countNumber, InventoryHeader &header,
+    Outcome revert(InventoryId inventoryId, double countNumber, InventoryHeader &header,
                    const std::function<void()> &committed = {});
 
 private:
     struct Change;
-    Outcome post(const Change &change, double inventoryId, InventoryHeader &header,
+    Outcome post(const Change &change, InventoryId inventoryId, InventoryHeader &header,
                  const std::function<void()> &committed);
-    void runPackage(const QString &routine, const QString &secondParameter, double inventoryId, double secondValue);
-    void postDocument(double inventoryId, const QString &operation);
+    void runPackage(const QString &routine, const QString &secondParameter, InventoryId inventoryId, double secondValue);
+    void postDocument(InventoryId inventoryId, const QString &operation);
     // Done when the external ERP took the posting or is not in use.
-    korva::ProtheusOutcome handOverToExternalErp(double inventoryId, int operation);
+    korva::ProtheusOutcome handOverToExternalErp(InventoryId inventoryId, int operation);
     void step(const QString &text) const;
 
     db::Connection &connection_;

@@ -28,7 +28,7 @@ QString derivedExpression(const QString &field)
 
 } // namespace
 
-StoredHeader::StoredHeader(db::Connection &connection, double inventoryId)
+StoredHeader::StoredHeader(db::Connection &connection, InventoryId inventoryId)
     : connection_(connection), inventoryId_(inventoryId)
 {
 }

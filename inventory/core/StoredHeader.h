@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InventoryId.h"
 #include "InventoryHeader.h"
 
 namespace db {
@@ -12,14 +13,14 @@ namespace inventory {
 // description is read as the inventory list derives it and never written.
 class StoredHeader : public InventoryHeader {
 public:
-    StoredHeader(db::Connection &connection, double inventoryId);
+    StoredHeader(db::Connection &connection, InventoryId inventoryId);
 
     QVariantMap read(const QStringList &fields) override;
     void write(const QVariantMap &fields, const std::function<void()> &inside) override;
 
 private:
     db::Connection &connection_;
-    double inventoryId_;
+    InventoryId inventoryId_;
 };
 
 } // namespace inventory

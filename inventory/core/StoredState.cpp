@@ -14,7 +14,7 @@ InventoryStateChanged::InventoryStateChanged()
 {
 }
 
-std::optional<InventoryState> storedState(db::Connection &connection, double inventoryId)
+std::optional<InventoryState> storedState(db::Connection &connection, InventoryId inventoryId)
 {
     const QVariant state = connection.scalar(
         QStringLiteral("SELECT SITUACAO FROM KORVA_PCP.INVENTARIO WHERE ID_INVENTARIO = :ID_INVENTARIO"),
@@ -22,7 +22,7 @@ std::optional<InventoryState> storedState(db::Connection &connection, double inv
     return stateFromStored(state);
 }
 
-void requireStoredState(db::Connection &connection, double inventoryId, InventoryState expected)
+void requireStoredState(db::Connection &connection, InventoryId inventoryId, InventoryState expected)
 {
     // The row stays locked until the transaction ends: a second workstation doing the same waits here and
     // then reads the state this one wrote.

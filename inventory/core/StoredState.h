@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InventoryId.h"
 #include "InventoryState.h"
 #include "db/DbError.h"
 
@@ -19,11 +20,11 @@ public:
 };
 
 // The inventory's state as stored now, or nothing when it no longer exists.
-std::optional<InventoryState> storedState(db::Connection &connection, double inventoryId);
+std::optional<InventoryState> storedState(db::Connection &connection, InventoryId inventoryId);
 
 // Throws InventoryStateChanged unless the stored state is still `expected`. Called inside the transaction
 // that writes the change; it locks the inventory row until that transaction ends, so that nobody can change
 // the state in between.
-void requireStoredState(db::Connection &connection, double inventoryId, InventoryState expected);
+void requireStoredState(db::Connection &connection, InventoryId inventoryId, InventoryState expected);
 
 } // namespace inventory

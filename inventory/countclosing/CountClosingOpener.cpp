@@ -10,7 +10,7 @@
 
 namespace inventory {
 
-void openCountClosing(double inventoryId, CountClosingMode mode, const std::function<void()> &afterClose)
+void openCountClosing(InventoryId inventoryId, CountClosingMode mode, const std::function<void()> &afterClose)
 {
     const auto reread = qScopeGuard([&] {
         if (afterClose)

@@ -27,7 +27,7 @@ bool isMarked(const QString &text) { return text.toUpper() == QLatin1String("1")
 
 CountClosingService::CountClosingService(db::Connection &connection) : connection_(connection) {}
 
-void CountClosingService::loadStockBalance(double inventoryId)
+void CountClosingService::loadStockBalance(InventoryId inventoryId)
 {
     const QVariantMap inventory{{QStringLiteral("ID_INVENTARIO"), inventoryId}};
     const auto value = [&](const char *expression) {
@@ -46,7 +46,7 @@ void CountClosingService::loadStockBalance(double inventoryId)
     connection_.execute(joined(count_closing_sql::stockBalanceLoad()), parameters);
 }
 
-void CountClosingService::mark(double inventoryId, qint64 product, bool marked)
+void CountClosingService::mark(InventoryId inventoryId, qint64 product, bool marked)
 {
     connection_.execute(joined(count_closing_sql::markUpdate()),
                         {{QStringLiteral("atualizar"), marked ? 1 : 0},
@@ -54,7 +54,7 @@ void CountClosingService::mark(double inventoryId, qint64 product, bool marked)
                          {QStringLiteral("sequencial_produto"), product}});
 }
 
-void CountClosingService::markAll(double inventoryId, const QList<ShownMark> &rows, MarkMode mode)
+void CountClosingService::markAll(InventoryId inventoryId, const QList<ShownMark> &rows, MarkMode mode)
 {
     // Like a single mark, which the connection commits at once, the marks end a transaction already open.
     db::TransactionGuard unitOfWork(connection_, db::TransactionGuard::EndsJoined);
@@ -67,7 +67,7 @@ void CountClosingService::markAll(double inventoryId, const QList<ShownMark> &ro
     unitOfWork.commit();
 }
 
-void CountClosingService::releaseNextCount(double inventoryId, int selectedCount)
+void CountClosingService::releaseNextCount(InventoryId inventoryId, int selectedCount)
 {
     const QDateTime now = serverNow(connection_);
     const QString user = connection_.scalar(QStringLiteral("SELECT USER FROM DUAL")).toString().toUpper();
@@ -98,7 +98,7 @@ QString CountClosingService::baseDateRefusal(const QVariant &baseDate)
            + server.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(".");
 }
 
-Outcome CountClosingService::close(double inventoryId, int count)
+Outcome CountClosingService::close(InventoryId inventoryId, int count)
 {
     return change(inventoryId, InventoryState::Iniciado,
                   {{QStringLiteral("SITUACAO"), storedValue(InventoryState::Finalizado)},
@@ -106,7 +106,7 @@ Outcome CountClosingService::close(double inventoryId, int count)
                   count_closing_sql::closing(), count);
 }
 
-Outcome CountClosingService::reopen(double inventoryId, int count)
+Outcome CountClosingService::reopen(InventoryId inventoryId, int count)
 {
     return change(inventoryId, InventoryState::Finalizado,
                   {{QStringLiteral("SITUACAO"), storedValue(InventoryState::Iniciado)},
@@ -114,7 +114,7 @@ Outcome CountClosingService::reopen(double inventoryId, int count)
                   count_closing_sql::reopening(), count);
 }
 
-Outcome CountClosingService::change(double inventoryId, InventoryState from, const QVariantMap &fields, const QStringList &block,
+Outcome CountClosingService::change(InventoryId inventoryId, InventoryState from, const QVariantMap &fields, const QStringList &block,
                                     int count)
 {
     try {

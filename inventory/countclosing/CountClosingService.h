@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryId.h"
 #include "inventory/core/InventoryState.h"
 #include "inventory/core/Outcome.h"
 
@@ -29,18 +30,18 @@ public:
 
     // Loads the balance of the inventory's warehouse and company at the inventory's date into this session's
     // balance rows, which the grid queries join.
-    void loadStockBalance(double inventoryId);
+    void loadStockBalance(InventoryId inventoryId);
 
     // Writes one product's mark at once: the connection commits it unless a transaction is open.
-    void mark(double inventoryId, qint64 product, bool marked);
+    void mark(InventoryId inventoryId, qint64 product, bool marked);
     // Sets, clears or inverts the mark of every row (rows without a product are skipped), one statement per
     // row, all in one unit of work that also ends a transaction already open: a failure leaves every mark as
     // it was.
-    void markAll(double inventoryId, const QList<ShownMark> &rows, MarkMode mode);
+    void markAll(InventoryId inventoryId, const QList<ShownMark> &rows, MarkMode mode);
 
     // Releases the count after `selectedCount`, dated by the server and signed by the session's user. The host
     // procedure commits the release.
-    void releaseNextCount(double inventoryId, int selectedCount);
+    void releaseNextCount(InventoryId inventoryId, int selectedCount);
 
     // The refusal of closing while the counted totals differ from the stock and the operation still provides
     // for a count after the last one read, or an empty text.
@@ -52,13 +53,13 @@ public:
     // Started (1) to finalized (2): the inventory row with its end of counting, then the package's stock
     // correction of the marked products to the count, committed together, with a transaction already open on
     // the connection (rolled back with it on failure).
-    Outcome close(double inventoryId, int count);
+    Outcome close(InventoryId inventoryId, int count);
     // Finalized (2) to started (1): the inventory row without end of counting, then the package's removal of
     // the closing's stock postings, committed together in the same way.
-    Outcome reopen(double inventoryId, int count);
+    Outcome reopen(InventoryId inventoryId, int count);
 
 private:
-    Outcome change(double inventoryId, InventoryState from, const QVariantMap &fields, const QStringList &block,
+    Outcome change(InventoryId inventoryId, InventoryState from, const QVariantMap &fields, const QStringList &block,
                    int count);
 
     db::Connection &connection_;

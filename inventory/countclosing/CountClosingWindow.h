@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryId.h"
 #include "CountClosingService.h"
 #include "framework/forms/SingleWindow.h"
 
@@ -87,7 +88,7 @@ private:
     void showFailure(const QString &rawMessage);
     CountClosingService service();
 
-    double idInventario_;
+    InventoryId idInventario_;
     db::Query *qryInventario_;
     db::Query *qryFechamento_;
     db::Query *qryFechamentoItem_;

@@ -276,7 +276,7 @@ void TF_InventarioDetalheIncluirEndereco::includeAddresses()
     std::array<QString, ComponentCount> components;
     for (int component = 0; component < ComponentCount; ++component)
         components[component] = componentEdits_[component]->text();
-    const InventoryKeys keys{header_.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(),
+    const InventoryKeys keys{header_.fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger(),
                              header_.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asFloat(), {}, InventoryState::Pendente};
     try {
         ItemsService(header_.connection()).includeAddressesOfChamber(keys, V_Id_Camara, components);

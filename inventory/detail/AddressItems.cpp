@@ -56,7 +56,7 @@ void AddressItems::defineStatements()
         query.fieldByName(QStringLiteral("ID_INVENTARIO_ENDERECO"))
             .setValue(korva::RetornaSequencial(QStringLiteral("KORVA_PCP.SQ_INVENTARIO_ENDERECO")));
         query.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setValue(headerValue("CODIGO_ALMOXARIFADO"));
-        query.fieldByName(QStringLiteral("ID_INVENTARIO")).setValue(headerValue("ID_INVENTARIO"));
+        query.fieldByName(QStringLiteral("ID_INVENTARIO")).setValue(inventoryId());
     };
     query_.events().beforePost = [this](db::Query &) { beforePost(); };
     query_.events().afterPost = [this, base = query_.events().afterPost](db::Query &query) {
@@ -154,12 +154,12 @@ void AddressItems::beforePost()
 void AddressItems::afterPost()
 {
     if (headerState() == InventoryState::Iniciado)
-        service().BloqueiaDesbloqueiaLotesEndereco(headerValue("ID_INVENTARIO"), field("ID_ENDERECO_ALMOXARIFADO"), 1);
+        service().BloqueiaDesbloqueiaLotesEndereco(inventoryId(), field("ID_ENDERECO_ALMOXARIFADO"), 1);
 }
 
 bool AddressItems::uncounted()
 {
-    return service().addressUncounted(headerValue("ID_INVENTARIO"), field("ID_ENDERECO_ALMOXARIFADO"));
+    return service().addressUncounted(inventoryId(), field("ID_ENDERECO_ALMOXARIFADO"));
 }
 
 void AddressItems::beforeDelete()

@@ -39,7 +39,7 @@ void CountingDialogue::run()
 {
     if (!itemsPresent())
         return;
-    const double inventoryId = window_.MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
+    const InventoryId inventoryId = window_.MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger();
     const std::optional<InventoryState> stored = storedState(window_.MainTable->connection(), inventoryId);
     if (!window_.MainTable->isEditing())
         window_.MainTable->edit();
@@ -64,7 +64,7 @@ void CountingDialogue::run()
     }
 }
 
-void CountingDialogue::deactivateCounting(double inventoryId)
+void CountingDialogue::deactivateCounting(InventoryId inventoryId)
 {
     const QString what = window_.addressMode() ? tr("Endereços") : tr("Produtos");
     if (!ui::confirm(tr("Deseja desativar a contagem de ") + what + QStringLiteral("?"), captionConfirmation(),
@@ -75,7 +75,7 @@ void CountingDialogue::deactivateCounting(double inventoryId)
         window_.AtualizaControles(InventoryState::Pendente);
 }
 
-void CountingDialogue::startCounting(double inventoryId)
+void CountingDialogue::startCounting(InventoryId inventoryId)
 {
     CountingService counting(window_.MainTable->connection());
     DetailWindowHeader header(window_);

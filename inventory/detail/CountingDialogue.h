@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryId.h"
 #include "inventory/core/Outcome.h"
 
 namespace inventory {
@@ -18,8 +19,8 @@ public:
 private:
     // Tells the user when the inventory has no items to count.
     bool itemsPresent();
-    void deactivateCounting(double inventoryId);
-    void startCounting(double inventoryId);
+    void deactivateCounting(InventoryId inventoryId);
+    void startCounting(InventoryId inventoryId);
     // Back into edit state when the counting changed; shows a refusal; passes a change made meanwhile at
     // another workstation (InventoryStateChanged) or an error on.
     bool countingChanged(const Outcome &outcome);

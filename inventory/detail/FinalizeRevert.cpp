@@ -35,9 +35,9 @@ void TF_InventarioDetalhe::editHeader()
         MainTable->edit();
 }
 
-double TF_InventarioDetalhe::inventoryId() const
+InventoryId TF_InventarioDetalhe::inventoryId() const
 {
-    return MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
+    return MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger();
 }
 
 Outcome TF_InventarioDetalhe::runPosting(PostingRun run, const QString &success)

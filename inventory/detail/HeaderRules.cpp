@@ -128,7 +128,7 @@ QString operationKindDescription(const QString &letter)
     return QStringLiteral("Baixa Estoque");
 }
 
-void refuseDeleteUnlessPending(db::Connection &connection, double inventoryId)
+void refuseDeleteUnlessPending(db::Connection &connection, InventoryId inventoryId)
 {
     // The stored state decides: another workstation may have started the inventory since the list was read.
     db::Query query(connection, {QStringLiteral("SELECT /*PRG #8261*/ SITUACAO FROM KORVA_PCP.INVENTARIO"),
@@ -181,7 +181,7 @@ const QStringList kDeleteUncountedReleasesBlock = {
     QStringLiteral("  COMMIT;"),
     QStringLiteral("END;")};
 
-void deleteUncountedReleases(db::Connection &connection, double inventoryId)
+void deleteUncountedReleases(db::Connection &connection, InventoryId inventoryId)
 {
     db::Query block(connection, kDeleteUncountedReleasesBlock);
     block.param(QStringLiteral("id_inventario")).setAsFloat(inventoryId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryId.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,7 +29,7 @@ void fillNewHeader(db::Query &header, bool usesBaseDate);
 void checkHeaderBeforePost(db::Query &header, const HeaderContext &context);
 
 // Refuses, with its message, to delete an inventory whose state in the database is not pending.
-void refuseDeleteUnlessPending(db::Connection &connection, double inventoryId);
+void refuseDeleteUnlessPending(db::Connection &connection, InventoryId inventoryId);
 
 // A code typed as text read as a whole number, 0 for anything that is not one.
 int wholeNumberOf(const QString &text);
@@ -41,6 +42,6 @@ QString operationKindDescription(const QString &letter);
 extern const QStringList kDeleteUncountedReleasesBlock;
 
 // Deletes the count releases of an inventory that have no label count yet, and commits.
-void deleteUncountedReleases(db::Connection &connection, double inventoryId);
+void deleteUncountedReleases(db::Connection &connection, InventoryId inventoryId);
 
 } // namespace inventory

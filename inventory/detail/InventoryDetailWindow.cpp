@@ -221,7 +221,7 @@ void TF_InventarioDetalhe::Q_PreparaDados()
 
 void TF_InventarioDetalhe::B_IniciarContagemClick() { CountingDialogue(*this).run(); }
 
-void TF_InventarioDetalhe::reloadHeaderQuietly(double inventoryId)
+void TF_InventarioDetalhe::reloadHeaderQuietly(InventoryId inventoryId)
 {
     try {
         MainTable->cancelUpdates();

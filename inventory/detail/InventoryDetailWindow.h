@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryId.h"
 #include "HeaderRules.h"
 #include "InventoryHeaderPanel.h"
 #include "inventory/core/Outcome.h"
@@ -68,7 +69,7 @@ public:
     // Finalizes the inventory of the list's current row with the count number of that row.
     void P_FinalizaInventario();
     // Reads the header row again from the database, in edit state; errors are left for the next refresh.
-    void reloadHeaderQuietly(double inventoryId);
+    void reloadHeaderQuietly(InventoryId inventoryId);
 
     void B_NovoClick() override;
     void B_GravaClick() override;
@@ -98,7 +99,7 @@ private:
     void Q_PreparaDados();
 
     // Finalize and revert: the window asks, PostingService writes through the window's save.
-    using PostingRun = Outcome (PostingService::*)(double, double, InventoryHeader &, const std::function<void()> &);
+    using PostingRun = Outcome (PostingService::*)(InventoryId, double, InventoryHeader &, const std::function<void()> &);
     // Runs the posting on this window's inventory and count, showing its steps, and the success text once
     // it committed.
     Outcome runPosting(PostingRun run, const QString &success);
@@ -117,7 +118,7 @@ private:
     void settlePosting(Outcome (TF_InventarioDetalhe::*commit)(), FailureReport report);
     // The inventory as the count-closing window left it.
     void rereadAfterCountClosing();
-    double inventoryId() const;
+    InventoryId inventoryId() const;
     void editHeader();
 
     TF_Inventario &list_;

@@ -193,7 +193,7 @@ void TF_Inventario::defineStatements()
     events.onNewRecord = [this](db::Query &query) { fillNewHeader(query, utiliza_data_base); };
     events.beforePost = [this](db::Query &query) { checkHeaderBeforePost(query, F_InventarioDetalhe_->headerContext()); };
     events.beforeDelete = [](db::Query &query) {
-        const double inventory = query.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
+        const InventoryId inventory = query.fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger();
         refuseDeleteUnlessPending(query.connection(), inventory);
         deleteUncountedReleases(query.connection(), inventory);
     };
@@ -236,7 +236,7 @@ void TF_Inventario::AtualizaLista()
 
 void TF_Inventario::B_LocalizaClick() { AtualizaLista(); }
 
-bool TF_Inventario::showInventory(double inventoryId)
+bool TF_Inventario::showInventory(InventoryId inventoryId)
 {
     if (MainTable().locate(QStringLiteral("ID_INVENTARIO"), {inventoryId}))
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryId.h"
 #include "framework/windows/ListWindow.h"
 
 class QCheckBox;
@@ -36,7 +37,7 @@ public:
     void AtualizaLista();
     // Makes the inventory the current row of the list, read by itself and added to the rows shown when the
     // company and ticked states leave it out; false when it no longer exists.
-    bool showInventory(double inventoryId);
+    bool showInventory(InventoryId inventoryId);
 
     void B_LocalizaClick() override;
 

@@ -57,16 +57,18 @@ double ItemList::headerValue(const char *fieldName) { return header().fieldByNam
 
 InventoryState ItemList::headerState() { return stateOf(header()); }
 
+InventoryId ItemList::inventoryId() { return header().fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger(); }
+
 InventoryKeys ItemList::keys()
 {
-    return {headerValue("ID_INVENTARIO"), headerValue("CODIGO_ALMOXARIFADO"),
+    return {inventoryId(), headerValue("CODIGO_ALMOXARIFADO"),
             header().fieldByName(QStringLiteral("CODIGO_OPERACAO")).asString(), headerState()};
 }
 
 void ItemList::reopen()
 {
     query_.close();
-    query_.param(QStringLiteral("id_inventario")).setAsFloat(headerValue("ID_INVENTARIO"));
+    query_.param(QStringLiteral("id_inventario")).setAsFloat(inventoryId());
     query_.open();
 }
 

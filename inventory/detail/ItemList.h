@@ -56,6 +56,7 @@ protected:
     db::Query &header();
     double headerValue(const char *fieldName);
     InventoryState headerState();
+    InventoryId inventoryId();
     // The item rules on the items' connection, and the header values they depend on as the window shows them.
     ItemsService service() { return ItemsService(query_.connection()); }
     InventoryKeys keys();

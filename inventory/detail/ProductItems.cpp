@@ -41,7 +41,7 @@ void ProductItems::defineStatements()
     query_.events().onNewRecord = [this](db::Query &query) {
         query.fieldByName(QStringLiteral("ID_INVENTARIO_PRODUTO"))
             .setValue(korva::RetornaSequencial(QStringLiteral("KORVA_PCP.SQ_INVENTARIO_PRODUTO")));
-        query.fieldByName(QStringLiteral("ID_INVENTARIO")).setValue(headerValue("ID_INVENTARIO"));
+        query.fieldByName(QStringLiteral("ID_INVENTARIO")).setValue(inventoryId());
     };
     query_.events().beforePost = [this](db::Query &) { beforePost(); };
     query_.events().beforeDelete = [this](db::Query &) { beforeDelete(); };
@@ -56,7 +56,7 @@ void ProductItems::search()
                        " WHERE NOT EXISTS (SELECT 1 FROM KORVA_PCP.INVENTARIO_PRODUTO IP"
                        "                    WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
                        "                      AND IP.ID_INVENTARIO = %1)")
-            .arg(qint64(headerValue("ID_INVENTARIO"))),
+            .arg(inventoryId()),
         1, 2, 3, framework::pgWordSearch, QStringLiteral("Descrição"));
     if (db::isNull(code))
         return;
@@ -83,7 +83,7 @@ double ProductItems::itemId() { return query_.fieldByName(QStringLiteral("ID_INV
 void ProductItems::beforePost()
 {
     const QString code = query_.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
-    switch (service().checkProduct(headerValue("ID_INVENTARIO"), itemId(), code)) {
+    switch (service().checkProduct(inventoryId(), itemId(), code)) {
     case ItemCheck::NoCode:
         ui::showWarning(tr("Informe o produto para poder gravar o item !"), captionWarning());
         throw db::Abort();
@@ -114,7 +114,7 @@ void ProductItems::beforeDelete()
 void ProductItems::includeAllOfWarehouse()
 {
     try {
-        service().includeAllProductsOfWarehouse(headerValue("ID_INVENTARIO"));
+        service().includeAllProductsOfWarehouse(inventoryId());
     } catch (...) {
         reopen();
         throw;

@@ -38,14 +38,14 @@ void ProductClosingLines::prepare(db::Query &query, const char *name, const QStr
     query.sql().setLines(lines);
 }
 
-void ProductClosingLines::openInventory(double inventoryId)
+void ProductClosingLines::openInventory(InventoryId inventoryId)
 {
     Q_InventarioProduto.close();
     Q_InventarioProduto.param(QStringLiteral("id_inventario")).setAsFloat(inventoryId);
     Q_InventarioProduto.open();
 }
 
-void ProductClosingLines::openChambers(double inventoryId, int count)
+void ProductClosingLines::openChambers(InventoryId inventoryId, int count)
 {
     Q_Camaras.close();
     Q_Camaras.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventoryId);
@@ -53,7 +53,7 @@ void ProductClosingLines::openChambers(double inventoryId, int count)
     Q_Camaras.open();
 }
 
-void ProductClosingLines::bindLineParameters(db::Query &query, double inventoryId, int count, double chamber)
+void ProductClosingLines::bindLineParameters(db::Query &query, InventoryId inventoryId, int count, double chamber)
 {
     query.close();
     query.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventoryId);
@@ -61,7 +61,7 @@ void ProductClosingLines::bindLineParameters(db::Query &query, double inventoryI
     query.param(QStringLiteral("ID_CAMARA")).setAsFloat(chamber);
 }
 
-void ProductClosingLines::openProductLines(double inventoryId, int count, double chamber, int divergence)
+void ProductClosingLines::openProductLines(InventoryId inventoryId, int count, double chamber, int divergence)
 {
     bindLineParameters(Q_Contagem, inventoryId, count, chamber);
     Q_Contagem.param(QStringLiteral("DIVERGENCIA")).setAsInteger(divergence);
@@ -69,7 +69,7 @@ void ProductClosingLines::openProductLines(double inventoryId, int count, double
     setWeightFormats(Q_Contagem);
 }
 
-void ProductClosingLines::openPalletLines(double inventoryId, int count, double chamber)
+void ProductClosingLines::openPalletLines(InventoryId inventoryId, int count, double chamber)
 {
     bindLineParameters(Q_ProdutoPallet, inventoryId, count, chamber);
     bindLineParameters(Q_ProdutoEtiqueta, inventoryId, count, chamber);
@@ -85,7 +85,7 @@ void ProductClosingLines::closeLines()
     Q_ProdutoPallet.close();
 }
 
-double ProductClosingLines::inventoryId() { return Q_InventarioProduto.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat(); }
+InventoryId ProductClosingLines::inventoryId() { return Q_InventarioProduto.fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger(); }
 
 int ProductClosingLines::rowInteger(const char *field)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryId.h"
 #include "db/Query.h"
 #include "inventory/core/InventoryState.h"
 
@@ -23,18 +24,18 @@ public:
     db::Query Q_ProdutoPallet;
     db::Query Q_ProdutoEtiqueta;
 
-    void openInventory(double inventoryId);
+    void openInventory(InventoryId inventoryId);
     // The chambers of the count's snapshot rows counted by pallet or address.
-    void openChambers(double inventoryId, int count);
+    void openChambers(InventoryId inventoryId, int count);
     // `chamber`: 0 for every chamber, -1 for rows without chamber. `divergence`: 0 divergent lines,
     // 1 identical lines, 2 all.
-    void openProductLines(double inventoryId, int count, double chamber, int divergence);
+    void openProductLines(InventoryId inventoryId, int count, double chamber, int divergence);
     // The pallet lines and the labels beneath them.
-    void openPalletLines(double inventoryId, int count, double chamber);
+    void openPalletLines(InventoryId inventoryId, int count, double chamber);
     void closeLines();
 
     // Inventory row fields.
-    double inventoryId();
+    InventoryId inventoryId();
     InventoryState state();
     int plannedCounts();
     int releasedCount();
@@ -43,7 +44,7 @@ public:
 
 private:
     void prepare(db::Query &query, const char *name, const QStringList &lines);
-    static void bindLineParameters(db::Query &query, double inventoryId, int count, double chamber);
+    static void bindLineParameters(db::Query &query, InventoryId inventoryId, int count, double chamber);
     int rowInteger(const char *field);
 };
 

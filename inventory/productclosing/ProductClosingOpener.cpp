@@ -11,7 +11,7 @@ namespace inventory {
 void openProductClosing(db::Query &header, QWidget *parent, const std::function<void(int count)> &finalize,
                         const std::function<void()> &afterClose)
 {
-    const double inventoryId = header.fieldByName(QStringLiteral("ID_INVENTARIO")).asFloat();
+    const InventoryId inventoryId = header.fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger();
     const auto refresh = qScopeGuard(afterClose);
     TF_FechamentoInventarioProduto window(header.connection(), parent);
     window.setWindowTitle(closing::captionOf(

@@ -21,13 +21,13 @@ bool emptyKey(const QVariant &key) { return key.isNull() || key.toDouble() <= 0;
 
 ProductClosingService::ProductClosingService(db::Connection &connection) : connection_(connection) {}
 
-void ProductClosingService::generateSnapshot(double inventoryId, int count)
+void ProductClosingService::generateSnapshot(InventoryId inventoryId, int count)
 {
     connection_.execute(joined(closing_sql::snapshotBlock()),
                         {{QStringLiteral("P_ID_INVENTARIO"), inventoryId}, {QStringLiteral("P_NUMERO_CONTAGEM"), double(count)}});
 }
 
-void ProductClosingService::markProductLine(double inventoryId, const QVariant &product, int mark,
+void ProductClosingService::markProductLine(InventoryId inventoryId, const QVariant &product, int mark,
                                             bool palletCorrection, const QVariant &chamber, const QVariant &pallet)
 {
     QVariantMap parameters = {{QStringLiteral("atualizar_conforme_contagem"), mark},
@@ -40,7 +40,7 @@ void ProductClosingService::markProductLine(double inventoryId, const QVariant &
     connection_.execute(joined(closing_sql::markProduct(palletCorrection)), parameters);
 }
 
-void ProductClosingService::markPalletLine(double inventoryId, const QVariant &product, int mark,
+void ProductClosingService::markPalletLine(InventoryId inventoryId, const QVariant &product, int mark,
                                            const QVariant &address, const QVariant &pallet, const QVariant &chamber)
 {
     QVariantMap parameters = {{QStringLiteral("atualizar_conforme_contagem"), mark},
@@ -57,7 +57,7 @@ void ProductClosingService::markPalletLine(double inventoryId, const QVariant &p
                         parameters);
 }
 
-bool ProductClosingService::countRecorded(double inventoryId, int count)
+bool ProductClosingService::countRecorded(InventoryId inventoryId, int count)
 {
     return !connection_
                 .scalar(joined(closing_sql::countRecord()),
@@ -65,13 +65,13 @@ bool ProductClosingService::countRecorded(double inventoryId, int count)
                 .isNull();
 }
 
-int ProductClosingService::readdressMarks(double inventoryId)
+int ProductClosingService::readdressMarks(InventoryId inventoryId)
 {
     return connection_.scalar(joined(closing_sql::readdressCount()), {{QStringLiteral("id_inventario"), inventoryId}})
         .toInt();
 }
 
-int ProductClosingService::divergentLines(double inventoryId, int count)
+int ProductClosingService::divergentLines(InventoryId inventoryId, int count)
 {
     return connection_
         .scalar(QStringLiteral("SELECT COUNT(*) FROM (") + joined(closing_sql::divergences()) + QStringLiteral(") D"),
@@ -79,7 +79,7 @@ int ProductClosingService::divergentLines(double inventoryId, int count)
         .toInt();
 }
 
-QString ProductClosingService::releaseRefusal(double inventoryId, int selectedCount)
+QString ProductClosingService::releaseRefusal(InventoryId inventoryId, int selectedCount)
 {
     if (countRecorded(inventoryId, selectedCount))
         return {};
@@ -87,7 +87,7 @@ QString ProductClosingService::releaseRefusal(double inventoryId, int selectedCo
               "contagem ainda. Por favor verifique!");
 }
 
-QString ProductClosingService::finalizeRefusal(double inventoryId, int count, int plannedCounts, int lastCountedCount)
+QString ProductClosingService::finalizeRefusal(InventoryId inventoryId, int count, int plannedCounts, int lastCountedCount)
 {
     if (!closing::finalizeBlockedByDivergence(divergentLines(inventoryId, count), plannedCounts, lastCountedCount))
         return {};
@@ -95,7 +95,7 @@ QString ProductClosingService::finalizeRefusal(double inventoryId, int count, in
               "Próxima Contagem!");
 }
 
-void ProductClosingService::releaseNextCount(double inventoryId, int selectedCount, bool readdress)
+void ProductClosingService::releaseNextCount(InventoryId inventoryId, int selectedCount, bool readdress)
 {
     connection_.execute(joined(closing_sql::releaseBlock()),
                         {{QStringLiteral("p_id_inventario"), inventoryId},
@@ -106,12 +106,12 @@ void ProductClosingService::releaseNextCount(double inventoryId, int selectedCou
                          {QStringLiteral("p_reenderecar"), readdress ? 1.0 : 0.0}});
 }
 
-void ProductClosingService::addFoundProducts(double inventoryId)
+void ProductClosingService::addFoundProducts(InventoryId inventoryId)
 {
     connection_.execute(joined(closing_sql::addProductsBlock()), {{QStringLiteral("id_inventario"), inventoryId}});
 }
 
-Outcome ProductClosingService::finalize(double inventoryId, int count, InventoryHeader &header,
+Outcome ProductClosingService::finalize(InventoryId inventoryId, int count, InventoryHeader &header,
                                         const std::function<void()> &committed)
 {
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryId.h"
 #include "inventory/core/Outcome.h"
 
 #include <QString>
@@ -22,41 +23,41 @@ public:
     explicit ProductClosingService(db::Connection &connection);
 
     // Fills the snapshot of the count and commits (with whatever else was pending on the connection).
-    void generateSnapshot(double inventoryId, int count);
+    void generateSnapshot(InventoryId inventoryId, int count);
 
     // The mark of a product line: every snapshot row of the product, or for a pallet correction only those
     // of the line's chamber and pallet (an empty or 0 key takes all). Clears the re-addressing marks written.
-    void markProductLine(double inventoryId, const QVariant &product, int mark, bool palletCorrection,
+    void markProductLine(InventoryId inventoryId, const QVariant &product, int mark, bool palletCorrection,
                          const QVariant &chamber, const QVariant &pallet);
     // The mark of a pallet line: the rows of its product at its stock address, pallet and chamber, a key of
     // 0 or less taking the rows where that column is empty.
-    void markPalletLine(double inventoryId, const QVariant &product, int mark, const QVariant &address,
+    void markPalletLine(InventoryId inventoryId, const QVariant &product, int mark, const QVariant &address,
                         const QVariant &pallet, const QVariant &chamber);
 
     // True when the inventory has a counting record of the count.
-    bool countRecorded(double inventoryId, int count);
+    bool countRecorded(InventoryId inventoryId, int count);
     // Snapshot rows of the inventory (any count) marked for re-addressing.
-    int readdressMarks(double inventoryId);
+    int readdressMarks(InventoryId inventoryId);
     // Divergent lines of the count over all chambers.
-    int divergentLines(double inventoryId, int count);
+    int divergentLines(InventoryId inventoryId, int count);
 
     // Why the next count cannot be released from count `selectedCount` (nothing counted in it), or an empty text.
-    QString releaseRefusal(double inventoryId, int selectedCount);
+    QString releaseRefusal(InventoryId inventoryId, int selectedCount);
     // Why count `count` cannot be finalized (divergent lines that a further planned count could settle), or
     // an empty text.
-    QString finalizeRefusal(double inventoryId, int count, int plannedCounts, int lastCountedCount);
+    QString finalizeRefusal(InventoryId inventoryId, int count, int plannedCounts, int lastCountedCount);
 
     // Releases count `selectedCount` + 1 at the server's time by the database user; with `readdress` the
     // pallets marked for it move to where they were counted.
-    void releaseNextCount(double inventoryId, int selectedCount, bool readdress);
+    void releaseNextCount(InventoryId inventoryId, int selectedCount, bool readdress);
 
     // The host adds to the inventory the products found while counting, in a block that commits on its own.
-    void addFoundProducts(double inventoryId);
+    void addFoundProducts(InventoryId inventoryId);
 
     // Finalizes the inventory with count `count`: the found products are added (kept when the rest fails),
     // then the posting service writes the header, posts the stock corrections of the count's marked lines
     // and sends the webhook document in one unit of work.
-    Outcome finalize(double inventoryId, int count, InventoryHeader &header,
+    Outcome finalize(InventoryId inventoryId, int count, InventoryHeader &header,
                      const std::function<void()> &committed = {});
 
 private:

@@ -200,7 +200,7 @@ void TF_FechamentoInventarioProduto::retranslate()
 
 // ---- the inventory and its state ----
 
-void TF_FechamentoInventarioProduto::AbreInventario(double inventoryId)
+void TF_FechamentoInventarioProduto::AbreInventario(InventoryId inventoryId)
 {
     lines_->openInventory(inventoryId);
     const int released = lines_->releasedCount();
@@ -211,7 +211,7 @@ void TF_FechamentoInventarioProduto::AbreInventario(double inventoryId)
     SE_Contagem_->findChild<QLineEdit *>()->setMaxLength(2);
 }
 
-double TF_FechamentoInventarioProduto::inventoryId() { return lines_->inventoryId(); }
+InventoryId TF_FechamentoInventarioProduto::inventoryId() { return lines_->inventoryId(); }
 
 closing::Mode TF_FechamentoInventarioProduto::mode()
 {

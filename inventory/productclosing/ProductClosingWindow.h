@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/core/InventoryId.h"
 #include "ProductClosingRules.h"
 #include "framework/forms/SingleWindow.h"
 
@@ -38,7 +39,7 @@ public:
 
     ProductClosingLines &lines() const { return *lines_; }
     // Closes and reopens the inventory row, then sets the count selector to the latest released count.
-    void AbreInventario(double inventoryId);
+    void AbreInventario(InventoryId inventoryId);
 
     // The count whose snapshot was generated last, and the chamber filter (0 all, -1 rows without chamber).
     int V_NumeroContagem = 0;
@@ -79,7 +80,7 @@ private:
     closing::Situation situation();
     closing::Mode mode();
     int selectedCount() const;
-    double inventoryId();
+    InventoryId inventoryId();
     // Generates the count's snapshot, rebuilds the chamber tabs and loads the lines.
     void generateAndLoad(int count);
     void buildChamberTabs();
