@@ -1,7 +1,6 @@
 #include "AddressItems.h"
 
 #include "inventory/core/Captions.h"
-#include "InventoryDetailWindow.h"
 #include "db/DbError.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/grids/DataGrid.h"
@@ -10,8 +9,8 @@
 
 namespace inventory {
 
-AddressItems::AddressItems(TF_InventarioDetalhe &window, QWidget *gridParent)
-    : ItemList(window, QStringLiteral("CODIGO_ENDERECO"), gridParent)
+AddressItems::AddressItems(ItemListHost host, QWidget *gridParent)
+    : ItemList(std::move(host), QStringLiteral("CODIGO_ENDERECO"), gridParent)
 {
     defineStatements();
     grid().setObjectName(QStringLiteral("cxGridEndereco"));
@@ -74,7 +73,7 @@ void AddressItems::reopen()
 
 void AddressItems::search()
 {
-    framework::TF_PesquisaGlobal5 dialog(&window_);
+    framework::TF_PesquisaGlobal5 dialog(host_.window);
     const QVariant code = dialog.Open(
         QStringLiteral("SELECT e.busca \"Código End.\", e.descricao \"Descrição End.\", c.codigo_camara \"Código Câmara\","
                        " c.descricao \"Descrição Câmara\", c.id_camara \"Id Câmara\""

@@ -10,7 +10,7 @@ class AddressItems : public ItemList {
     Q_OBJECT
 
 public:
-    AddressItems(TF_InventarioDetalhe &window, QWidget *gridParent);
+    AddressItems(ItemListHost host, QWidget *gridParent);
 
     void reopen() override;
     void search() override;

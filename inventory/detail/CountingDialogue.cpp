@@ -2,10 +2,6 @@
 
 #include "inventory/core/Captions.h"
 #include "inventory/core/CountingService.h"
-#include "DetailWindowHeader.h"
-#include "InventoryDetailWindow.h"
-#include "ItemList.h"
-#include "ProductItems.h"
 #include "inventory/core/StoredState.h"
 #include "db/Query.h"
 #include "framework/ui/MessageService.h"
@@ -23,8 +19,8 @@ QString tr(const char *text) { return QCoreApplication::translate("inventory::TF
 
 bool CountingDialogue::itemsPresent()
 {
-    const bool byAddress = window_.addressMode();
-    if (window_.items().hasRows())
+    const bool byAddress = window_.byAddress;
+    if (window_.hasItems)
         return true;
     ui::MessageService::instance().ask(
         {captionWarning(),
@@ -39,11 +35,11 @@ void CountingDialogue::run()
 {
     if (!itemsPresent())
         return;
-    const InventoryId inventoryId = window_.MainTable->fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger();
-    const std::optional<InventoryState> stored = storedState(window_.MainTable->connection(), inventoryId);
-    if (!window_.MainTable->isEditing())
-        window_.MainTable->edit();
-    window_.MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(stored ? storedValue(*stored) : QVariant());
+    const InventoryId inventoryId = window_.header.fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger();
+    const std::optional<InventoryState> stored = storedState(window_.header.connection(), inventoryId);
+    if (!window_.header.isEditing())
+        window_.header.edit();
+    window_.header.fieldByName(QStringLiteral("SITUACAO")).setValue(stored ? storedValue(*stored) : QVariant());
     try {
         // Only a pending or started inventory shows this command: anything else was done elsewhere meanwhile.
         if (!stored || *stored == InventoryState::Finalizado)
@@ -54,36 +50,34 @@ void CountingDialogue::run()
             startCounting(inventoryId);
     } catch (const InventoryStateChanged &refusal) {
         ui::showWarning(refusal.message(), captionWarning());
-        window_.reloadHeaderQuietly(inventoryId);
-        window_.AtualizaControles(stateOf(*window_.MainTable));
+        window_.reread(inventoryId);
+        window_.showState(stateOf(window_.header));
     } catch (...) {
         // The reload shows what was really stored. A refusal has already told the user and ends silently; a
         // database error goes on to the error window, so that a start that did not happen never looks done.
-        window_.reloadHeaderQuietly(inventoryId);
+        window_.reread(inventoryId);
         throw;
     }
 }
 
 void CountingDialogue::deactivateCounting(InventoryId inventoryId)
 {
-    const QString what = window_.addressMode() ? tr("Endereços") : tr("Produtos");
+    const QString what = window_.byAddress ? tr("Endereços") : tr("Produtos");
     if (!ui::confirm(tr("Deseja desativar a contagem de ") + what + QStringLiteral("?"), captionConfirmation(),
                      QMessageBox::Information))
         return;
-    DetailWindowHeader header(window_);
-    if (countingChanged(CountingService(window_.MainTable->connection()).deactivate(inventoryId, header)))
-        window_.AtualizaControles(InventoryState::Pendente);
+    if (countingChanged(CountingService(window_.header.connection()).deactivate(inventoryId, window_.save)))
+        window_.showState(InventoryState::Pendente);
 }
 
 void CountingDialogue::startCounting(InventoryId inventoryId)
 {
-    CountingService counting(window_.MainTable->connection());
-    DetailWindowHeader header(window_);
-    if (const QString refusal = counting.startRefusal(header); !refusal.isEmpty()) {
+    CountingService counting(window_.header.connection());
+    if (const QString refusal = counting.startRefusal(window_.save); !refusal.isEmpty()) {
         ui::showError(refusal);
         return;
     }
-    const bool byAddress = window_.addressMode();
+    const bool byAddress = window_.byAddress;
     const QString question = tr("Deseja iniciar a contagem de ") + (byAddress ? tr("Endereços") : tr("Produtos"))
                              + QStringLiteral("?\r\r") + tr("Obs: ") + QLatin1Char('"')
                              + tr("Não será possível incluir/alterar/excluir ")
@@ -91,10 +85,10 @@ void CountingDialogue::startCounting(InventoryId inventoryId)
                              + tr(" listados na grade após iniciar o processo") + QLatin1Char('"') + QLatin1Char('.');
     if (!ui::confirm(question, captionConfirmation(), QMessageBox::Information))
         return;
-    window_.products().postPending();
-    if (!countingChanged(counting.start(inventoryId, header)))
+    window_.postPendingProducts();
+    if (!countingChanged(counting.start(inventoryId, window_.save)))
         return;
-    window_.AtualizaControles(InventoryState::Iniciado);
+    window_.showState(InventoryState::Iniciado);
     ui::showInformation(tr("Processo de inventário ativado!"), captionWarning());
 }
 
@@ -102,7 +96,7 @@ bool CountingDialogue::countingChanged(const Outcome &outcome)
 {
     switch (outcome.kind()) {
     case Outcome::Kind::Done:
-        window_.MainTable->edit();
+        window_.header.edit();
         return true;
     case Outcome::Kind::Refused:
         ui::showError(outcome.message());

@@ -1,7 +1,6 @@
 #include "InventoryCommandColumn.h"
 
-#include "InventoryDetailWindow.h"
-#include "framework/forms/CommandBinding.h"
+#include "framework/ui/ErrorGuard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,34 +49,28 @@ const QPair<const char *, const char *> kItemMenu[] = {
 
 } // namespace
 
-InventoryCommandColumn::InventoryCommandColumn(TF_InventarioDetalhe &window, QMenu &itemMenu, QWidget *parent)
-    : QWidget(parent), window_(window), itemMenu_(itemMenu)
+InventoryCommandColumn::InventoryCommandColumn(const QList<Command> &commands, QMenu &itemMenu, QWidget *parent)
+    : QWidget(parent), itemMenu_(itemMenu)
 {
     setObjectName(QStringLiteral("PanelBotoes"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    addCommand(QStringLiteral("B_IncluirItem"), &TF_InventarioDetalhe::B_IncluirItemClick);
-    addCommand(QStringLiteral("B_AlterarItem"), &TF_InventarioDetalhe::B_AlterarItemClick);
-    addCommand(QStringLiteral("B_ExcluirItem"), &TF_InventarioDetalhe::B_ExcluirItemClick);
-    addCommand(QStringLiteral("B_IncluirVarios"), &TF_InventarioDetalhe::B_IncluirVariosClick);
-    addCommand(QStringLiteral("B_IniciarContagem"), &TF_InventarioDetalhe::B_IniciarContagemClick);
-    addCommand(QStringLiteral("B_FinalizarContagem"), &TF_InventarioDetalhe::B_FinalizarContagemClick);
-    addCommand(QStringLiteral("B_DesfazFinalizacao"), &TF_InventarioDetalhe::B_DesfazFinalizacaoClick);
-    addCommand(QStringLiteral("B_VisualizarFechamento"), &TF_InventarioDetalhe::B_VisualizarFechamentoClick);
+    for (const Command &command : commands)
+        addCommand(command);
     layout->addStretch();
     for (const auto &[item, command] : kItemMenu)
         connect(popupItem(item), &QAction::triggered, button(QLatin1String(command)), &QToolButton::click);
 }
 
-void InventoryCommandColumn::addCommand(const QString &name, void (TF_InventarioDetalhe::*handler)())
+void InventoryCommandColumn::addCommand(const Command &command)
 {
-    auto *command = new QToolButton(this);
-    command->setObjectName(name);
-    command->setAutoRaise(true);
-    command->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    command->setMinimumWidth(120);
-    framework::bindCommand(command, &window_, handler);
-    layout()->addWidget(command);
+    auto *button = new QToolButton(this);
+    button->setObjectName(command.name);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMinimumWidth(120);
+    connect(button, &QToolButton::clicked, this, [handler = command.handler] { ui::guarded(handler); });
+    layout()->addWidget(button);
 }
 
 QToolButton *InventoryCommandColumn::button(const QString &name) const { return findChild<QToolButton *>(name); }

@@ -3,6 +3,7 @@
 #include "inventory/core/InventoryState.h"
 
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -10,13 +11,17 @@ class QToolButton;
 
 namespace inventory {
 
-class TF_InventarioDetalhe;
-
 // The detail window's column of item and counting commands (PanelBotoes), the item grids' popup entries
 // that click them, and which of them a state of the inventory enables.
 class InventoryCommandColumn : public QWidget {
 public:
-    InventoryCommandColumn(TF_InventarioDetalhe &window, QMenu &itemMenu, QWidget *parent);
+    // The window's handler of each command, by the command's name, in the column's order.
+    struct Command {
+        QString name;
+        std::function<void()> handler;
+    };
+
+    InventoryCommandColumn(const QList<Command> &commands, QMenu &itemMenu, QWidget *parent);
 
     QToolButton *button(const QString &name) const;
     QAction *popupItem(const char *name) const;
@@ -30,9 +35,8 @@ public:
     void retranslate();
 
 private:
-    void addCommand(const QString &name, void (TF_InventarioDetalhe::*handler)());
+    void addCommand(const Command &command);
 
-    TF_InventarioDetalhe &window_;
     QMenu &itemMenu_;
     bool addressMode_ = false;
 };

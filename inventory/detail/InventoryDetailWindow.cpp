@@ -4,6 +4,7 @@
 #include "inventory/core/Captions.h"
 #include "inventory/countclosing/CountClosingService.h"
 #include "CountingDialogue.h"
+#include "DetailWindowHeader.h"
 #include "InventoryCommandColumn.h"
 #include "InventoryHeaderPanel.h"
 #include "InventoryListWindow.h"
@@ -54,7 +55,18 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     setOnExit(E_Almoxarifado(), [this] { Panel1_->warehouseExit(); });
     setOnExit(E_Operacao(), [this] { Panel1_->operationExit(); });
     setOnExit(E_Motivo(), [this] { Panel1_->motiveExit(); });
-    commands_ = new InventoryCommandColumn(*this, *PopupMenu2(), clientArea());
+    const auto command = [this](const char *name, void (TF_InventarioDetalhe::*handler)()) {
+        return InventoryCommandColumn::Command{QLatin1String(name), [this, handler] { (this->*handler)(); }};
+    };
+    commands_ = new InventoryCommandColumn({command("B_IncluirItem", &TF_InventarioDetalhe::B_IncluirItemClick),
+                                            command("B_AlterarItem", &TF_InventarioDetalhe::B_AlterarItemClick),
+                                            command("B_ExcluirItem", &TF_InventarioDetalhe::B_ExcluirItemClick),
+                                            command("B_IncluirVarios", &TF_InventarioDetalhe::B_IncluirVariosClick),
+                                            command("B_IniciarContagem", &TF_InventarioDetalhe::B_IniciarContagemClick),
+                                            command("B_FinalizarContagem", &TF_InventarioDetalhe::B_FinalizarContagemClick),
+                                            command("B_DesfazFinalizacao", &TF_InventarioDetalhe::B_DesfazFinalizacaoClick),
+                                            command("B_VisualizarFechamento", &TF_InventarioDetalhe::B_VisualizarFechamentoClick)},
+                                           *PopupMenu2(), clientArea());
     createItemArea(clientArea());
     auto *itemArea = new QVBoxLayout;
     itemArea->addWidget(productPanel_);
@@ -95,8 +107,9 @@ void TF_InventarioDetalhe::createItemArea(QWidget *parent)
     };
     productPanel_ = panel(QStringLiteral("PanelProduto"));
     addressPanel_ = panel(QStringLiteral("PanelEndereco"));
-    products_ = new ProductItems(*this, productPanel_);
-    addresses_ = new AddressItems(*this, addressPanel_);
+    const ItemListHost host{[this] { return MainTable; }, this};
+    products_ = new ProductItems(host, productPanel_);
+    addresses_ = new AddressItems(host, addressPanel_);
     for (ItemList *list : {static_cast<ItemList *>(products_), static_cast<ItemList *>(addresses_)}) {
         static_cast<QWidget *>(list->grid().parent())->layout()->addWidget(&list->grid());
         list->grid().view()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -219,7 +232,14 @@ void TF_InventarioDetalhe::Q_PreparaDados()
     CountClosingService(MainTable->connection()).loadStockBalance(inventoryId());
 }
 
-void TF_InventarioDetalhe::B_IniciarContagemClick() { CountingDialogue(*this).run(); }
+void TF_InventarioDetalhe::B_IniciarContagemClick()
+{
+    DetailWindowHeader save(*this);
+    CountingDialogue({*MainTable, save, addressMode(), items().hasRows(), [this] { products().postPending(); },
+                      [this](InventoryState state) { AtualizaControles(state); },
+                      [this](InventoryId inventoryId) { reloadHeaderQuietly(inventoryId); }})
+        .run();
+}
 
 void TF_InventarioDetalhe::reloadHeaderQuietly(InventoryId inventoryId)
 {

@@ -1,6 +1,5 @@
 #include "ItemList.h"
 
-#include "InventoryDetailWindow.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/grids/DataGrid.h"
 #include "framework/grids/SearchCellDelegate.h"
@@ -24,9 +23,9 @@ public:
 
 } // namespace
 
-ItemList::ItemList(TF_InventarioDetalhe &window, const QString &codeField, QWidget *gridParent)
-    : QObject(&window)
-    , window_(window)
+ItemList::ItemList(ItemListHost host, const QString &codeField, QWidget *gridParent)
+    : QObject(host.window)
+    , host_(std::move(host))
     , query_(korva::kDataBase, {}, this)
     , codeField_(codeField)
     , grid_(new framework::DataGrid(gridParent))
@@ -51,7 +50,7 @@ ItemList::ItemList(TF_InventarioDetalhe &window, const QString &codeField, QWidg
 
 ItemList::~ItemList() { query_.events() = {}; }
 
-db::Query &ItemList::header() { return *window_.MainTable; }
+db::Query &ItemList::header() { return *host_.header(); }
 
 double ItemList::headerValue(const char *fieldName) { return header().fieldByName(QLatin1String(fieldName)).asFloat(); }
 
@@ -114,7 +113,7 @@ void ItemList::startEditing(bool append)
 
 void ItemList::afterScroll()
 {
-    if (query_.controlsDisabled() || !window_.MainTable || !window_.MainTable->isActive())
+    if (query_.controlsDisabled() || !host_.header() || !host_.header()->isActive())
         return;
     const InventoryState state = headerState();
     emit deleteAllowed(state != InventoryState::Finalizado && hasRows() && uncounted());

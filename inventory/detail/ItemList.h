@@ -5,6 +5,7 @@
 #include "db/UpdateSql.h"
 
 #include <QObject>
+#include <functional>
 
 class QStyledItemDelegate;
 
@@ -15,7 +16,13 @@ class SearchCellDelegate;
 
 namespace inventory {
 
-class TF_InventarioDetalhe;
+// What an item list needs of the window that shows it: the header row the window shares with the list
+// (handed over once the list opens the window, so asked for each time), and the window its search dialogs
+// open over.
+struct ItemListHost {
+    std::function<db::Query *()> header;
+    QWidget *window = nullptr;
+};
 
 // What the product and the address items of the detail window share: a query of the inventory's items
 // with cached updates written at once after every post and delete, a grid that is read only except
@@ -24,7 +31,7 @@ class ItemList : public QObject {
     Q_OBJECT
 
 public:
-    ItemList(TF_InventarioDetalhe &window, const QString &codeField, QWidget *gridParent);
+    ItemList(ItemListHost host, const QString &codeField, QWidget *gridParent);
     ~ItemList() override;
 
     db::Query &query() { return query_; }
@@ -63,7 +70,7 @@ protected:
     void editRow();
     void afterScroll();
 
-    TF_InventarioDetalhe &window_;
+    ItemListHost host_;
     db::Query query_;
     db::UpdateSql updates_;
 

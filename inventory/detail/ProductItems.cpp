@@ -1,7 +1,6 @@
 #include "ProductItems.h"
 
 #include "inventory/core/Captions.h"
-#include "InventoryDetailWindow.h"
 #include "db/DbError.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/grids/DataGrid.h"
@@ -10,8 +9,8 @@
 
 namespace inventory {
 
-ProductItems::ProductItems(TF_InventarioDetalhe &window, QWidget *gridParent)
-    : ItemList(window, QStringLiteral("CODIGO_PRODUTO"), gridParent)
+ProductItems::ProductItems(ItemListHost host, QWidget *gridParent)
+    : ItemList(std::move(host), QStringLiteral("CODIGO_PRODUTO"), gridParent)
 {
     defineStatements();
     grid().setObjectName(QStringLiteral("cxGridProduto"));
@@ -49,7 +48,7 @@ void ProductItems::defineStatements()
 
 void ProductItems::search()
 {
-    framework::TF_PesquisaGlobal5 dialog(&window_);
+    framework::TF_PesquisaGlobal5 dialog(host_.window);
     const QVariant code = dialog.Open(
         QStringLiteral("SELECT /*PRG #8262*/ P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\""
                        "  FROM KORVA_VEN.PRODUTO P"

@@ -9,7 +9,7 @@ class ProductItems : public ItemList {
     Q_OBJECT
 
 public:
-    ProductItems(TF_InventarioDetalhe &window, QWidget *gridParent);
+    ProductItems(ItemListHost host, QWidget *gridParent);
 
     // AbreProdutos: the products of the window's inventory.
     void reopen() override { ItemList::reopen(); }
