@@ -4,9 +4,9 @@
 #include "db/DatasetModel.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/report/ReportOutput.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
-#include "framework/report/ReportOutput.h"
 
 #include <QHeaderView>
 #include <QLabel>

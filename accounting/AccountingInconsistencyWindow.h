@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/report/Report.h"
 #include "framework/forms/SingleWindow.h"
+#include "framework/report/Report.h"
 
 class QLabel;
 class QTableView;

@@ -1,13 +1,13 @@
 #include "BenchSupport.h"
 
 #include "db/Connection.h"
-#include "db/Query.h"
-#include "host/app/HostSession.h"
 #include "db/postgres/PostgresConnection.h"
+#include "db/Query.h"
 #include "db/sqlite/SqliteConnection.h"
+#include "host/app/HostSession.h"
+#include "host/standin/database/StandinDatabase.h"
 #include "host/standin/demo/DemoData.h"
 #include "host/standin/demo/NewPlant.h"
-#include "host/standin/database/StandinDatabase.h"
 #include "inventory/detail/InventoryListWindow.h"
 #include "library/LibraryApplication.h"
 

@@ -11,9 +11,9 @@
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
+#include "db/Query.h"
 #include "host/standin/database/NativeSql.h"
 #include "host/standin/database/RowBatchWriter.h"
-#include "db/Query.h"
 #include "inventory/countclosing/CountClosingQueries.h"
 #include "inventory/countclosing/CountClosingService.h"
 #include "inventory/countclosing/CountClosingWindow.h"

@@ -15,10 +15,10 @@
 #include "BenchSupport.h"
 #include "db/Connection.h"
 #include "host/standin/simulation/CountSimulation.h"
+#include "inventory/core/StoredHeader.h"
 #include "inventory/productclosing/ProductClosingLines.h"
 #include "inventory/productclosing/ProductClosingService.h"
 #include "inventory/productclosing/ProductClosingWindow.h"
-#include "inventory/core/StoredHeader.h"
 
 #include <QApplication>
 #include <QFile>

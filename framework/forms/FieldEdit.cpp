@@ -1,9 +1,9 @@
 #include "FieldEdit.h"
 
-#include "framework/ui/ErrorGuard.h"
-#include "framework/ui/MessageService.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "framework/ui/ErrorGuard.h"
+#include "framework/ui/MessageService.h"
 
 #include <QFocusEvent>
 #include <QRegularExpression>

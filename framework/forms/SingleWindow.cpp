@@ -1,7 +1,7 @@
 #include "SingleWindow.h"
 
-#include "framework/ui/ErrorGuard.h"
 #include "KeyConventions.h"
+#include "framework/ui/ErrorGuard.h"
 
 #include <QAction>
 #include <QMenu>

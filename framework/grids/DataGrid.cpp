@@ -1,13 +1,13 @@
 #include "DataGrid.h"
 
 #include "BandedHeaderView.h"
-#include "framework/ui/ErrorGuard.h"
 #include "GridFooter.h"
 #include "GroupedDatasetModel.h"
 #include "MasterDetailModel.h"
 #include "db/DatasetModel.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "framework/ui/ErrorGuard.h"
 
 #include <QEvent>
 #include <QItemSelectionModel>

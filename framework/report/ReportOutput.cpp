@@ -1,9 +1,9 @@
 #include "ReportOutput.h"
 
-#include "framework/ui/MessageService.h"
 #include "Report.h"
 #include "ReportPainter.h"
 #include "db/DbError.h"
+#include "framework/ui/MessageService.h"
 
 #include <QCoreApplication>
 #include <QPageSize>

@@ -1,8 +1,8 @@
 #include "ComparisonSearchDialog.h"
 
+#include "OrderByClause.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
-#include "OrderByClause.h"
 #include "framework/ui/WaitCursor.h"
 
 #include <QAction>

@@ -2,12 +2,12 @@
 
 #include "CriterionDelegate.h"
 #include "FilterExpression.h"
-#include "framework/ui/MessageService.h"
-#include "framework/ui/ErrorGuard.h"
 #include "OrderByClause.h"
 #include "db/DatasetModel.h"
 #include "db/DbError.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/ui/ErrorGuard.h"
+#include "framework/ui/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "OrderByClause.h"
 
-#include "framework/ui/WaitCursor.h"
-#include "db/Query.h"
 #include "db/dialect/SqlTokenizer.h"
+#include "db/Query.h"
+#include "framework/ui/WaitCursor.h"
 
 namespace framework {
 

@@ -1,9 +1,9 @@
 #include "ReportSearchDialog.h"
 
 #include "ActiveRowDelegate.h"
+#include "db/DatasetModel.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
-#include "db/DatasetModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

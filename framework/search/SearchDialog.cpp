@@ -1,9 +1,9 @@
 #include "SearchDialog.h"
 
-#include "framework/ui/ErrorGuard.h"
 #include "db/DatasetModel.h"
 #include "db/Field.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/ui/ErrorGuard.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/forms/ToolbarWindow.h"
 #include "db/Query.h"
+#include "framework/forms/ToolbarWindow.h"
 
 class QAction;
 class QLineEdit;

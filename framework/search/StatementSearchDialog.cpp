@@ -1,9 +1,9 @@
 #include "StatementSearchDialog.h"
 
-#include "framework/ui/ErrorGuard.h"
-#include "framework/ui/MessageService.h"
 #include "TitleOrdering.h"
 #include "db/DbError.h"
+#include "framework/ui/ErrorGuard.h"
+#include "framework/ui/MessageService.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -2,16 +2,16 @@
 
 #include "framework/forms/CommandBinding.h"
 
-#include "framework/forms/FieldEdit.h"
-#include "framework/grids/DataGrid.h"
-#include "framework/ui/ErrorGuard.h"
-#include "framework/forms/KeyConventions.h"
-#include "framework/ui/MessageService.h"
-#include "framework/search/OrderByClause.h"
-#include "framework/ui/UserRights.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/forms/FieldEdit.h"
+#include "framework/forms/KeyConventions.h"
+#include "framework/grids/DataGrid.h"
+#include "framework/search/OrderByClause.h"
+#include "framework/ui/ErrorGuard.h"
+#include "framework/ui/MessageService.h"
+#include "framework/ui/UserRights.h"
 
 #include <QAction>
 #include <QFrame>

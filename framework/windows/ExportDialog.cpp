@@ -1,8 +1,8 @@
 #include "ExportDialog.h"
 
+#include "ReportWindow.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
-#include "ReportWindow.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "GridListing.h"
 
-#include "framework/grids/DataGrid.h"
 #include "PreviewWindow.h"
 #include "db/Query.h"
+#include "framework/grids/DataGrid.h"
 
 #include <QHeaderView>
 #include <QTreeView>

@@ -1,18 +1,18 @@
 #include "ListWindow.h"
 
-#include "framework/forms/CommandBinding.h"
 #include "DetailWindow.h"
+#include "framework/forms/CommandBinding.h"
 
-#include "framework/grids/DataGrid.h"
-#include "framework/ui/ErrorGuard.h"
-#include "framework/search/FilterDialog.h"
-#include "framework/forms/KeyConventions.h"
 #include "GridListing.h"
-#include "framework/search/OrderByClause.h"
-#include "framework/ui/UserRights.h"
 #include "db/DatasetModel.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/forms/KeyConventions.h"
+#include "framework/grids/DataGrid.h"
+#include "framework/search/FilterDialog.h"
+#include "framework/search/OrderByClause.h"
+#include "framework/ui/ErrorGuard.h"
+#include "framework/ui/UserRights.h"
 
 #include <QAction>
 #include <QFrame>

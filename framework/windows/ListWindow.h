@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/search/CriteriaTable.h"
+#include "db/UpdateSql.h"
 #include "framework/forms/Form.h"
 #include "framework/forms/ToolbarStrip.h"
-#include "db/UpdateSql.h"
+#include "framework/search/CriteriaTable.h"
 
 #include <QPointer>
 

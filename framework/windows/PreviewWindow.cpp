@@ -1,13 +1,13 @@
 #include "PreviewWindow.h"
 
-#include "framework/ui/ErrorGuard.h"
-#include "framework/ui/MessageService.h"
-#include "framework/forms/NumberEdit.h"
 #include "ExportDialog.h"
+#include "framework/forms/NumberEdit.h"
+#include "framework/forms/ToolbarStrip.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportOutput.h"
 #include "framework/report/ReportViewer.h"
-#include "framework/forms/ToolbarStrip.h"
+#include "framework/ui/ErrorGuard.h"
+#include "framework/ui/MessageService.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 
 #include "framework/forms/CommandBinding.h"
 
-#include "framework/grids/DataGrid.h"
-#include "framework/ui/ErrorGuard.h"
-#include "framework/search/OrderByClause.h"
 #include "db/Query.h"
+#include "framework/grids/DataGrid.h"
+#include "framework/search/OrderByClause.h"
+#include "framework/ui/ErrorGuard.h"
 
 #include <QToolButton>
 

@@ -1,11 +1,11 @@
 #include "ReportWindow.h"
 
-#include "framework/ui/ErrorGuard.h"
-#include "framework/ui/MessageService.h"
-#include "PreviewWindow.h"
 #include "ExportDialog.h"
+#include "PreviewWindow.h"
 #include "framework/report/ReportOutput.h"
 #include "framework/report/SpreadsheetExport.h"
+#include "framework/ui/ErrorGuard.h"
+#include "framework/ui/MessageService.h"
 #include "framework/ui/WaitCursor.h"
 
 #include <QBoxLayout>

@@ -3,9 +3,9 @@
 #include "PluginRolePassword.h"
 #include "SessionRows.h"
 #include "db/postgres/PostgresConnection.h"
-#include "host/standin/demo/NewPlant.h"
 #include "host/standin/database/StandinDatabase.h"
 #include "host/standin/database/StandinOpener.h"
+#include "host/standin/demo/NewPlant.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -4,8 +4,8 @@
 #include "ScriptSplitter.h"
 #include "db/DbError.h"
 #include "db/postgres/PostgresConnection.h"
-#include "host/standin/demo/NewPlant.h"
 #include "host/standin/database/StandinDatabase.h"
+#include "host/standin/demo/NewPlant.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InventoryId.h"
 #include "InventoryHeader.h"
+#include "InventoryId.h"
 
 namespace db {
 class Connection;

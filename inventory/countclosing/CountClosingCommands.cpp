@@ -1,6 +1,5 @@
 // The count-closing window's commands: the count selector, the marks, the release of the next count, and
 // closing and reopening the count. The window asks, the service writes, the window shows and refreshes.
-#include "inventory/core/Captions.h"
 #include "CountClosingWindow.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
@@ -8,6 +7,7 @@
 #include "framework/grids/DataGrid.h"
 #include "framework/ui/MessageService.h"
 #include "framework/ui/WaitCursor.h"
+#include "inventory/core/Captions.h"
 #include "session/DatabaseMessage.h"
 
 #include <QLabel>

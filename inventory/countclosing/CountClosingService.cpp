@@ -1,9 +1,9 @@
 #include "CountClosingService.h"
 
 #include "CountClosingQueries.h"
+#include "db/Connection.h"
 #include "inventory/core/StoredHeader.h"
 #include "inventory/core/StoredState.h"
-#include "db/Connection.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "inventory/core/InventoryId.h"
 #include "CountClosingService.h"
 #include "framework/forms/SingleWindow.h"
+#include "inventory/core/InventoryId.h"
 
 class QLabel;
 class QSpinBox;

@@ -1,14 +1,14 @@
 #include "AddressInclusionDialog.h"
 
-#include "inventory/core/Captions.h"
-#include "inventory/core/ItemsService.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/search/OrderedSearchDialog.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
-#include "framework/search/OrderedSearchDialog.h"
+#include "inventory/core/Captions.h"
+#include "inventory/core/ItemsService.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "AddressItems.h"
 
-#include "inventory/core/Captions.h"
 #include "db/DbError.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/grids/DataGrid.h"
-#include "framework/ui/MessageService.h"
 #include "framework/search/OrderedSearchDialog.h"
+#include "framework/ui/MessageService.h"
+#include "inventory/core/Captions.h"
 
 namespace inventory {
 

@@ -1,10 +1,10 @@
 #include "CountingDialogue.h"
 
+#include "db/Query.h"
+#include "framework/ui/MessageService.h"
 #include "inventory/core/Captions.h"
 #include "inventory/core/CountingService.h"
 #include "inventory/core/StoredState.h"
-#include "db/Query.h"
-#include "framework/ui/MessageService.h"
 
 #include <QCoreApplication>
 

@@ -4,18 +4,18 @@
 #include <QCoreApplication>
 
 #include "AddressItems.h"
-#include "inventory/core/Captions.h"
-#include "inventory/countclosing/CountClosingOpener.h"
 #include "DetailWindowHeader.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
-#include "inventory/core/PostingService.h"
-#include "inventory/productclosing/ProductClosingOpener.h"
 #include "ProductItems.h"
-#include "inventory/core/StoredState.h"
 #include "db/Query.h"
 #include "framework/ui/MessageService.h"
 #include "framework/ui/WorkInProgress.h"
+#include "inventory/core/Captions.h"
+#include "inventory/core/PostingService.h"
+#include "inventory/core/StoredState.h"
+#include "inventory/countclosing/CountClosingOpener.h"
+#include "inventory/productclosing/ProductClosingOpener.h"
 
 namespace inventory {
 

@@ -1,12 +1,12 @@
 #include "HeaderRules.h"
 
-#include "inventory/core/Captions.h"
-#include "inventory/core/InventoryState.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/SqlLiteral.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/ui/MessageService.h"
+#include "inventory/core/Captions.h"
+#include "inventory/core/InventoryState.h"
 
 #include <QCoreApplication>
 

@@ -1,14 +1,14 @@
 // The item commands of the inventory detail window: add, modify, delete and include many.
 #include "AddressInclusionDialog.h"
 #include "AddressItems.h"
-#include "inventory/core/InventoryState.h"
-#include "inventory/core/Captions.h"
 #include "InventoryDetailWindow.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
 #include "db/Query.h"
 #include "framework/grids/DataGrid.h"
 #include "framework/ui/MessageService.h"
+#include "inventory/core/Captions.h"
+#include "inventory/core/InventoryState.h"
 
 namespace inventory {
 

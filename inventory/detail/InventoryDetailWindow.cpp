@@ -1,15 +1,12 @@
 #include "InventoryDetailWindow.h"
 
 #include "AddressItems.h"
-#include "inventory/core/Captions.h"
-#include "inventory/countclosing/CountClosingService.h"
 #include "CountingDialogue.h"
 #include "DetailWindowHeader.h"
 #include "InventoryCommandColumn.h"
 #include "InventoryHeaderPanel.h"
 #include "InventoryListWindow.h"
 #include "ProductItems.h"
-#include "inventory/report/CountClosingReport.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/SqlLiteral.h"
@@ -17,10 +14,13 @@
 #include "framework/forms/CommandBinding.h"
 #include "framework/forms/FieldEdit.h"
 #include "framework/grids/DataGrid.h"
+#include "framework/search/OrderedSearchDialog.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
-#include "framework/search/OrderedSearchDialog.h"
 #include "framework/ui/WaitCursor.h"
+#include "inventory/core/Captions.h"
+#include "inventory/countclosing/CountClosingService.h"
+#include "inventory/report/CountClosingReport.h"
 
 #include <QAction>
 #include <QApplication>

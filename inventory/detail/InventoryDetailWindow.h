@@ -1,10 +1,10 @@
 #pragma once
 
-#include "inventory/core/InventoryId.h"
 #include "HeaderRules.h"
 #include "InventoryHeaderPanel.h"
-#include "inventory/core/Outcome.h"
 #include "framework/windows/DetailWindow.h"
+#include "inventory/core/InventoryId.h"
+#include "inventory/core/Outcome.h"
 
 class QAction;
 class QComboBox;

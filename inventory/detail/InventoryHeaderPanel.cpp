@@ -1,6 +1,5 @@
 #include "InventoryHeaderPanel.h"
 
-#include "inventory/core/Captions.h"
 #include "HeaderRules.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -8,9 +7,10 @@
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/forms/CommandBinding.h"
 #include "framework/forms/FieldEdit.h"
+#include "framework/search/OrderedSearchDialog.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
-#include "framework/search/OrderedSearchDialog.h"
+#include "inventory/core/Captions.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "HeaderRules.h"
 #include "InventoryDetailWindow.h"
 #include "db/Query.h"
-#include "dbservices/InClauseSet.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "dbservices/InClauseSet.h"
 #include "framework/grids/DataGrid.h"
 #include "framework/ui/ErrorGuard.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "inventory/core/InventoryId.h"
 #include "framework/windows/ListWindow.h"
+#include "inventory/core/InventoryId.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "inventory/core/ItemsService.h"
 #include "db/Query.h"
 #include "db/UpdateSql.h"
+#include "inventory/core/ItemsService.h"
 
 #include <QObject>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "inventory/core/InventoryId.h"
 #include "db/Query.h"
+#include "inventory/core/InventoryId.h"
 #include "inventory/core/InventoryState.h"
 
 namespace db {

@@ -1,9 +1,9 @@
 #include "ProductClosingService.h"
 
-#include "inventory/core/PostingService.h"
 #include "ProductClosingQueries.h"
 #include "ProductClosingRules.h"
 #include "db/Connection.h"
+#include "inventory/core/PostingService.h"
 
 #include <QCoreApplication>
 

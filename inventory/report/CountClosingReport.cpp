@@ -4,8 +4,8 @@
 #include "CountClosingReportQueries.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
-#include "framework/ui/MessageService.h"
 #include "framework/report/ReportOutput.h"
+#include "framework/ui/MessageService.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

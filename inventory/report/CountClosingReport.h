@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/windows/ReportWindow.h"
 #include "framework/report/Report.h"
+#include "framework/windows/ReportWindow.h"
 
 class QRadioButton;
 class QGroupBox;

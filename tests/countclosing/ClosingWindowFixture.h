@@ -2,8 +2,8 @@
 
 #include "ClosingPlant.h"
 
-#include "framework/grids/DataGrid.h"
 #include "framework/FormsFixture.h"
+#include "framework/grids/DataGrid.h"
 #include "framework/grids/MasterDetailModel.h"
 #include "inventory/countclosing/CountClosingService.h"
 #include "inventory/countclosing/CountClosingWindow.h"

@@ -1,7 +1,7 @@
 // The blocks the plug-in sends, run from the plug-in's own texts on the stand-in's tables of a small plant.
 #include "db/DbError.h"
-#include "inventory/core/ItemsService.h"
 #include "inventory/core/CountingService.h"
+#include "inventory/core/ItemsService.h"
 #include "inventory/detail/HeaderRules.h"
 #include "support/PlantDatabase.h"
 

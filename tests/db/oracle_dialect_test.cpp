@@ -1,10 +1,10 @@
+#include "OracleExpressionCases.h"
 #include "db/DbError.h"
 #include "db/dialect/OracleFunctions.h"
 #include "db/dialect/OracleTranslator.h"
 #include "db/sqlite/SqliteConnection.h"
-#include "support/TempDir.h"
-#include "OracleExpressionCases.h"
 #include "host/standin/database/StandinDatabase.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

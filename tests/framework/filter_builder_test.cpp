@@ -1,8 +1,8 @@
-#include "support/LibraryFixture.h"
 #include "db/DbError.h"
-#include "framework/search/FilterDialog.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/search/FilterDialog.h"
+#include "support/LibraryFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FormsFixture.h"
 
 #include "db/Query.h"
-#include "framework/grids/DataGrid.h"
 #include "framework/forms/SingleWindow.h"
+#include "framework/grids/DataGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

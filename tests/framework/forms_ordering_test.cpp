@@ -4,8 +4,8 @@
 #include "db/Query.h"
 #include "db/QuerySqlLines.h"
 #include "framework/grids/DataGrid.h"
-#include "framework/ui/ErrorGuard.h"
 #include "framework/search/OrderByClause.h"
+#include "framework/ui/ErrorGuard.h"
 
 #include <QApplication>
 #include <QHeaderView>

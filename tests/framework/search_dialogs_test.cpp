@@ -1,10 +1,10 @@
-#include "support/LibraryFixture.h"
 #include "db/DbError.h"
-#include "framework/search/StatementSearchDialog.h"
 #include "framework/search/ColumnSearchDialog.h"
 #include "framework/search/OrderedSearchDialog.h"
 #include "framework/search/ReportSearchDialog.h"
+#include "framework/search/StatementSearchDialog.h"
 #include "framework/search/TitleOrdering.h"
+#include "support/LibraryFixture.h"
 
 #include <QAction>
 #include <QCheckBox>

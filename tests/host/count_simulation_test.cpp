@@ -1,6 +1,6 @@
 #include "db/DbError.h"
-#include "host/standin/simulation/CountSimulation.h"
 #include "host/standin/database/NativeSql.h"
+#include "host/standin/simulation/CountSimulation.h"
 #include "host/standin/simulation/StartedInventories.h"
 #include "support/Backend.h"
 #include "support/PlantDatabase.h"

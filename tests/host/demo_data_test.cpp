@@ -1,6 +1,6 @@
 #include "db/DbError.h"
-#include "host/standin/demo/DemoData.h"
 #include "host/standin/database/StandinDatabase.h"
+#include "host/standin/demo/DemoData.h"
 #include "support/TempDir.h"
 
 #include <QCryptographicHash>

@@ -5,6 +5,7 @@
 // closes an inventory over all its planned counts, the address road over a recount. Each ends on its own
 // inventory, and the stock of exactly the products or lines the supervisor marked follows the count.
 
+#include "ProjectPrograms.h"
 #include "framework/grids/DataGrid.h"
 #include "host/app/HostSession.h"
 #include "host/standin/database/StockBalance.h"
@@ -14,7 +15,6 @@
 #include "inventory/productclosing/ProductClosingWindow.h"
 #include "library/LibraryApplication.h"
 #include "support/ScriptedMessageService.h"
-#include "ProjectPrograms.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>

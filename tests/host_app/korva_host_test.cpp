@@ -1,8 +1,8 @@
 #include "db/sqlite/SqliteConnection.h"
 #include "host/app/PluginRolePassword.h"
+#include "host/standin/database/StandinDatabase.h"
 #include "support/IsolatedSettings.h"
 #include "support/PlantDatabase.h"
-#include "host/standin/database/StandinDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>

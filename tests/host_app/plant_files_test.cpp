@@ -1,10 +1,10 @@
 // A database is the pair of files plant.db and plant.autonomous.db. A user who deletes plant.db to start
 // afresh leaves the companion behind; creating the plant again must not reuse it.
 
-#include "db/sqlite/SqliteConnection.h"
 #include "ProjectPrograms.h"
-#include "support/TempDir.h"
+#include "db/sqlite/SqliteConnection.h"
 #include "host/standin/database/StandinDatabase.h"
+#include "support/TempDir.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Hostile values typed into the four search dialogs: each finds exactly the product that holds it, the
 // statement keeps its sections, a later search in the same dialog still works, and nothing is written.
 #include "HostileFixture.h"
-#include "framework/search/StatementSearchDialog.h"
 #include "framework/search/ColumnSearchDialog.h"
 #include "framework/search/OrderedSearchDialog.h"
 #include "framework/search/ReportSearchDialog.h"
+#include "framework/search/StatementSearchDialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "framework/FormsFixture.h"
 
 #include "db/Query.h"
-#include "inventory/detail/InventoryDetailWindow.h"
 #include "framework/forms/FieldEdit.h"
+#include "inventory/detail/InventoryDetailWindow.h"
 #include "inventory/detail/InventoryListWindow.h"
 
 #include <QCheckBox>

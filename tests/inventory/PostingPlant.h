@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/DbError.h"
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "host/standin/database/NativeSql.h"
 #include "support/Backend.h"
 #include "support/RefusingTrigger.h"

@@ -1,10 +1,10 @@
-#include "support/LibraryFixture.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "dbservices/InClauseSet.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "dbservices/ExternalErpIntegration.h"
+#include "dbservices/InClauseSet.h"
 #include "inventory/core/ExternalErpOutcome.h"
+#include "support/LibraryFixture.h"
 
 namespace {
 

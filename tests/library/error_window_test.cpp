@@ -1,10 +1,10 @@
-#include "support/LibraryFixture.h"
 #include "accounting/AccountingInconsistencyWindow.h"
 #include "db/DbError.h"
+#include "db/Query.h"
 #include "framework/ui/ErrorGuard.h"
 #include "session/DataModuleLibrary.h"
 #include "session/ErrorWindow.h"
-#include "db/Query.h"
+#include "support/LibraryFixture.h"
 
 #include <QLabel>
 

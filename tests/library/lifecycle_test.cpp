@@ -1,12 +1,12 @@
-#include "support/LibraryFixture.h"
-#include "support/IsolatedSettings.h"
 #include "db/DbError.h"
+#include "dbservices/DatabaseRoutines.h"
 #include "host/standin/database/StandinDatabase.h"
 #include "host/standin/database/StandinOpener.h"
-#include "dbservices/DatabaseRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "session/ErrorWindow.h"
 #include "session/GridLocalizer.h"
+#include "support/IsolatedSettings.h"
+#include "support/LibraryFixture.h"
 
 #include <QCoreApplication>
 #include <QFile>

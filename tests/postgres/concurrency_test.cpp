@@ -4,9 +4,9 @@
 
 #include "ProjectPrograms.h"
 
-#include "host/standin/simulation/CountSimulation.h"
-#include "host/standin/demo/NewPlant.h"
 #include "host/standin/database/StandinDatabase.h"
+#include "host/standin/demo/NewPlant.h"
+#include "host/standin/simulation/CountSimulation.h"
 #include "inventory/core/PostingService.h"
 #include "inventory/core/StoredHeader.h"
 

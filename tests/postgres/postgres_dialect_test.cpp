@@ -1,8 +1,8 @@
 #include "OracleExpressionCases.h"
-#include "support/ServerDatabase.h"
 #include "db/DbError.h"
 #include "db/postgres/PostgresConnection.h"
 #include "host/standin/database/StandinDatabase.h"
+#include "support/ServerDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 
 #include "host/app/PluginRolePassword.h"
 #include "host/app/SessionRows.h"
-#include "host/standin/simulation/CountSimulation.h"
-#include "host/standin/demo/NewPlant.h"
 #include "host/standin/database/StandinDatabase.h"
 #include "host/standin/database/StandinOpener.h"
+#include "host/standin/demo/NewPlant.h"
+#include "host/standin/simulation/CountSimulation.h"
 #include "inventory/core/CountingService.h"
 #include "inventory/core/ItemsService.h"
 #include "inventory/core/PostingService.h"

@@ -2,9 +2,9 @@
 // without re-addressing, the refusals, and finalizing a recount end to end (stock, header, webhook document).
 #include "ClosingFixture.h"
 
-#include "inventory/PostingPlant.h"
 #include "inventory/core/PostingService.h"
 #include "inventory/core/StoredHeader.h"
+#include "inventory/PostingPlant.h"
 #include "webhooks/WebhookServer.h"
 
 namespace {

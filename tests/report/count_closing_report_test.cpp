@@ -1,8 +1,8 @@
 #include "ReportFixture.h"
 
-#include "framework/windows/PreviewWindow.h"
 #include "framework/report/ReportOutput.h"
 #include "framework/report/ReportViewer.h"
+#include "framework/windows/PreviewWindow.h"
 #include "inventory/report/CountClosingReport.h"
 
 #include <QPrintDialog>

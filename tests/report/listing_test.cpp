@@ -2,10 +2,10 @@
 #include "framework/WarehouseDemo.h"
 
 #include "framework/grids/DataGrid.h"
+#include "framework/report/ReportViewer.h"
+#include "framework/windows/ExportDialog.h"
 #include "framework/windows/GridListing.h"
 #include "framework/windows/PreviewWindow.h"
-#include "framework/windows/ExportDialog.h"
-#include "framework/report/ReportViewer.h"
 
 #include <QComboBox>
 #include <QLineEdit>

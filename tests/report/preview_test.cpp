@@ -1,9 +1,9 @@
 #include "ReportFixture.h"
 
 #include "framework/forms/NumberEdit.h"
-#include "framework/windows/PreviewWindow.h"
 #include "framework/report/PageFrame.h"
 #include "framework/report/ReportViewer.h"
+#include "framework/windows/PreviewWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

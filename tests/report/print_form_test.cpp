@@ -1,8 +1,8 @@
 #include "ReportFixture.h"
 
-#include "framework/windows/ReportWindow.h"
-#include "framework/windows/ExportDialog.h"
 #include "framework/report/PageFrame.h"
+#include "framework/windows/ExportDialog.h"
+#include "framework/windows/ReportWindow.h"
 
 #include <QComboBox>
 #include <QFile>

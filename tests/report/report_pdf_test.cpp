@@ -1,9 +1,9 @@
 #include "ReportFixture.h"
 
 #include "db/DbError.h"
+#include "db/FieldFormat.h"
 #include "framework/report/PageFrame.h"
 #include "framework/report/ReportOutput.h"
-#include "db/FieldFormat.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "ReportFixture.h"
 
 #include "db/DbError.h"
-#include "framework/windows/ReportWindow.h"
 #include "framework/report/SpreadsheetExport.h"
+#include "framework/windows/ReportWindow.h"
 
 #include <QDir>
 #include <QFile>

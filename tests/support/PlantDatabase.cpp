@@ -1,9 +1,9 @@
 #include "PlantDatabase.h"
 
 #include "Backend.h"
+#include "host/standin/database/StandinDatabase.h"
 #include "host/standin/demo/DemoData.h"
 #include "host/standin/demo/NewPlant.h"
-#include "host/standin/database/StandinDatabase.h"
 
 #include <QFile>
 

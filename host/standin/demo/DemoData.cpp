@@ -1,10 +1,10 @@
 #include "DemoData.h"
 
 #include "DemoSteps.h"
-#include "host/standin/database/NativeSql.h"
-#include "host/standin/database/StandinDatabase.h"
 #include "db/DbError.h"
 #include "db/sqlite/SqliteConnection.h"
+#include "host/standin/database/NativeSql.h"
+#include "host/standin/database/StandinDatabase.h"
 
 namespace standin {
 

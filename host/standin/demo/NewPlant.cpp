@@ -1,7 +1,7 @@
 #include "NewPlant.h"
 
-#include "host/standin/database/StandinDatabase.h"
 #include "db/DbError.h"
+#include "host/standin/database/StandinDatabase.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "CountSimulation.h"
 
-#include "host/standin/database/InventoryItems.h"
 #include "SimulatedCountWriter.h"
 #include "db/DbError.h"
+#include "host/standin/database/InventoryItems.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "CountingGround.h"
 
-#include "host/standin/database/NativeSql.h"
 #include "db/DbError.h"
 #include "db/Types.h"
+#include "host/standin/database/NativeSql.h"
 
 namespace standin {
 

@@ -1,5 +1,5 @@
-#include "host/standin/demo/DemoEan.h"
 #include "SimulatedReads.h"
+#include "host/standin/demo/DemoEan.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/standin/database/RowBatchWriter.h"
 #include "SimulatedReads.h"
+#include "host/standin/database/RowBatchWriter.h"
 
 namespace standin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CountSimulation.h"
 #include "CountingGround.h"
+#include "CountSimulation.h"
 #include "host/standin/demo/DemoRandom.h"
 
 #include <cmath>
