@@ -1,5 +1,7 @@
 // The count-closing window's commands: the count selector, the marks, the release of the next count, and
-// closing and reopening the count. The window asks, the service writes, the window shows and refreshes.
+// closing and reopening the count. The window asks, the service writes, the window shows and refreshes. A part
+// of TF_FechamentoContagemInventario kept apart from CountClosingWindow.cpp, which builds the window and its
+// grids.
 #include "CountClosingWindow.h"
 #include "db/Connection.h"
 #include "db/DbError.h"

@@ -1,6 +1,7 @@
 // Finalizing and reverting an inventory from its detail window: the window asks, the posting service
 // writes (header, package and webhook document in one transaction, the external ERP after the commit), the
-// window shows and refreshes.
+// window shows and refreshes. A part of TF_InventarioDetalhe kept apart from InventoryDetailWindow.cpp, which
+// builds the window, so that each of the window's jobs reads on its own.
 #include <QCoreApplication>
 
 #include "AddressItems.h"

@@ -1,4 +1,6 @@
-// The item commands of the inventory detail window: add, modify, delete and include many.
+// The item commands of the inventory detail window: add, modify, delete and include many. A part of
+// TF_InventarioDetalhe kept apart from InventoryDetailWindow.cpp, which builds the window, so that each of the
+// window's jobs reads on its own.
 #include "AddressInclusionDialog.h"
 #include "AddressItems.h"
 #include "InventoryDetailWindow.h"
