@@ -29,7 +29,7 @@ InventoryRecord readInventory(db::Connection &connection, qint64 inventoryId)
     record.countsByPallet = row.at(3).toInt() != 0;
     record.countsByAddress = row.at(4).toInt() != 0;
     record.hasBlockMotives = row.at(5).toInt() != 0;
-    record.state = row.at(6).toInt();
+    record.state = InventoryState(row.at(6).toInt());
     record.correctsPallets = row.at(7).toBool();
     return record;
 }

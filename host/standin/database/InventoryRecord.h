@@ -4,12 +4,15 @@
 
 namespace standin {
 
+// SITUACAO of an inventory header.
+enum class InventoryState { Pending = 0, Started = 1, Finalized = 2 };
+
 // What the host objects need to know of one inventory header.
 struct InventoryRecord {
     qint64 id = 0;
     qint64 warehouse = 0;
     qint64 company = 0;
-    int state = 0; // SITUACAO: 0 pending, 1 started, 2 finalized
+    InventoryState state = InventoryState::Pending;
     // The date the inventory's stock is taken at: the stock base date when set, else the inventory date.
     QString stockDate;
     bool countsByPallet = false;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "DemoPlant.h"
+#include "host/standin/database/InventoryRecord.h"
 
 namespace standin::demo {
-
-enum class InventoryState { Pending = 0, Started = 1, Finalized = 2 };
 
 // One inventory the generator writes: its header facts and how far its counting has gone.
 struct InventoryPlan {

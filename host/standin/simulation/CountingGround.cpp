@@ -8,8 +8,6 @@ namespace standin {
 
 namespace {
 
-constexpr int kStarted = 1;
-
 // Kept in UTC so that adding hours never crosses a daylight-saving change and the stored text is as read.
 QDateTime dateOf(const QVariant &value)
 {
@@ -122,11 +120,12 @@ CountingGround readCountingGround(db::Connection &connection, qint64 inventoryId
 {
     CountingGround ground;
     ground.inventory = readInventory(connection, inventoryId);
-    if (ground.inventory.state != kStarted)
+    if (ground.inventory.state != InventoryState::Started)
         throw db::DbError(QStringLiteral("Inventory %1 is %2, not started: counts are recorded only while counting is"
                                          " under way")
                               .arg(inventoryId)
-                              .arg(ground.inventory.state == 0 ? QStringLiteral("pending") : QStringLiteral("finalized")));
+                              .arg(ground.inventory.state == InventoryState::Pending ? QStringLiteral("pending")
+                                                                               : QStringLiteral("finalized")));
     readReleasedCount(connection, ground);
     readLabels(connection, ground);
     readAddresses(connection, ground);
