@@ -70,12 +70,16 @@ QVariant Connection::scalar(const QString &oracleSql, const QVariantMap &paramet
 
 QList<QVariantList> Connection::rows(const QString &oracleSql, const QVariantMap &parameters)
 {
-    auto statement = bound(*this, oracleSql, parameters);
+    return allRows(*bound(*this, oracleSql, parameters));
+}
+
+QList<QVariantList> allRows(Statement &statement, QVariant (Statement::*value)(int) const)
+{
     QList<QVariantList> result;
-    while (statement->step()) {
+    while (statement.step()) {
         QVariantList row;
-        for (int column = 0; column < statement->columnCount(); ++column)
-            row << statement->value(column);
+        for (int column = 0; column < statement.columnCount(); ++column)
+            row << (statement.*value)(column);
         result << row;
     }
     return result;

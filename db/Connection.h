@@ -44,6 +44,10 @@ public:
     virtual void readInOnePass() {}
 };
 
+// Steps the statement to its end: every row, each as its columns in order, read with `value` (Statement::value,
+// or Statement::storedValue for dates as stored text).
+QList<QVariantList> allRows(Statement &statement, QVariant (Statement::*value)(int) const = &Statement::value);
+
 // A parameter name as statements look it up: without its colon, in lower case.
 QString parameterKey(const QString &name);
 

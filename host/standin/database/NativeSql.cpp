@@ -34,15 +34,7 @@ QVariant scalar(db::Connection &connection, const QString &sql, const QVariantMa
 
 QList<QVariantList> rows(db::Connection &connection, const QString &sql, const QVariantMap &parameters)
 {
-    auto statement = prepared(connection, sql, parameters);
-    QList<QVariantList> result;
-    while (statement->step()) {
-        QVariantList row;
-        for (int column = 0; column < statement->columnCount(); ++column)
-            row << statement->storedValue(column);
-        result << row;
-    }
-    return result;
+    return db::allRows(*prepared(connection, sql, parameters), &db::Statement::storedValue);
 }
 
 QString joined(db::Connection &connection, const QString &sql, const QString &separator, const QVariantMap &parameters)
