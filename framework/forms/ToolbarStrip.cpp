@@ -63,8 +63,10 @@ QToolButton *ToolbarStrip::addButton(const QString &name, int width)
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(width, 26);
     button->setFont(buttonFont());
+    // Navy while the command may run; a disabled one keeps the platform's greyed caption and glyph.
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::ButtonText, QColor(0, 0, 128));
     button->setPalette(palette);
     button->setFocusPolicy(Qt::NoFocus);
     row_->insertWidget(row_->count() - 1, button);

@@ -5,6 +5,7 @@
 #include "framework/search/FilterDialog.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QToolButton>
 
@@ -134,6 +135,33 @@ TEST_F(ListWindow, FilterCriteriaComeBackWhileTheWindowIsOpenAndAreGoneAfterClos
     EXPECT_FALSE(list.Q_Criterio_Filtro2().isActive());
     list.show();
     EXPECT_TRUE(list.Q_Criterio_Filtro2().isEmpty());
+}
+
+// Pixels of the strip's navy caption colour, or close to it where the text is smoothed.
+int navyPixels(QWidget &button)
+{
+    const QImage picture = button.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            count += pixel.blue() > 90 && pixel.red() < 70 && pixel.green() < 70;
+        }
+    return count;
+}
+
+TEST_F(ListWindow, ADisabledToolbarCommandLooksDisabled)
+{
+    demo::WarehouseList list;
+    list.show();
+    QToolButton *command = list.B_Novo();
+    ASSERT_TRUE(command->isEnabled());
+    const QImage enabled = command->grab().toImage();
+    EXPECT_GT(navyPixels(*command), 0);
+
+    command->setEnabled(false);
+    EXPECT_NE(command->grab().toImage(), enabled);
+    EXPECT_EQ(navyPixels(*command), 0);
 }
 
 } // namespace
