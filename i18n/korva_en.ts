@@ -2,492 +2,2022 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>session::TF_Erro</name>
-    <message><source>Mensagem</source><translation>Message</translation></message>
-    <message><source>&amp;OK</source><translation>&amp;OK</translation></message>
-    <message><source>Copiar informações técnicas</source><translation>Copy technical details</translation></message>
-    <message><source>Fechar</source><translation>Close</translation></message>
-</context>
-<context>
-    <name>inventory::TF_Inventario</name>
-    <message><source>Inventário</source><translation>Inventory</translation></message>
-    <message><source>Empresa</source><translation>Company</translation></message>
-    <message><source>Situação</source><translation>Status</translation></message>
-    <message><source>Pendente</source><translation>Pending</translation></message>
-    <message><source>Iniciado</source><translation>Started</translation></message>
-    <message><source>Finalizado</source><translation>Finalized</translation></message>
-    <message><source>Código</source><translation>Code</translation></message>
-    <message><source>Data</source><translation>Date</translation></message>
-    <message><source>Almoxarifado</source><translation>Warehouse</translation></message>
-    <message><source>Tipo</source><translation>Type</translation></message>
-    <message><source>Operação</source><translation>Operation</translation></message>
-    <message><source>Data Base</source><translation>Base Date</translation></message>
-</context>
-<context>
-    <name>framework::DBEdit</name>
-    <message><source>&quot;%1&quot; não é um valor válido.</source><translation>&quot;%1&quot; is not a valid value.</translation></message>
-</context>
-<context>
-    <name>framework::TF_DetailGrid5</name>
-    <message><source>Deseja excluir registro?</source><translation>Do you delete record?</translation></message>
-    <message><source>Dados alterados. Deseja gravar o registro?</source><translation>Do you save record?</translation></message>
-    <message><source>&amp;Novo</source><translation>&amp;New</translation></message>
-    <message><source>&amp;Grava</source><translation>&amp;Save</translation></message>
-    <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
-    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
-    <message><source>Gravar e fechar a tela</source><translation>Save and close the window</translation></message>
-    <message><source>Gravar e inserir um registro</source><translation>Save and insert a record</translation></message>
-    <message><source>F_DetailGrid5</source><translation>F_DetailGrid5</translation></message>
-    <message><source>&amp;Adiciona</source><translation>&amp;Add</translation></message>
-    <message><source>&amp;Modifica</source><translation>&amp;Modify</translation></message>
-    <message><source>&amp;Exclui</source><translation>&amp;Delete</translation></message>
-</context>
-<context>
-    <name>framework::TF_EntryGrid5</name>
-    <message><source>Listagem </source><translation>Listing </translation></message>
-    <message><source>&amp;Novo</source><translation>&amp;New</translation></message>
-    <message><source>&amp;Altera</source><translation>&amp;Change</translation></message>
-    <message><source>&amp;Exclui</source><translation>&amp;Delete</translation></message>
-    <message><source>&amp;Localiza</source><translation>&amp;Locate</translation></message>
-    <message><source>&amp;Filtro</source><translation>&amp;Filter</translation></message>
-    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
-    <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
-    <message><source>EntryGrid5</source><translation>EntryGrid5</translation></message>
-    <message><source>Cria um novo registro</source><translation>Creates a new record</translation></message>
-    <message><source>Altera o registro corrente</source><translation>Changes the current record</translation></message>
-    <message><source>Exclui o registro corrente</source><translation>Deletes the current record</translation></message>
-    <message><source>Localiza um registro</source><translation>Locates a record</translation></message>
-    <message><source>&amp;Pesquisa</source><translation>&amp;Search</translation></message>
-    <message><source>Filtra os dados</source><translation>Filters the data</translation></message>
-    <message><source>Imprime relatório de conferência</source><translation>Prints the verification report</translation></message>
-    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
-</context>
-<context>
-    <name>framework::TF_Single_Form5</name>
-    <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
-    <message><source>Fechar a tela</source><translation>Close the window</translation></message>
-</context>
-<context>
-    <name>inventory::TF_InventarioDetalheIncluirEndereco</name>
-    <message><source>Incluir Endereços no Inventário</source><translation>Add Addresses to the Inventory</translation></message>
-    <message><source>&amp;Confirmar</source><translation>&amp;Confirm</translation></message>
-    <message><source>Confirmar e fechar a tela</source><translation>Confirm and close the window</translation></message>
-    <message><source>Câmara</source><translation>Chamber</translation></message>
-    <message><source>Rua</source><translation>Street</translation></message>
-    <message><source>Coluna</source><translation>Column</translation></message>
-    <message><source>Nível</source><translation>Level</translation></message>
-    <message><source>Apto</source><translation>Slot</translation></message>
-    <message><source>Câmara inválida ou não cadastrada.</source><translation>Invalid or unregistered chamber.</translation></message>
-    <message><source>Atenção! Para confirmar a operação é necessário pelo menos a Câmara ser informada!</source><translation>Attention! To confirm the operation at least the Chamber must be given!</translation></message>
-</context>
-<context>
-    <name>inventory::TF_InventarioDetalhe</name>
-    <message><source>Detalhes do Inventário</source><translation>Inventory Details</translation></message>
-    <message><source>&amp;Imprimir</source><translation>&amp;Print</translation></message>
-    <message><source>Imprimir a Contagem</source><translation>Print the Count</translation></message>
-    <message><source>O relatório da contagem não está disponível nesta versão.</source><translation>The count report is not available in this version.</translation></message>
-    <message><source>Código</source><translation>Code</translation></message>
-    <message><source>Almoxarifado</source><translation>Warehouse</translation></message>
-    <message><source>Data</source><translation>Date</translation></message>
-    <message><source>Início</source><translation>Start</translation></message>
-    <message><source>Fim</source><translation>End</translation></message>
-    <message><source>Data Base Estoque</source><translation>Stock Base Date</translation></message>
-    <message><source>Custo Medio</source><translation>Average Cost</translation></message>
-    <message><source>Operação</source><translation>Operation</translation></message>
-    <message><source>Motivo</source><translation>Reason</translation></message>
-    <message><source>Situação Contagem</source><translation>Count Status</translation></message>
-    <message><source>Tabela Custo</source><translation>Cost Table</translation></message>
-    <message><source>Custo Medio Anterior</source><translation>Previous Average Cost</translation></message>
-    <message><source>Incluir Item</source><translation>Add Item</translation></message>
-    <message><source>Alterar Item</source><translation>Edit Item</translation></message>
-    <message><source>Excluir Item</source><translation>Delete Item</translation></message>
-    <message><source>Iniciar/Desativa Contagem de Produtos do Inventário</source><translation>Start/Deactivate the Inventory Product Count</translation></message>
-    <message><source>Finalizar Contagem de Produtos do Inventário</source><translation>Finalize the Inventory Product Count</translation></message>
-    <message><source>Desfaz a finalização da Contagem de Produtos do Inventário.</source><translation>Undo the finalization of the Inventory Product Count.</translation></message>
-    <message><source>Visualizar Fechamento</source><translation>View Closing</translation></message>
-    <message><source>Incluir</source><translation>Add</translation></message>
-    <message><source>Alterar</source><translation>Edit</translation></message>
-    <message><source>Excluir</source><translation>Delete</translation></message>
-    <message><source>Incluir Vários</source><translation>Add Multiple</translation></message>
-    <message><source>Iniciar/Desativar</source><translation>Start/Deactivate</translation></message>
-    <message><source>Finalizar</source><translation>Finalize</translation></message>
-    <message><source>Desfazer</source><translation>Undo</translation></message>
-    <message><source>Fechamento</source><translation>Closing</translation></message>
-    <message><source>Incluir todos os produtos do Almoxarifado neste inventário</source><translation>Add all products of the Warehouse to this inventory</translation></message>
-    <message><source>Incluir vários Endereços</source><translation>Add multiple Addresses</translation></message>
-    <message><source>Almoxarifado não cadastrado ou inativo no Sistema!</source><translation>Warehouse not registered or inactive in the System!</translation></message>
-    <message><source>Operação não cadastrada no Sistema!</source><translation>Operation not registered in the System!</translation></message>
-    <message><source>Motivo Inventário não cadastrado no Sistema!</source><translation>Inventory Reason not registered in the System!</translation></message>
-    <message><source>Não existe nenhum registro para ser excluído!</source><translation>There is no record to delete!</translation></message>
-    <message><source>Não existem endereço lançados para inciar a Contagem!</source><translation>There are no addresses entered to start the Count!</translation></message>
-    <message><source>Não existem produtos lançados para inciar a Contagem!</source><translation>There are no products entered to start the Count!</translation></message>
-    <message><source>Cadastre os itens do inventário primeiro!</source><translation>Enter the inventory items first!</translation></message>
-    <message><source>Endereços</source><translation>Addresses</translation></message>
-    <message><source>Produtos</source><translation>Products</translation></message>
-    <message><source>Deseja desativar a contagem de </source><translation>Do you want to deactivate the count of </translation></message>
-    <message><source>Não é possível desativar inventário. Existem leituras realizadas.</source><translation>The inventory cannot be deactivated. Reads have already been taken.</translation></message>
-    <message><source>Atenção! Não é possível iniciar o inventário antes da Data Base do Estoque </source><translation>Attention! The inventory cannot be started before the Stock Base Date </translation></message>
-    <message><source>Deseja iniciar a contagem de </source><translation>Do you want to start the count of </translation></message>
-    <message><source>Obs: </source><translation>Note: </translation></message>
-    <message><source>Não será possível incluir/alterar/excluir </source><translation>It will not be possible to add/change/delete </translation></message>
-    <message><source>endereços</source><translation>addresses</translation></message>
-    <message><source>produtos</source><translation>products</translation></message>
-    <message><source> listados na grade após iniciar o processo</source><translation> listed in the grid after the process is started</translation></message>
-    <message><source>Processo de inventário ativado!</source><translation>Inventory process activated!</translation></message>
-    <message><source>Este processo poderá demorar alguns minutos ...</source><translation>This process may take a few minutes ...</translation></message>
-    <message><source>Enviando o inventário ao WebHooks ...</source><translation>Sending the inventory to WebHooks ...</translation></message>
-    <message><source>Erro ao comunicar com o WebHooks </source><translation>Error communicating with WebHooks </translation></message>
-    <message><source>Integrando com o ERP ...</source><translation>Integrating with the ERP ...</translation></message>
-    <message><source>O fechamento de inventários com leituras de código de barras não está disponível nesta versão.</source><translation>Closing inventories with barcode reads is not available in this version.</translation></message>
-    <message><source>Não foi executada nenhuma leitura de etiqueta. Deseja prosseguir?</source><translation>No label has been read. Do you want to continue?</translation></message>
-    <message><source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source><translation>Attention! The Inventory cannot be finalized because the Stock Base Date is later than </translation></message>
-    <message><source>O fechamento da contagem por endereço, por pallet ou de um inventário finalizado não está disponível nesta versão.</source><translation>Closing a count by address, by pallet or of a finalized inventory is not available in this version.</translation></message>
-    <message><source>Deseja finalizar a contagem de Produtos?</source><translation>Do you want to finalize the Product count?</translation></message>
-    <message><source>O estoque será ajustado de acordo com as etiquetas lidas</source><translation>The stock will be adjusted according to the labels read</translation></message>
-    <message><source>Gravando o inventário ...</source><translation>Saving the inventory ...</translation></message>
-    <message><source>Ajustando o estoque ...</source><translation>Adjusting the stock ...</translation></message>
-    <message><source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source><translation>The stock Count process for this Inventory was finalized successfully!</translation></message>
-    <message><source>Não é possível desfazer operação. Existem inventários posteriores neste almoxarifado</source><translation>The operation cannot be undone. There are later inventories in this warehouse</translation></message>
-    <message><source>Deseja desfazer a finalização da contagem de Produtos?</source><translation>Do you want to undo the finalization of the Product count?</translation></message>
-    <message><source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source><translation>The stock entries will be deleted and the balance will return to what it was before</translation></message>
-    <message><source>Excluindo os lançamentos de estoque ...</source><translation>Deleting the stock entries ...</translation></message>
-    <message><source>Bloqueando as etiquetas dos endereços ...</source><translation>Blocking the address labels ...</translation></message>
-    <message><source>Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!</source><translation>The stock Count Finalization process for this Inventory was undone successfully!</translation></message>
-</context>
-<context>
-    <name>inventory::InventoryStateChanged</name>
-    <message><source>Este inventário foi alterado em outra estação depois de aberto aqui. Nada foi gravado; confira a situação atual antes de repetir a operação.</source><translation>This inventory was changed at another workstation after it was opened here. Nothing was saved; check its current state before repeating the operation.</translation></message>
-</context>
-<context>
-    <name>inventory::HeaderRules</name>
-    <message><source>Não é possível incluir um novo registro. Existem inventários pendentes</source><translation>A new record cannot be added. There are pending inventories</translation></message>
-    <message><source>Atenção! A Data Base do Estoque não pode ser menor que </source><translation>Attention! The Stock Base Date cannot be earlier than </translation></message>
-    <message><source> ou maior que </source><translation> or later than </translation></message>
-    <message><source>. Por favor, verifique.</source><translation>. Please check.</translation></message>
-    <message><source>Atenção! Motivo do Inventário não cadastrado para essa Operação ou não ativo no Sistema! </source><translation>Attention! Inventory Reason not registered for this Operation or not active in the System! </translation></message>
-    <message><source>Atenção! É Necessário informar a Operação para inventário! </source><translation>Attention! The Operation for the inventory must be entered! </translation></message>
-    <message><source>Operação não cadastrada no Sistema!</source><translation>Operation not registered in the System!</translation></message>
-    <message><source>Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!</source><translation>Attention! The Sector and the Block Reason must be configured in this Inventory Operation!</translation></message>
-    <message><source>Atenção! É Necessário informar o motivo de inventário! </source><translation>Attention! The inventory reason must be entered! </translation></message>
-    <message><source>Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado.</source><translation>Attention! Only pending inventories can be deleted. This inventory has already been started or finalized.</translation></message>
-</context>
-<context>
-    <name>inventory::ProductItems</name>
-    <message><source>Código</source><translation>Code</translation></message>
-    <message><source>Descrição</source><translation>Description</translation></message>
-    <message><source>Informe o produto para poder gravar o item !</source><translation>Enter the product to be able to save the item !</translation></message>
-    <message><source>Produto </source><translation>Product </translation></message>
-    <message><source> não cadastrado no Sistema!</source><translation> not registered in the System!</translation></message>
-    <message><source>O produto </source><translation>The product </translation></message>
-    <message><source> já foi incluído no inventário!!!</source><translation> has already been added to the inventory!!!</translation></message>
-    <message><source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source><translation>Attention! The item cannot be deleted because it has already been counted.</translation></message>
-</context>
-<context>
-    <name>inventory::AddressItems</name>
-    <message><source>ID Endereço</source><translation>Address ID</translation></message>
-    <message><source>Descrição</source><translation>Description</translation></message>
-    <message><source>Câmara</source><translation>Chamber</translation></message>
-    <message><source>Rua</source><translation>Street</translation></message>
-    <message><source>Coluna</source><translation>Column</translation></message>
-    <message><source>Nível</source><translation>Level</translation></message>
-    <message><source>Apto</source><translation>Slot</translation></message>
-    <message><source>Endereço inválido ou não cadastrado.</source><translation>Invalid or unregistered address.</translation></message>
-    <message><source>Informe o código do endereço para poder gravar !</source><translation>Enter the address code to be able to save !</translation></message>
-    <message><source>O Endereço </source><translation>The Address </translation></message>
-    <message><source> já foi incluído no inventário!!!</source><translation> has already been added to the inventory!!!</translation></message>
-    <message><source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source><translation>Attention! The item cannot be deleted because it has already been counted.</translation></message>
-</context>
-<context>
-    <name>framework::TF_Global_Form5</name>
-    <message><source>&lt;Inserir um Título&gt;</source><translation>&lt;Insert a Title&gt;</translation></message>
-</context>
-<context>
-    <name>framework::TF_Consult_Form5</name>
-    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
-    <message><source>&amp;Localizar</source><translation>&amp;Locate</translation></message>
-    <message><source>Localiza um registro</source><translation>Locates a record</translation></message>
-    <message><source>&amp;Detalhes</source><translation>&amp;Details</translation></message>
-    <message><source>Exibir detalhes do item selecionado</source><translation>Show the details of the selected item</translation></message>
-    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
-    <message><source>Imprimir os dados da consulta</source><translation>Print the inquiry data</translation></message>
-    <message><source>&amp;Gráfico</source><translation>&amp;Chart</translation></message>
-    <message><source>Exibir o gráfico da consulta</source><translation>Show the inquiry chart</translation></message>
+    <name>accounting::InconsistencyReport</name>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="36"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="45"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="47"/>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="52"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="53"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="54"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="55"/>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="56"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="57"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="79"/>
+        <source>Emissão:</source>
+        <translation>Printed:</translation>
+    </message>
+    <message>
+        <location filename="../accounting/InconsistencyReport.cpp" line="81"/>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
 </context>
 <context>
     <name>accounting::TF_ProcessarContabilizacaoInconsistencia</name>
-    <message><source>Inconsistências Contábeis</source><translation>Accounting Inconsistencies</translation></message>
-    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
-    <message><source>Imprimir o relatório</source><translation>Print the report</translation></message>
-    <message><source>Empresa</source><translation>Company</translation></message>
-    <message><source>Data</source><translation>Date</translation></message>
-    <message><source>Chave</source><translation>Key</translation></message>
-    <message><source>Espécie</source><translation>Type</translation></message>
-    <message><source>Documento</source><translation>Document</translation></message>
-    <message><source>Descrição</source><translation>Description</translation></message>
-    <message><source>Total:</source><translation>Total:</translation></message>
-    <message><source>Relação Inconsistências Contabilização</source><translation>List of Accounting Posting Inconsistencies</translation></message>
-    <message><source>Empresa:</source><translation>Company:</translation></message>
-    <message><source>Período:</source><translation>Period:</translation></message>
-    <message><source>Emissão:</source><translation>Issued:</translation></message>
-</context>
-<context>
-    <name>framework::SearchDialog</name>
-    <message><source>Pesquisa </source><translation>Search </translation></message>
-    <message><source>&amp;OK</source><translation>&amp;OK</translation></message>
-    <message><source>&amp;Cancela</source><translation>&amp;Cancel</translation></message>
-    <message><source>&amp;Tabela</source><translation>&amp;Table</translation></message>
-    <message><source>OK</source><translation>OK</translation></message>
-    <message><source>Cancela</source><translation>Cancel</translation></message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="85"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="86"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="87"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="88"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="89"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="90"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="91"/>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="92"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="93"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../accounting/AccountingInconsistencyWindow.cpp" line="100"/>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
 </context>
 <context>
     <name>framework::ComparisonSearchDialog</name>
-    <message><source>&amp;Localizar</source><translation>&amp;Locate</translation></message>
-    <message><source>&amp;Pesquisar</source><translation>&amp;Search</translation></message>
-    <message><source>Localizar</source><translation>Locate</translation></message>
-    <message><source>&amp;Maiúsculas</source><translation>&amp;Uppercase</translation></message>
-    <message><source>Mi&amp;núsculas</source><translation>Lo&amp;wercase</translation></message>
-    <message><source>&amp;Idêntico</source><translation>&amp;Identical</translation></message>
-    <message><source>Localiza um registro</source><translation>Locates a record</translation></message>
+    <message>
+        <location filename="../framework/search/ComparisonSearchDialog.cpp" line="76"/>
+        <location filename="../framework/search/ComparisonSearchDialog.cpp" line="83"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ComparisonSearchDialog.cpp" line="76"/>
+        <location filename="../framework/search/ComparisonSearchDialog.cpp" line="86"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ComparisonSearchDialog.cpp" line="78"/>
+        <source>Localizar</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ComparisonSearchDialog.cpp" line="79"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Uppercase</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ComparisonSearchDialog.cpp" line="80"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Lo&amp;wercase</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ComparisonSearchDialog.cpp" line="81"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ComparisonSearchDialog.cpp" line="84"/>
+        <source>Localiza um registro</source>
+        <translation>Locates a record</translation>
+    </message>
 </context>
 <context>
-    <name>framework::TF_PesquisaGlobal</name>
-    <message><source>&amp;Pesquisar</source><translation>&amp;Search</translation></message>
-    <message><source>&amp;Localizar</source><translation>&amp;Locate</translation></message>
-    <message><source>Modo de Pesquisa:</source><translation>Search Mode:</translation></message>
-    <message><source>Conteúdo</source><translation>Contains</translation></message>
-    <message><source>Considera o conteúdo do campo para executar a pesquisa</source><translation>Searches the whole content of the field</translation></message>
-    <message><source>Iniciado por</source><translation>Starts with</translation></message>
-    <message><source>Considera o início do campo para executar a pesquisa</source><translation>Searches the beginning of the field</translation></message>
-    <message><source>Finalizado por</source><translation>Ends with</translation></message>
-    <message><source>Considera o final do campo para executar a pesquisa</source><translation>Searches the end of the field</translation></message>
-    <message><source>Erro no filtro!</source><translation>Filter error!</translation></message>
+    <name>framework::DBEdit</name>
+    <message>
+        <location filename="../framework/forms/FieldEdit.cpp" line="65"/>
+        <source>&quot;%1&quot; não é um valor válido.</source>
+        <translation>&quot;%1&quot; is not a valid value.</translation>
+    </message>
 </context>
 <context>
-    <name>framework::TF_PesquisaGlobal5Report</name>
-    <message><source>Ativos</source><translation>Active</translation></message>
-    <message><source>Inativos</source><translation>Inactive</translation></message>
-    <message><source>Selecionar Todos</source><translation>Select All</translation></message>
-    <message><source>Desmarcar Todos</source><translation>Deselect All</translation></message>
-    <message><source>Inverter Seleção</source><translation>Invert Selection</translation></message>
-    <message><source>Informe uma das situações, "Ativo" ou "Inativo" !</source><translation>Select one of the statuses, "Active" or "Inactive"!</translation></message>
-</context>
-<context>
-    <name>framework::TF_FiltroGlobal2</name>
-    <message><source>Filtro</source><translation>Filter</translation></message>
-    <message><source>&amp;OK</source><translation>&amp;OK</translation></message>
-    <message><source>&amp;Cancela</source><translation>&amp;Cancel</translation></message>
-    <message><source>Critério de Seleção</source><translation>Selection Criteria</translation></message>
-    <message><source>Campo</source><translation>Field</translation></message>
-    <message><source>Operador</source><translation>Operator</translation></message>
-    <message><source>Valor</source><translation>Value</translation></message>
-    <message><source>Data Inválida!
-<byte value="xd"/>Formato válido : DD/MM/AAAA</source><translation>Invalid Date!
-<byte value="xd"/>Valid format: DD/MM/YYYY</translation></message>
-    <message><source>Erro no Critério de Seleção!</source><translation>Error in the Selection Criteria!</translation></message>
-</context>
-<context>
-    <name>inventory::Captions</name>
-    <message><source>.:: Informação ::.</source><translation>.:: Information ::.</translation></message>
-    <message><source>.:: Advertência ::.</source><translation>.:: Warning ::.</translation></message>
-    <message><source>.:: Confirmação ::.</source><translation>.:: Confirmation ::.</translation></message>
-    <message><source>.:: Erro ::.</source><translation>.:: Error ::.</translation></message>
-</context>
-<context>
-    <name>inventory::TF_FechamentoContagemInventario</name>
-    <message><source>Fechamento Contagem Inventário</source><translation>Inventory Count Closing</translation></message>
-    <message><source>&amp;Liberar Próxima Contagem</source><translation>&amp;Release Next Count</translation></message>
-    <message><source>Liberação para a Próxima Contagem</source><translation>Release for the Next Count</translation></message>
-    <message><source>Finalizar</source><translation>Close</translation></message>
-    <message><source>Finalizar o Inventário</source><translation>Close the Inventory</translation></message>
-    <message><source>&amp;Reabrir</source><translation>&amp;Reopen</translation></message>
-    <message><source>Reabrir o Inventário</source><translation>Reopen the Inventory</translation></message>
-    <message><source>Inventário</source><translation>Inventory</translation></message>
-    <message><source>Almoxarifado</source><translation>Warehouse</translation></message>
-    <message><source>Contagem</source><translation>Count</translation></message>
-    <message><source>Marcar todas</source><translation>Mark all</translation></message>
-    <message><source>Desmarcar todas</source><translation>Unmark all</translation></message>
-    <message><source>Inverter</source><translation>Invert</translation></message>
-    <message><source>Produtos</source><translation>Products</translation></message>
-    <message><source>Saldo</source><translation>Balance</translation></message>
-    <message><source>Diferença</source><translation>Difference</translation></message>
-    <message><source>Atualizar</source><translation>Update</translation></message>
-    <message><source>Produto</source><translation>Product</translation></message>
-    <message><source>Descrição</source><translation>Description</translation></message>
-    <message><source>Und.</source><translation>Unit</translation></message>
-    <message><source>Qtde.</source><translation>Qty.</translation></message>
-    <message><source>Peso</source><translation>Weight</translation></message>
-    <message><source>Crítica</source><translation>Issue</translation></message>
-    <message><source>CodBar</source><translation>Barcode</translation></message>
-    <message><source>Data Leitura</source><translation>Read At</translation></message>
-    <message><source>Usuário</source><translation>User</translation></message>
-    <message><source>Estação Trabalho</source><translation>Workstation</translation></message>
-    <message><source>Deseja realizar a liberação para a próxima contagem  ?</source><translation>Do you want to release the next count  ?</translation></message>
-    <message><source>ATENÇÃO! Existem produtos que não foi realizado a %1ª contagem!. Por favor verifique!</source><translation>ATTENTION! Some products were not counted in count %1!. Please check!</translation></message>
-    <message><source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source><translation>Attention! The inventory cannot be closed because the stock base date is later than </translation></message>
-    <message><source>O saldo de estoque dos produtos selecionados serão atualizados conforme a contagem realizada.</source><translation>The stock balance of the selected products will be updated to the count.</translation></message>
-    <message><source>Confirma?</source><translation>Confirm?</translation></message>
-    <message><source>Finalizado com sucesso o processo de Contagem do Inventário!</source><translation>The inventory count was closed successfully!</translation></message>
-    <message><source>Deseja desfazer a finalização da contagem de Produtos?</source><translation>Do you want to undo the closing of the product count?</translation></message>
-    <message><source>Obs: </source><translation>Note: </translation></message>
-    <message><source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source><translation>The stock postings will be deleted and the balance will return to what it was</translation></message>
-    <message><source>Este processo poderá demorar alguns minutos ...</source><translation>This may take a few minutes ...</translation></message>
-    <message><source>Reaberto com sucesso o processo de Contagem dos Produtos!</source><translation>The product count was reopened successfully!</translation></message>
-</context>
-<context>
-    <name>framework::TF_Print_Form5</name>
-    <message><source>Relatorio</source><translation>Report</translation></message>
-    <message><source>&amp;Visualiza</source><translation>&amp;Preview</translation></message>
-    <message><source>Exibir o relatório em vídeo</source><translation>Show the report on screen</translation></message>
-    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
-    <message><source>Imprimir o relatório</source><translation>Print the report</translation></message>
-    <message><source>E&amp;xportar</source><translation>E&amp;xport</translation></message>
-    <message><source>Exportar</source><translation>Export</translation></message>
-    <message><source>&amp;Envia</source><translation>&amp;Send</translation></message>
-    <message><source>Enviar E-mail</source><translation>Send e-mail</translation></message>
-    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
-    <message><source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source><translation>The file already exists. <byte value="xd"/>
-Do you want to overwrite it?</translation></message>
-    <message><source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source><translation>Error creating the file! Please check that Office or OpenOffice is installed.</translation></message>
-    <message><source>Exportação concluída! <byte value="xd"/>
-Deseja visualizar a planilha?</source><translation>Export finished! <byte value="xd"/>
-Do you want to see the spreadsheet?</translation></message>
-    <message><source>.:: Processo Concluído ::.</source><translation>.:: Process Finished ::.</translation></message>
-    <message><source>Relatório exportado com sucesso</source><translation>Report exported successfully</translation></message>
-    <message><source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
-Verifique se algum destes softwares estão instalado!</source><translation>Microsoft Excel or OpenOffice could not be started.<byte value="xd"/>
-Check that one of them is installed!</translation></message>
-    <message><source>.:: Advertência ::.</source><translation>.:: Warning ::.</translation></message>
-</context>
-<context>
-    <name>framework::TF_RelatorioExportar</name>
-    <message><source>Exportar</source><translation>Export</translation></message>
-    <message><source>Caminho</source><translation>Path</translation></message>
-    <message><source>Formato</source><translation>Format</translation></message>
-    <message><source>&amp;Salvar</source><translation>&amp;Save</translation></message>
-    <message><source>Salvar</source><translation>Save</translation></message>
-    <message><source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source><translation>No path was given to save the file. Please check!</translation></message>
-    <message><source>Planilha (*.xlsx);;Todos (*)</source><translation>Spreadsheet (*.xlsx);;All (*)</translation></message>
-</context>
-<context>
-    <name>framework::TF_Preview</name>
-    <message><source>Visualização</source><translation>Preview</translation></message>
-    <message><source>&amp;Sair</source><translation>E&amp;xit</translation></message>
-    <message><source>Fechar a janela</source><translation>Close the window</translation></message>
-    <message><source>&amp;Imprime</source><translation>&amp;Print</translation></message>
-    <message><source>Imprimir o relatório</source><translation>Print the report</translation></message>
-    <message><source>E&amp;xportar</source><translation>E&amp;xport</translation></message>
-    <message><source>Exportar</source><translation>Export</translation></message>
-    <message><source>Primeira página</source><translation>First page</translation></message>
-    <message><source>Página anterior</source><translation>Previous page</translation></message>
-    <message><source>Próxima página</source><translation>Next page</translation></message>
-    <message><source>Última página</source><translation>Last page</translation></message>
-    <message><source>Paginação</source><translation>Pages</translation></message>
-    <message><source>Ir para a página ...</source><translation>Go to page ...</translation></message>
-    <message><source>Zoom</source><translation>Zoom</translation></message>
-    <message><source>Largura da Página</source><translation>Page Width</translation></message>
-    <message><source>Página Inteira</source><translation>Whole Page</translation></message>
-    <message><source>Tamanho Normal</source><translation>Normal Size</translation></message>
-    <message><source>Imprime</source><translation>Print</translation></message>
-    <message><source>Ir para página ...</source><translation>Go to page ...</translation></message>
-    <message><source>Sair</source><translation>Exit</translation></message>
+    <name>framework::ReportOutput</name>
+    <message>
+        <location filename="../framework/report/ReportOutput.cpp" line="39"/>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>Printing the report could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../framework/report/ReportOutput.cpp" line="53"/>
+        <location filename="../framework/report/ReportOutput.cpp" line="61"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>framework::ReportViewer</name>
-    <message><source>Página %1 de %2</source><translation>Page %1 of %2</translation></message>
+    <message>
+        <location filename="../framework/report/ReportViewer.cpp" line="103"/>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>framework::SearchDialog</name>
+    <message>
+        <location filename="../framework/search/SearchDialog.cpp" line="119"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location filename="../framework/search/SearchDialog.cpp" line="120"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/SearchDialog.cpp" line="121"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/SearchDialog.cpp" line="122"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/SearchDialog.cpp" line="123"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/SearchDialog.cpp" line="124"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>framework::SpreadsheetExport</name>
+    <message>
+        <location filename="../framework/report/SpreadsheetExport.cpp" line="31"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <location filename="../framework/report/SpreadsheetExport.cpp" line="58"/>
+        <source>a planilha não pôde ser criada</source>
+        <translation>the spreadsheet could not be created</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_Consult_Form5</name>
+    <message>
+        <location filename="../framework/windows/QueryWindow.cpp" line="46"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/QueryWindow.cpp" line="47"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/QueryWindow.cpp" line="48"/>
+        <source>Localiza um registro</source>
+        <translation>Locates a record</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/QueryWindow.cpp" line="49"/>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/QueryWindow.cpp" line="50"/>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation>Show the details of the selected item</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/QueryWindow.cpp" line="51"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/QueryWindow.cpp" line="52"/>
+        <source>Imprimir os dados da consulta</source>
+        <translation>Print the inquiry data</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/QueryWindow.cpp" line="53"/>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Chart</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/QueryWindow.cpp" line="54"/>
+        <source>Exibir o gráfico da consulta</source>
+        <translation>Show the inquiry chart</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_DetailGrid5</name>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="159"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="309"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="101"/>
+        <location filename="../framework/windows/DetailWindow.cpp" line="107"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="103"/>
+        <location filename="../framework/windows/DetailWindow.cpp" line="108"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="105"/>
+        <location filename="../framework/windows/DetailWindow.cpp" line="109"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="106"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="104"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the window</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="102"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="100"/>
+        <source>F_DetailGrid5</source>
+        <translation>F_DetailGrid5</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="110"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="111"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/DetailWindow.cpp" line="112"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_EntryGrid5</name>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="225"/>
+        <source>Listagem </source>
+        <translation>Listing </translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="146"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="147"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="148"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="149"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="151"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="152"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="153"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="139"/>
+        <source>EntryGrid5</source>
+        <translation>EntryGrid5</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="146"/>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="147"/>
+        <source>Altera o registro corrente</source>
+        <translation>Changes the current record</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="148"/>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="149"/>
+        <location filename="../framework/windows/ListWindow.cpp" line="150"/>
+        <source>Localiza um registro</source>
+        <translation>Locates a record</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="150"/>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="151"/>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="152"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the verification report</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ListWindow.cpp" line="153"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../framework/search/FilterDialog.cpp" line="111"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/FilterDialog.cpp" line="112"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/FilterDialog.cpp" line="113"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/FilterDialog.cpp" line="114"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/FilterDialog.cpp" line="115"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/FilterDialog.cpp" line="116"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/FilterDialog.cpp" line="117"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/FilterDialog.cpp" line="147"/>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>Invalid Date!
+<byte value="xd"/>Valid format: DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/FilterDialog.cpp" line="151"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criteria!</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_Global_Form5</name>
+    <message>
+        <location filename="../framework/forms/ToolbarWindow.cpp" line="20"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="52"/>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="54"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="53"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="55"/>
+        <source>Modo de Pesquisa:</source>
+        <translation>Search Mode:</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="56"/>
+        <source>Conteúdo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="57"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Searches the whole content of the field</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="58"/>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="59"/>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Searches the beginning of the field</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="60"/>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="61"/>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Searches the end of the field</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/StatementSearchDialog.cpp" line="128"/>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../framework/search/ReportSearchDialog.cpp" line="85"/>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ReportSearchDialog.cpp" line="86"/>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ReportSearchDialog.cpp" line="87"/>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ReportSearchDialog.cpp" line="88"/>
+        <source>Desmarcar Todos</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ReportSearchDialog.cpp" line="89"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <location filename="../framework/search/ReportSearchDialog.cpp" line="174"/>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Select one of the statuses, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_Preview</name>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="133"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="134"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="135"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="136"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="137"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="138"/>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="139"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="143"/>
+        <source>Paginação</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="144"/>
+        <source>Ir para a página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="145"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="146"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="149"/>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="149"/>
+        <source>Página Inteira</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="149"/>
+        <source>Tamanho Normal</source>
+        <translation>Normal Size</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_Print_Form5</name>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="45"/>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="46"/>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="47"/>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Show the report on screen</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="48"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="49"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="50"/>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="51"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="52"/>
+        <source>&amp;Envia</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="53"/>
+        <source>Enviar E-mail</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="54"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="78"/>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>The file already exists. <byte value="xd"/>
+Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="89"/>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>Error creating the file! Please check that Office or OpenOffice is installed.</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="92"/>
+        <source>Exportação concluída! <byte value="xd"/>
+Deseja visualizar a planilha?</source>
+        <translation>Export finished! <byte value="xd"/>
+Do you want to see the spreadsheet?</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="92"/>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Process Finished ::.</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="104"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="115"/>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Report exported successfully</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="130"/>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+Verifique se algum destes softwares estão instalado!</source>
+        <translation>Microsoft Excel or OpenOffice could not be started.<byte value="xd"/>
+Check that one of them is installed!</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ReportWindow.cpp" line="132"/>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_RelatorioExportar</name>
+    <message>
+        <location filename="../framework/windows/ExportDialog.cpp" line="48"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="63"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ExportDialog.cpp" line="49"/>
+        <source>Caminho</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ExportDialog.cpp" line="50"/>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ExportDialog.cpp" line="51"/>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ExportDialog.cpp" line="52"/>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ExportDialog.cpp" line="77"/>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No path was given to save the file. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ExportDialog.cpp" line="64"/>
+        <source>Planilha (*.xlsx);;Todos (*)</source>
+        <translation>Spreadsheet (*.xlsx);;All (*)</translation>
+    </message>
 </context>
 <context>
     <name>framework::TF_Relatorio_Default5</name>
-    <message><source>Visualização</source><translation>Preview</translation></message>
-    <message><source>Título do Relatório</source><translation>Report Title</translation></message>
-    <message><source>Emissão:</source><translation>Printed:</translation></message>
-    <message><source>Página:</source><translation>Page:</translation></message>
-    <message><source>Korva ERP - Inventário Físico</source><translation>Korva ERP - Physical Inventory</translation></message>
+    <message>
+        <location filename="../framework/report/PageFrame.cpp" line="30"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../framework/report/PageFrame.cpp" line="36"/>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+    <message>
+        <location filename="../framework/report/PageFrame.cpp" line="45"/>
+        <source>Emissão:</source>
+        <translation>Printed:</translation>
+    </message>
+    <message>
+        <location filename="../framework/report/PageFrame.cpp" line="47"/>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location filename="../framework/report/PageFrame.cpp" line="52"/>
+        <source>Korva ERP - Inventário Físico</source>
+        <translation>Korva ERP - Physical Inventory</translation>
+    </message>
 </context>
 <context>
-    <name>inventory::TF_RelFechamentoContagemInventario</name>
-    <message><source>Fechamento Inventário</source><translation>Inventory Closing</translation></message>
-    <message><source>Tipo</source><translation>Type</translation></message>
-    <message><source>Sintético</source><translation>Summary</translation></message>
-    <message><source>Analítico</source><translation>Detailed</translation></message>
+    <name>framework::TF_Single_Form5</name>
+    <message>
+        <location filename="../framework/forms/SingleWindow.cpp" line="38"/>
+        <location filename="../framework/forms/SingleWindow.cpp" line="40"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../framework/forms/SingleWindow.cpp" line="39"/>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::AddressItems</name>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="17"/>
+        <source>ID Endereço</source>
+        <translation>Address ID</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="18"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="19"/>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="20"/>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="21"/>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="22"/>
+        <source>Nível</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="23"/>
+        <source>Apto</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="109"/>
+        <source>Endereço inválido ou não cadastrado.</source>
+        <translation>Invalid or unregistered address.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="141"/>
+        <source>Informe o código do endereço para poder gravar !</source>
+        <translation>Enter the address code to be able to save !</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="144"/>
+        <source>O Endereço </source>
+        <translation>The Address </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="146"/>
+        <source> já foi incluído no inventário!!!</source>
+        <translation> has already been added to the inventory!!!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressItems.cpp" line="169"/>
+        <source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source>
+        <translation>Attention! The item cannot be deleted because it has already been counted.</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::Captions</name>
+    <message>
+        <location filename="../inventory/core/Captions.cpp" line="7"/>
+        <source>.:: Informação ::.</source>
+        <translation>.:: Information ::.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/Captions.cpp" line="8"/>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/Captions.cpp" line="9"/>
+        <source>.:: Confirmação ::.</source>
+        <translation>.:: Confirmation ::.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/Captions.cpp" line="10"/>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::CountClosingService</name>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingService.cpp" line="86"/>
+        <source>ATENÇÃO! Existem produtos que não foi realizado a %1ª contagem!. Por favor verifique!</source>
+        <translation>ATTENTION! Some products were not counted in count %1!. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingService.cpp" line="95"/>
+        <source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source>
+        <translation>Attention! The Inventory cannot be finalized because the Stock Base Date is later than </translation>
+    </message>
+</context>
+<context>
+    <name>inventory::CountingDialogue</name>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="20"/>
+        <source>Não existem endereço lançados para inciar a Contagem!</source>
+        <translation>There are no addresses entered to start the Count!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="21"/>
+        <source>Não existem produtos lançados para inciar a Contagem!</source>
+        <translation>There are no products entered to start the Count!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="22"/>
+        <source>Cadastre os itens do inventário primeiro!</source>
+        <translation>Enter the inventory items first!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="58"/>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="74"/>
+        <source>Endereços</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="58"/>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="74"/>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="59"/>
+        <source>Deseja desativar a contagem de </source>
+        <translation>Do you want to deactivate the count of </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="74"/>
+        <source>Deseja iniciar a contagem de </source>
+        <translation>Do you want to start the count of </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="75"/>
+        <source>Obs: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="76"/>
+        <source>Não será possível incluir/alterar/excluir </source>
+        <translation>It will not be possible to add/change/delete </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="77"/>
+        <source>endereços</source>
+        <translation>addresses</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="77"/>
+        <source>produtos</source>
+        <translation>products</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="78"/>
+        <source> listados na grade após iniciar o processo</source>
+        <translation> listed in the grid after the process is started</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/CountingDialogue.cpp" line="85"/>
+        <source>Processo de inventário ativado!</source>
+        <translation>Inventory process activated!</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::CountingService</name>
+    <message>
+        <location filename="../inventory/core/CountingService.cpp" line="41"/>
+        <source>Atenção! Não é possível iniciar o inventário antes da Data Base do Estoque </source>
+        <translation>Attention! The inventory cannot be started before the Stock Base Date </translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/CountingService.cpp" line="60"/>
+        <source>Não é possível desativar inventário. Existem leituras realizadas.</source>
+        <translation>The inventory cannot be deactivated. Reads have already been taken.</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::HeaderRules</name>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="42"/>
+        <source>Não é possível incluir um novo registro. Existem inventários pendentes</source>
+        <translation>A new record cannot be added. There are pending inventories</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="54"/>
+        <source>Atenção! A Data Base do Estoque não pode ser menor que </source>
+        <translation>Attention! The Stock Base Date cannot be earlier than </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="55"/>
+        <source> ou maior que </source>
+        <translation> or later than </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="55"/>
+        <source>. Por favor, verifique.</source>
+        <translation>. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="76"/>
+        <source>Atenção! Motivo do Inventário não cadastrado para essa Operação ou não ativo no Sistema! </source>
+        <translation>Attention! Inventory Reason not registered for this Operation or not active in the System! </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="83"/>
+        <source>Atenção! É Necessário informar a Operação para inventário! </source>
+        <translation>Attention! The Operation for the inventory must be entered! </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="97"/>
+        <source>Operação não cadastrada no Sistema!</source>
+        <translation>Operation not registered in the System!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="110"/>
+        <source>Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!</source>
+        <translation>Attention! The Sector and the Block Reason must be configured in this Inventory Operation!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="171"/>
+        <source>Atenção! É Necessário informar o motivo de inventário! </source>
+        <translation>Attention! The inventory reason must be entered! </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/HeaderRules.cpp" line="142"/>
+        <source>Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado.</source>
+        <translation>Attention! Only pending inventories can be deleted. This inventory has already been started or finalized.</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::InventoryStateChanged</name>
+    <message>
+        <location filename="../inventory/core/StoredState.cpp" line="10"/>
+        <source>Este inventário foi alterado em outra estação depois de aberto aqui. Nada foi gravado; confira a situação atual antes de repetir a operação.</source>
+        <translation>This inventory was changed at another workstation after it was opened here. Nothing was saved; check its current state before repeating the operation.</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::PostingService</name>
+    <message>
+        <location filename="../inventory/core/PostingService.cpp" line="72"/>
+        <source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source>
+        <translation>Attention! The Inventory cannot be finalized because the Stock Base Date is later than </translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingService.cpp" line="87"/>
+        <source>Não é possível desfazer operação. Existem inventários posteriores neste almoxarifado</source>
+        <translation>The operation cannot be undone. There are later inventories in this warehouse</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingService.cpp" line="96"/>
+        <source>Ajustando o estoque ...</source>
+        <translation>Adjusting the stock ...</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingService.cpp" line="111"/>
+        <source>Excluindo os lançamentos de estoque ...</source>
+        <translation>Deleting the stock entries ...</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingService.cpp" line="115"/>
+        <source>Bloqueando as etiquetas dos endereços ...</source>
+        <translation>Blocking the address labels ...</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingService.cpp" line="129"/>
+        <source>Gravando o inventário ...</source>
+        <translation>Saving the inventory ...</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingService.cpp" line="166"/>
+        <source>Enviando o inventário ao WebHooks ...</source>
+        <translation>Sending the inventory to WebHooks ...</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingService.cpp" line="174"/>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error communicating with WebHooks </translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingService.cpp" line="182"/>
+        <source>Integrando com o ERP ...</source>
+        <translation>Integrating with the ERP ...</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::ProductClosingService</name>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingService.cpp" line="84"/>
+        <source>Atenção! Não é possível Liberar Próxima Contagem para esse Inventário pois não foi realizado nenhuma contagem ainda. Por favor verifique!</source>
+        <translation>Attention! The next count of this inventory cannot be released because no count has been made yet. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingService.cpp" line="92"/>
+        <source>Atenção! Não é permitido finalizar o Inventário com Contagens Divergentes! Realize a liberação da Próxima Contagem!</source>
+        <translation>Attention! An inventory with divergent counts cannot be finalized! Release the next count!</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::ProductItems</name>
+    <message>
+        <location filename="../inventory/detail/ProductItems.cpp" line="17"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/ProductItems.cpp" line="18"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/ProductItems.cpp" line="87"/>
+        <source>Informe o produto para poder gravar o item !</source>
+        <translation>Enter the product to be able to save the item !</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/ProductItems.cpp" line="91"/>
+        <source>Produto </source>
+        <translation>Product </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/ProductItems.cpp" line="91"/>
+        <source> não cadastrado no Sistema!</source>
+        <translation> not registered in the System!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/ProductItems.cpp" line="94"/>
+        <source>O produto </source>
+        <translation>The product </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/ProductItems.cpp" line="94"/>
+        <source> já foi incluído no inventário!!!</source>
+        <translation> has already been added to the inventory!!!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/ProductItems.cpp" line="107"/>
+        <source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source>
+        <translation>Attention! The item cannot be deleted because it has already been counted.</translation>
+    </message>
 </context>
 <context>
     <name>inventory::RelFechamentoLayouts</name>
-    <message><source>Fechamento do Inventário (Sintético)</source><translation>Inventory Closing (Summary)</translation></message>
-    <message><source>Fechamento do Inventário (Analítico)</source><translation>Inventory Closing (Detailed)</translation></message>
-    <message><source>Almoxarifado:</source><translation>Warehouse:</translation></message>
-    <message><source>Inventário:</source><translation>Inventory:</translation></message>
-    <message><source>Data Inventário:</source><translation>Inventory Date:</translation></message>
-    <message><source>Usuário:</source><translation>User:</translation></message>
-    <message><source>Emissão:</source><translation>Printed:</translation></message>
-    <message><source>Página:</source><translation>Page:</translation></message>
-    <message><source>Produto</source><translation>Product</translation></message>
-    <message><source>Descrição</source><translation>Description</translation></message>
-    <message><source>Und</source><translation>Unit</translation></message>
-    <message><source>Qtde</source><translation>Qty</translation></message>
-    <message><source>Peso</source><translation>Weight</translation></message>
-    <message><source>CodBar</source><translation>Barcode</translation></message>
-    <message><source>Usuário Leitura</source><translation>Read By</translation></message>
-    <message><source>Data Leitura</source><translation>Read At</translation></message>
-    <message><source>Crítica</source><translation>Issue</translation></message>
-    <message><source>Saldo</source><translation>Balance</translation></message>
-    <message><source>Contagem</source><translation>Count</translation></message>
-    <message><source>Diferença</source><translation>Difference</translation></message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="113"/>
+        <source>Fechamento do Inventário (Sintético)</source>
+        <translation>Inventory Closing (Summary)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="131"/>
+        <source>Fechamento do Inventário (Analítico)</source>
+        <translation>Inventory Closing (Detailed)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="47"/>
+        <source>Almoxarifado:</source>
+        <translation>Warehouse:</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="48"/>
+        <source>Inventário:</source>
+        <translation>Inventory:</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="49"/>
+        <source>Data Inventário:</source>
+        <translation>Inventory Date:</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="66"/>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="68"/>
+        <source>Emissão:</source>
+        <translation>Printed:</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="72"/>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="116"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="134"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="117"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="118"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="136"/>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="119"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="121"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="123"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="137"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="120"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="122"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="124"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="138"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="141"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="139"/>
+        <source>CodBar</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
+        <source>Usuário Leitura</source>
+        <translation>Read By</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
+        <source>Data Leitura</source>
+        <translation>Read At</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
+        <source>Crítica</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <source>Contagem</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
 </context>
 <context>
-    <name>accounting::InconsistencyReport</name>
-    <message><source>Relação Inconsistências Contabilização</source><translation>Accounting Inconsistencies</translation></message>
-    <message><source>Empresa:</source><translation>Company:</translation></message>
-    <message><source>Período:</source><translation>Period:</translation></message>
-    <message><source>Empresa</source><translation>Company</translation></message>
-    <message><source>Data</source><translation>Date</translation></message>
-    <message><source>Chave</source><translation>Key</translation></message>
-    <message><source>Espécie</source><translation>Kind</translation></message>
-    <message><source>Documento</source><translation>Document</translation></message>
-    <message><source>Descrição</source><translation>Description</translation></message>
-    <message><source>Emissão:</source><translation>Printed:</translation></message>
-    <message><source>Pag.:</source><translation>Page:</translation></message>
+    <name>inventory::TF_FechamentoContagemInventario</name>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="208"/>
+        <source>Fechamento Contagem Inventário</source>
+        <translation>Inventory Count Closing</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="211"/>
+        <source>&amp;Liberar Próxima Contagem</source>
+        <translation>&amp;Release Next Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="212"/>
+        <source>Liberação para a Próxima Contagem</source>
+        <translation>Release for the Next Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="213"/>
+        <source>Finalizar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
+        <source>Finalizar o Inventário</source>
+        <translation>Close the Inventory</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="215"/>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="216"/>
+        <source>Reabrir o Inventário</source>
+        <translation>Reopen the Inventory</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
+        <source>Inventário</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="178"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
+        <source>Contagem</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
+        <source>Marcar todas</source>
+        <translation>Mark all</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
+        <source>Desmarcar todas</source>
+        <translation>Unmark all</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="176"/>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="177"/>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="179"/>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
+        <source>Atualizar</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="183"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="184"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="190"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="192"/>
+        <source>Qtde.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="189"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="193"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="198"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
+        <source>Crítica</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
+        <source>CodBar</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="199"/>
+        <source>Data Leitura</source>
+        <translation>Read At</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="201"/>
+        <source>Estação Trabalho</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="202"/>
+        <source>Deseja realizar a liberação para a próxima contagem  ?</source>
+        <translation>Do you want to release the next count  ?</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="234"/>
+        <source>O saldo de estoque dos produtos selecionados serão atualizados conforme a contagem realizada.</source>
+        <translation>The stock balance of the selected products will be updated to the count.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="235"/>
+        <source>Confirma?</source>
+        <translation>Confirm?</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="243"/>
+        <source>Finalizado com sucesso o processo de Contagem do Inventário!</source>
+        <translation>The inventory count was closed successfully!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="249"/>
+        <source>Deseja desfazer a finalização da contagem de Produtos?</source>
+        <translation>Do you want to undo the closing of the product count?</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="250"/>
+        <source>Obs: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="251"/>
+        <source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source>
+        <translation>The stock postings will be deleted and the balance will return to what it was</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="252"/>
+        <source>Este processo poderá demorar alguns minutos ...</source>
+        <translation>This may take a few minutes ...</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="260"/>
+        <source>Reaberto com sucesso o processo de Contagem dos Produtos!</source>
+        <translation>The product count was reopened successfully!</translation>
+    </message>
 </context>
 <context>
     <name>inventory::TF_FechamentoInventarioProduto</name>
-    <message><source>Fechamento Contagem por Produto e Almoxarifado</source><translation>Count Closing by Product and Warehouse</translation></message>
-    <message><source>Fechamento Contagem por Endereço Almoxarifado</source><translation>Count Closing by Warehouse Address</translation></message>
-    <message><source>&amp;Liberar Próxima Contagem</source><translation>&amp;Release Next Count</translation></message>
-    <message><source>Liberação para a Próxima Contagem</source><translation>Release for the Next Count</translation></message>
-    <message><source>&amp;Finalizar</source><translation>&amp;Finalize</translation></message>
-    <message><source>Finalizar Contagem</source><translation>Finalize Count</translation></message>
-    <message><source>Inventário</source><translation>Inventory</translation></message>
-    <message><source>Almoxarifado</source><translation>Warehouse</translation></message>
-    <message><source>Contagem</source><translation>Count</translation></message>
-    <message><source>Contagem Divergente</source><translation>Divergent Count</translation></message>
-    <message><source>Contagem Idêntica</source><translation>Identical Count</translation></message>
-    <message><source>Selecionar Todos</source><translation>Select All</translation></message>
-    <message><source>Desmarcar Todos</source><translation>Clear All</translation></message>
-    <message><source>Inverter Seleção</source><translation>Invert Selection</translation></message>
-    <message><source>Estoque</source><translation>Stock</translation></message>
-    <message><source>Atualizar Conforme</source><translation>Update According To</translation></message>
-    <message><source>Pallet</source><translation>Pallet</translation></message>
-    <message><source>Código</source><translation>Code</translation></message>
-    <message><source>Produto</source><translation>Product</translation></message>
-    <message><source>Volumes</source><translation>Volumes</translation></message>
-    <message><source>Peso</source><translation>Weight</translation></message>
-    <message><source>Data Produção</source><translation>Production Date</translation></message>
-    <message><source>Data Validade</source><translation>Expiry Date</translation></message>
-    <message><source>Data Contagem</source><translation>Count Date</translation></message>
-    <message><source>Operador</source><translation>Operator</translation></message>
-    <message><source>Câmara</source><translation>Chamber</translation></message>
-    <message><source>Endereço</source><translation>Address</translation></message>
-    <message><source>Divergente</source><translation>Divergent</translation></message>
-    <message><source>Atualizar Conforme Contagem</source><translation>Update According to Count</translation></message>
-    <message><source>Etiqueta</source><translation>Label</translation></message>
-    <message><source>Deseja realizar a liberação para a próxima contagem  ?</source><translation>Do you want to release the next count  ?</translation></message>
-    <message><source>Os Pallets selecionados serão reendereçados. Confirma?</source><translation>The selected pallets will be re-addressed. Confirm?</translation></message>
-    <message><source>Atenção! Não é possível Liberar Próxima Contagem para esse Inventário pois não foi realizado nenhuma contagem ainda. Por favor verifique!</source><translation>Attention! The next count of this inventory cannot be released because no count has been made yet. Please check!</translation></message>
-    <message><source>Atenção! Não é permitido finalizar o Inventário com Contagens Divergentes! Realize a liberação da Próxima Contagem!</source><translation>Attention! An inventory with divergent counts cannot be finalized! Release the next count!</translation></message>
-    <message><source>Deseja finalizar a contagem de Produtos?</source><translation>Do you want to finalize the product count?</translation></message>
-    <message><source>Obs: </source><translation>Note: </translation></message>
-    <message><source>O estoque será ajustado de acordo com as etiquetas lidas</source><translation>The stock will be adjusted according to the labels read</translation></message>
-    <message><source>Este processo poderá demorar alguns minutos ...</source><translation>This process may take a few minutes ...</translation></message>
-    <message><source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source><translation>The stock count of this inventory was finalized successfully!</translation></message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingRules.cpp" line="41"/>
+        <source>Fechamento Contagem por Produto e Almoxarifado</source>
+        <translation>Count Closing by Product and Warehouse</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingRules.cpp" line="42"/>
+        <source>Fechamento Contagem por Endereço Almoxarifado</source>
+        <translation>Count Closing by Warehouse Address</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="187"/>
+        <source>&amp;Liberar Próxima Contagem</source>
+        <translation>&amp;Release Next Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="188"/>
+        <source>Liberação para a Próxima Contagem</source>
+        <translation>Release for the Next Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="189"/>
+        <source>&amp;Finalizar</source>
+        <translation>&amp;Finalize</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="190"/>
+        <source>Finalizar Contagem</source>
+        <translation>Finalize Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="191"/>
+        <source>Inventário</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="192"/>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="47"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
+        <source>Contagem</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="194"/>
+        <source>Contagem Divergente</source>
+        <translation>Divergent Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="195"/>
+        <source>Contagem Idêntica</source>
+        <translation>Identical Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="196"/>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="197"/>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="198"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="46"/>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="48"/>
+        <source>Atualizar Conforme</source>
+        <translation>Update According To</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="438"/>
+        <source>Deseja realizar a liberação para a próxima contagem  ?</source>
+        <translation>Do you want to release the next count  ?</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="443"/>
+        <source>Os Pallets selecionados serão reendereçados. Confirma?</source>
+        <translation>The selected pallets will be re-addressed. Confirm?</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="468"/>
+        <source>Deseja finalizar a contagem de Produtos?</source>
+        <translation>Do you want to finalize the product count?</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="468"/>
+        <source>Obs: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="469"/>
+        <source>O estoque será ajustado de acordo com as etiquetas lidas</source>
+        <translation>The stock will be adjusted according to the labels read</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="470"/>
+        <source>Este processo poderá demorar alguns minutos ...</source>
+        <translation>This process may take a few minutes ...</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="495"/>
+        <source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source>
+        <translation>The stock count of this inventory was finalized successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::TF_Inventario</name>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="284"/>
+        <source>Inventário</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="287"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="288"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="294"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="289"/>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="290"/>
+        <source>Iniciado</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="291"/>
+        <source>Finalizado</source>
+        <translation>Finalized</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="293"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="293"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="294"/>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="295"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="295"/>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="296"/>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::TF_InventarioDetalhe</name>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="284"/>
+        <source>Detalhes do Inventário</source>
+        <translation>Inventory Details</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="287"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="288"/>
+        <source>Imprimir a Contagem</source>
+        <translation>Print the Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="37"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="38"/>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="39"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>
+        <source>Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="41"/>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="42"/>
+        <source>Data Base Estoque</source>
+        <translation>Stock Base Date</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="43"/>
+        <source>Custo Medio</source>
+        <translation>Average Cost</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="44"/>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="45"/>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="297"/>
+        <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
+        <translation>Warehouse not registered or inactive in the System!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="339"/>
+        <source>Operação não cadastrada no Sistema!</source>
+        <translation>Operation not registered in the System!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="369"/>
+        <source>Motivo Inventário não cadastrado no Sistema!</source>
+        <translation>Inventory Reason not registered in the System!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="384"/>
+        <source>Situação Contagem</source>
+        <translation>Count Status</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="385"/>
+        <source>Tabela Custo</source>
+        <translation>Cost Table</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="386"/>
+        <source>Custo Medio Anterior</source>
+        <translation>Previous Average Cost</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="21"/>
+        <source>Incluir Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="22"/>
+        <source>Alterar Item</source>
+        <translation>Edit Item</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="23"/>
+        <source>Excluir Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="25"/>
+        <source>Iniciar/Desativa Contagem de Produtos do Inventário</source>
+        <translation>Start/Deactivate the Inventory Product Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="26"/>
+        <source>Finalizar Contagem de Produtos do Inventário</source>
+        <translation>Finalize the Inventory Product Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="28"/>
+        <source>Desfaz a finalização da Contagem de Produtos do Inventário.</source>
+        <translation>Undo the finalization of the Inventory Product Count.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="29"/>
+        <source>Visualizar Fechamento</source>
+        <translation>View Closing</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="33"/>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="34"/>
+        <source>Alterar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="35"/>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="36"/>
+        <source>Incluir Vários</source>
+        <translation>Add Multiple</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="37"/>
+        <source>Iniciar/Desativar</source>
+        <translation>Start/Deactivate</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="38"/>
+        <source>Finalizar</source>
+        <translation>Finalize</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="39"/>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="40"/>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="43"/>
+        <source>Incluir todos os produtos do Almoxarifado neste inventário</source>
+        <translation>Add all products of the Warehouse to this inventory</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryCommandColumn.cpp" line="44"/>
+        <source>Incluir vários Endereços</source>
+        <translation>Add multiple Addresses</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailItemCommands.cpp" line="51"/>
+        <source>Não existe nenhum registro para ser excluído!</source>
+        <translation>There is no record to delete!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="97"/>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="173"/>
+        <source>Obs: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="25"/>
+        <source>Este processo poderá demorar alguns minutos ...</source>
+        <translation>This process may take a few minutes ...</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="66"/>
+        <source>Não foi executada nenhuma leitura de etiqueta. Deseja prosseguir?</source>
+        <translation>No label has been read. Do you want to continue?</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="97"/>
+        <source>Deseja finalizar a contagem de Produtos?</source>
+        <translation>Do you want to finalize the Product count?</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="98"/>
+        <source>O estoque será ajustado de acordo com as etiquetas lidas</source>
+        <translation>The stock will be adjusted according to the labels read</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="157"/>
+        <source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source>
+        <translation>The stock Count process for this Inventory was finalized successfully!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="172"/>
+        <source>Deseja desfazer a finalização da contagem de Produtos?</source>
+        <translation>Do you want to undo the finalization of the Product count?</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="174"/>
+        <source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source>
+        <translation>The stock entries will be deleted and the balance will return to what it was before</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/FinalizeRevert.cpp" line="189"/>
+        <source>Desfeito com sucesso o processo de Finalização de Contagem de estoque para este Inventário!</source>
+        <translation>The stock Count Finalization process for this Inventory was undone successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::TF_InventarioDetalheIncluirEndereco</name>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="122"/>
+        <source>Incluir Endereços no Inventário</source>
+        <translation>Add Addresses to the Inventory</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="123"/>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="124"/>
+        <source>Confirmar e fechar a tela</source>
+        <translation>Confirm and close the window</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="125"/>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="126"/>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="127"/>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="128"/>
+        <source>Nível</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="129"/>
+        <source>Apto</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="173"/>
+        <source>Câmara inválida ou não cadastrada.</source>
+        <translation>Invalid or unregistered chamber.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/AddressInclusionDialog.cpp" line="265"/>
+        <source>Atenção! Para confirmar a operação é necessário pelo menos a Câmara ser informada!</source>
+        <translation>Attention! To confirm the operation at least the Chamber must be given!</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::TF_RelFechamentoContagemInventario</name>
+    <message>
+        <location filename="../inventory/report/CountClosingReport.cpp" line="54"/>
+        <source>Fechamento Inventário</source>
+        <translation>Inventory Closing</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReport.cpp" line="55"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReport.cpp" line="56"/>
+        <source>Sintético</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReport.cpp" line="57"/>
+        <source>Analítico</source>
+        <translation>Detailed</translation>
+    </message>
+</context>
+<context>
+    <name>session::TF_Erro</name>
+    <message>
+        <location filename="../session/ErrorWindow.cpp" line="104"/>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location filename="../session/ErrorWindow.cpp" line="105"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../session/ErrorWindow.cpp" line="106"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical details</translation>
+    </message>
+    <message>
+        <location filename="../session/ErrorWindow.cpp" line="107"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -7,8 +7,10 @@ class QTranslator;
 
 namespace session {
 
-// Switches the library's texts between Portuguese (1, the source language), Spanish (2) and English (3).
-// Every window of the library retranslates itself on the language-change event Qt sends.
+// Switches the library's texts between Portuguese (1, the source language), Spanish (2) and English (3),
+// with Qt's own texts (the buttons of message boxes, the print dialog) in the same language from the
+// catalogues Debian installs with Qt. Every window of the library retranslates itself on the
+// language-change event Qt sends.
 class LanguageDispatcher : public QObject {
     Q_OBJECT
 
@@ -30,7 +32,10 @@ signals:
 
 private:
     int active_ = Portuguese;
+    void removeTranslators();
+
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
 };
 
 } // namespace session

@@ -23,7 +23,10 @@ QPageLayout pageLayoutOf(const Report &report)
     return QPageLayout(QPageSize(QPageSize::A4), report.orientation, QMarginsF(0, 0, 0, 0));
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("framework::ReportOutput", text); }
+// The texts of this file, under a translation context of their own.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(framework::ReportOutput)
+};
 
 } // namespace
 
@@ -33,7 +36,7 @@ void printReport(Report &report, QPagedPaintDevice &device)
     device.setPageLayout(pageLayoutOf(report));
     QPainter painter;
     if (!painter.begin(&device))
-        throw db::DbError(tr("Não foi possível iniciar a impressão do relatório."));
+        throw db::DbError(Texts::tr("Não foi possível iniciar a impressão do relatório."));
     ReportPainter pagePainter(report, painter);
     for (int page = 0; page < report.pageCount(); ++page) {
         if (page > 0)
@@ -47,7 +50,7 @@ void exportReportToPdf(Report &report, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw db::DbError(tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+        throw db::DbError(Texts::tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
     {
         QPdfWriter writer(&file);
         writer.setTitle(report.title);
@@ -55,7 +58,7 @@ void exportReportToPdf(Report &report, const QString &path)
         printReport(report, writer);
     }
     if (!file.commit())
-        throw db::DbError(tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+        throw db::DbError(Texts::tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
 }
 
 bool printReportWithDialog(Report &report, QWidget *parent)

@@ -21,11 +21,14 @@ namespace framework {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("framework::SpreadsheetExport", text); }
+// The texts of this file, under a translation context of their own.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(framework::SpreadsheetExport)
+};
 
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
-    throw db::DbError(tr("Não foi possível gravar o arquivo %1: %2").arg(path, reason));
+    throw db::DbError(Texts::tr("Não foi possível gravar o arquivo %1: %2").arg(path, reason));
 }
 
 lxw_datetime excelDateTime(const QDate &date, const QTime &time)
@@ -52,7 +55,7 @@ public:
         , workbook_(newWorkbook(tempPath))
     {
         if (!workbook_)
-            fail(targetPath_, tr("a planilha não pôde ser criada"));
+            fail(targetPath_, Texts::tr("a planilha não pôde ser criada"));
         sheet_ = workbook_add_worksheet(workbook_, "Relatório");
         dateFormat_ = workbook_add_format(workbook_);
         format_set_num_format(dateFormat_, "dd/mm/yyyy");

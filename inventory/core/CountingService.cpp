@@ -9,13 +9,6 @@
 
 namespace inventory {
 
-namespace {
-
-// The texts keep the detail window's translation context, where their catalogue entries are.
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
-
-} // namespace
-
 const QStringList kReleaseCountBlock = {
     QStringLiteral("BEGIN"),
     QStringLiteral("  IF NVL(:SITUACAO,0) = 1 THEN"),

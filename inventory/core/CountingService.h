@@ -4,6 +4,8 @@
 #include "InventoryState.h"
 #include "Outcome.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 namespace db {
@@ -24,6 +26,8 @@ extern const QStringList kReleaseCountBlock;
 // COMMIT is that transaction's commit, so a failure on the way never leaves a started inventory without its
 // release nor a pending one with it.
 class CountingService {
+    Q_DECLARE_TR_FUNCTIONS(inventory::CountingService)
+
 public:
     explicit CountingService(db::Connection &connection);
 

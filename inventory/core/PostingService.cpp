@@ -17,9 +17,6 @@ namespace {
 constexpr int kErpInsert = 0;
 constexpr int kErpDelete = 2;
 
-// The texts keep the detail window's translation context, where their catalogue entries are.
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
-
 const QString kSituacao = QStringLiteral("SITUACAO");
 const QString kDescricao = QStringLiteral("DESCRICAO_SITUACAO");
 const QString kDataFim = QStringLiteral("DATA_FIM_CONTAGEM");

@@ -4,6 +4,8 @@
 #include "Outcome.h"
 #include "dbservices/ExternalErpIntegration.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 #include <functional>
 
@@ -20,6 +22,8 @@ class InventoryHeader;
 // commits (a transaction already open is joined and committed with it, as the framework's save does); only
 // then does `committed` run and the external ERP hear of it. Call it outside any other transaction.
 class PostingService {
+    Q_DECLARE_TR_FUNCTIONS(inventory::PostingService)
+
 public:
     // Receives the text of each step as it begins, for a window to show.
     using Progress = std::function<void(const QString &step)>;

@@ -12,8 +12,6 @@ namespace inventory {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_FechamentoContagemInventario", text); }
-
 QString joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')); }
 
 QDateTime serverNow(db::Connection &connection)

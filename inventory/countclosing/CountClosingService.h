@@ -4,6 +4,8 @@
 #include "inventory/core/InventoryState.h"
 #include "inventory/core/Outcome.h"
 
+#include <QCoreApplication>
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -18,6 +20,8 @@ namespace inventory {
 // window compares with, the products' Atualizar marks, the release of a further count, and closing and
 // reopening a count through the host's inventory package. Shows nothing.
 class CountClosingService {
+    Q_DECLARE_TR_FUNCTIONS(inventory::CountClosingService)
+
 public:
     enum class MarkMode { Clear = 0, Set = 1, Invert = 2 };
     // A product row as the upper grid shows it: the texts of SEQUENCIAL_PRODUTO and of its Atualizar mark.

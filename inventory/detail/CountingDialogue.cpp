@@ -10,13 +10,6 @@
 
 namespace inventory {
 
-namespace {
-
-// The conversation's texts belong to the detail window's translations.
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
-
-} // namespace
-
 bool CountingDialogue::itemsPresent()
 {
     const bool byAddress = window_.byAddress;

@@ -4,6 +4,8 @@
 #include "inventory/core/InventoryState.h"
 #include "inventory/core/Outcome.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace db {
@@ -29,6 +31,8 @@ struct CountingWindow {
 // Starting or deactivating the counting of the detail window's inventory: asks, lets the counting service
 // write, shows what became of it and refreshes the window.
 class CountingDialogue {
+    Q_DECLARE_TR_FUNCTIONS(inventory::CountingDialogue)
+
 public:
     explicit CountingDialogue(CountingWindow window) : window_(std::move(window)) {}
 

@@ -22,9 +22,7 @@ namespace inventory {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_InventarioDetalhe", text); }
-
-QString mayTakeMinutes() { return tr("Este processo poderá demorar alguns minutos ..."); }
+QString mayTakeMinutes() { return TF_InventarioDetalhe::tr("Este processo poderá demorar alguns minutos ..."); }
 
 } // namespace
 

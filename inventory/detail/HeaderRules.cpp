@@ -14,7 +14,10 @@ namespace inventory {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("inventory::HeaderRules", text); }
+// The texts of this file, under a translation context of their own.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(inventory::HeaderRules)
+};
 
 [[noreturn]] void refuse(const QString &text, QMessageBox::Icon icon = QMessageBox::Critical,
                          const QString &caption = {})
@@ -36,7 +39,7 @@ void checkNoOtherOpenInventory(db::Query &header)
     query.param(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsFloat(field(header, "CODIGO_ALMOXARIFADO"));
     query.open();
     if (query.field(0).asInteger() > 0)
-        refuse(tr("Não é possível incluir um novo registro. Existem inventários pendentes"));
+        refuse(Texts::tr("Não é possível incluir um novo registro. Existem inventários pendentes"));
 }
 
 void checkBaseDate(db::Query &header)
@@ -48,8 +51,8 @@ void checkBaseDate(db::Query &header)
     if (baseDate >= earliest && baseDate <= latest)
         return;
     const QString format = QStringLiteral("dd/MM/yyyy");
-    refuse(tr("Atenção! A Data Base do Estoque não pode ser menor que ") + earliest.toString(format)
-           + tr(" ou maior que ") + latest.toString(format) + tr(". Por favor, verifique."));
+    refuse(Texts::tr("Atenção! A Data Base do Estoque não pode ser menor que ") + earliest.toString(format)
+           + Texts::tr(" ou maior que ") + latest.toString(format) + Texts::tr(". Por favor, verifique."));
 }
 
 bool motiveNeedsCheck(db::Query &header)
@@ -70,14 +73,14 @@ void checkMotive(db::Query &header)
         QStringLiteral("ATIVO = 1 and TIPO_OPERACAO = ")
             + db::quotedLiteral(header.fieldByName(QStringLiteral("TIPO_OPERACAO")).asString()));
     if (db::isNull(description))
-        refuse(tr("Atenção! Motivo do Inventário não cadastrado para essa Operação ou não ativo no Sistema! "));
+        refuse(Texts::tr("Atenção! Motivo do Inventário não cadastrado para essa Operação ou não ativo no Sistema! "));
 }
 
 void checkOperation(db::Query &header, const HeaderContext &context)
 {
     const int operation = wholeNumberOf(header.fieldByName(QStringLiteral("CODIGO_OPERACAO")).asString());
     if (operation == 0) {
-        ui::MessageService::instance().ask({QString(), tr("Atenção! É Necessário informar a Operação para inventário! "),
+        ui::MessageService::instance().ask({QString(), Texts::tr("Atenção! É Necessário informar a Operação para inventário! "),
                                             QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton});
         if (context.focusOperation)
             context.focusOperation();
@@ -91,7 +94,7 @@ void checkOperation(db::Query &header, const HeaderContext &context)
     query.param(QStringLiteral("CODIGO_OPERACAO")).setAsFloat(operation);
     query.open();
     if (query.isEmpty()) {
-        ui::MessageService::instance().ask({captionInformation(), tr("Operação não cadastrada no Sistema!"),
+        ui::MessageService::instance().ask({captionInformation(), Texts::tr("Operação não cadastrada no Sistema!"),
                                             QMessageBox::Information, QMessageBox::Ok, QMessageBox::NoButton});
         for (const char *name : {"TIPO_OPERACAO", "DESCRICAO_OPERACAO", "TIPOOPERACAO"})
             header.fieldByName(QLatin1String(name)).clear();
@@ -104,7 +107,7 @@ void checkOperation(db::Query &header, const HeaderContext &context)
                              && !query.fieldByName(QStringLiteral("ID_MOTIVO_BLOQUEIO")).isNull()
                              && !query.fieldByName(QStringLiteral("ID_MOTIVO_DESBLOQUEIO")).isNull();
     if (countsByAddress && !blockingSet)
-        refuse(tr("Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!"),
+        refuse(Texts::tr("Atenção! É necessário parametrizar o Setor e Motivo Bloqueio nesta Operação de Inventário!"),
                QMessageBox::Information, captionInformation());
 }
 
@@ -136,7 +139,7 @@ void refuseDeleteUnlessPending(db::Connection &connection, InventoryId inventory
     query.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventoryId);
     query.open();
     if (!query.isEmpty() && query.field(0).asInteger() != 0)
-        refuse(tr("Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado."));
+        refuse(Texts::tr("Atenção! Somente inventários pendentes podem ser excluídos. Este inventário já foi iniciado ou finalizado."));
 }
 
 void fillNewHeader(db::Query &header, bool usesBaseDate)
@@ -165,7 +168,7 @@ void checkHeaderBeforePost(db::Query &header, const HeaderContext &context)
     header.fieldByName(QStringLiteral("DESCRICAO_TIPO_OPERACAO")).setValue(operationKindDescription(letter));
     if (letter != QLatin1String("I") && letter != QLatin1String("P")
         && header.fieldByName(QStringLiteral("ID_MOTIVO_INVENTARIO")).isNull())
-        refuse(tr("Atenção! É Necessário informar o motivo de inventário! "));
+        refuse(Texts::tr("Atenção! É Necessário informar o motivo de inventário! "));
 }
 
 const QStringList kDeleteUncountedReleasesBlock = {

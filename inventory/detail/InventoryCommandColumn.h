@@ -2,6 +2,7 @@
 
 #include "inventory/core/InventoryState.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -14,6 +15,9 @@ namespace inventory {
 // The detail window's column of item and counting commands (PanelBotoes), the item grids' popup entries
 // that click them, and which of them a state of the inventory enables.
 class InventoryCommandColumn : public QWidget {
+    // Its texts are the detail window's, in that window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(inventory::TF_InventarioDetalhe)
+
 public:
     // The window's handler of each command, by the command's name, in the column's order.
     struct Command {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QVariant>
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -30,6 +31,9 @@ bool canTakeFocus(const QWidget *widget);
 // row, the searches (the "..." buttons and F3) of warehouse, operation and motive, and the checks that run
 // when those fields are left.
 class InventoryHeaderPanel : public QWidget {
+    // Its texts are the detail window's, in that window's translation context.
+    Q_DECLARE_TR_FUNCTIONS(inventory::TF_InventarioDetalhe)
+
 public:
     // What the panel asks of the window when the operation changes.
     struct Hooks {

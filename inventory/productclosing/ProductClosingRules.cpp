@@ -6,7 +6,10 @@ namespace inventory::closing {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_FechamentoInventarioProduto", text); }
+// The texts of this file, under a translation context of their own.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(inventory::TF_FechamentoInventarioProduto)
+};
 
 // The product view's mark column once the lines loaded, before the finalized state hides it.
 bool productMarkShown(const Situation &s, bool viewSelectorVisible)
@@ -35,8 +38,8 @@ Mode modeOf(int countsByPallet, int countsByAddress)
 
 QString captionOf(Mode mode)
 {
-    return mode == Mode::Product ? tr("Fechamento Contagem por Produto e Almoxarifado")
-                                 : tr("Fechamento Contagem por Endereço Almoxarifado");
+    return mode == Mode::Product ? Texts::tr("Fechamento Contagem por Produto e Almoxarifado")
+                                 : Texts::tr("Fechamento Contagem por Endereço Almoxarifado");
 }
 
 Layout layoutOf(const Situation &s)

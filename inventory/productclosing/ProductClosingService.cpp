@@ -11,8 +11,6 @@ namespace inventory {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_FechamentoInventarioProduto", text); }
-
 QString joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')); }
 
 bool emptyKey(const QVariant &key) { return key.isNull() || key.toDouble() <= 0; }

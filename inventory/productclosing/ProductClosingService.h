@@ -3,6 +3,8 @@
 #include "inventory/core/InventoryId.h"
 #include "inventory/core/Outcome.h"
 
+#include <QCoreApplication>
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -19,6 +21,8 @@ class InventoryHeader;
 // releasing the next count and finalizing a count. The snapshot and the product-insertion blocks carry their
 // own COMMIT and run outside any transaction; marks are single statements committed at once.
 class ProductClosingService {
+    Q_DECLARE_TR_FUNCTIONS(inventory::ProductClosingService)
+
 public:
     explicit ProductClosingService(db::Connection &connection);
 

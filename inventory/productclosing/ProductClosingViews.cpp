@@ -9,7 +9,10 @@ namespace inventory::closing_views {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("inventory::TF_FechamentoInventarioProduto", text); }
+// The texts of this file, under a translation context of their own.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(inventory::TF_FechamentoInventarioProduto)
+};
 
 QString band(const char *key) { return QLatin1String(key); }
 
@@ -17,7 +20,7 @@ framework::GridColumn column(const char *field, const char *caption, const char 
 {
     framework::GridColumn column;
     column.fieldName = QLatin1String(field);
-    column.caption = tr(caption);
+    column.caption = Texts::tr(caption);
     column.band = QLatin1String(bandKey);
     return column;
 }
@@ -40,9 +43,9 @@ const char *const kDateColumns[] = {"DATA_PRODUCAO", "DATA_VALIDADE", "DATA_PROD
 
 void setUpProductView(framework::DataGrid &grid)
 {
-    grid.setBands({{band(kStockBand), tr("Estoque"), framework::colorFromBgr(16563066), {}},
-                   {band(kCountBand), tr("Contagem"), framework::colorFromBgr(10875796), {}},
-                   {band(kMarkBand), tr("Atualizar Conforme"), framework::colorFromBgr(10485759), {}}});
+    grid.setBands({{band(kStockBand), Texts::tr("Estoque"), framework::colorFromBgr(16563066), {}},
+                   {band(kCountBand), Texts::tr("Contagem"), framework::colorFromBgr(10875796), {}},
+                   {band(kMarkBand), Texts::tr("Atualizar Conforme"), framework::colorFromBgr(10485759), {}}});
     grid.setColumns({column("ID_PALLET_ESTOQUE", "Pallet", kStockBand),
                      column("CODIGO_PRODUTO", "Código", kStockBand),
                      column("DESCRICAO_PRODUTO", "Produto", kStockBand),

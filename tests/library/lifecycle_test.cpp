@@ -8,7 +8,9 @@
 #include "support/IsolatedSettings.h"
 #include "support/LibraryFixture.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QFile>
 #include <QWidget>
 
@@ -228,6 +230,19 @@ TEST_F(Languages, EnglishRetranslatesTheLibraryWindowsAndPortugueseRestoresThem)
     QCoreApplication::processEvents();
     EXPECT_EQ(app().errorWindow()->windowTitle(), "Mensagem");
     EXPECT_EQ(app().newestInventoryWindow()->windowTitle(), "Inventário");
+}
+
+// Qt's own texts follow the library's language, Portuguese included: the buttons of a message box, from
+// the catalogues Debian installs with Qt.
+TEST_F(Languages, QtsOwnTextsFollowTheLanguage)
+{
+    const QList<std::pair<const char *, const char *>> cases = {{"1", "&Sim"}, {"2", "&Sí"}, {"3", "&Yes"}, {"1", "&Sim"}};
+    for (const auto &[language, yes] : cases) {
+        writeSessionRows({{"*BDE*LANGUAGE", language}});
+        synchronise();
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(yes)) << language;
+    }
 }
 
 TEST_F(Languages, GridTextsComeFromTheTranslationFileBesideTheHost)
