@@ -95,7 +95,8 @@ TEST_F(WebhookFault, EveryNetworkFaultRollsTheFinalizationBackLogsItAndIsToldInT
              tlsServer.emplace(certificate->certificateFile(), certificate->keyFile());
              return tlsServer->url();
          },
-         "SSL handshake failed", pending},
+         // Qt's own words, in the user's language: "A negociação de SSL falhou: ..." in Portuguese.
+         "SSL falhou", pending},
         {"2xx with a truncated body",
          answering({201, R"({"status":"OK","message":"Documento recebido por inteiro"})", 0, Delivery::Truncated}),
          "O WebHooks encerrou a conexão antes do fim da resposta.", pending},
