@@ -3,6 +3,7 @@
 #include "ReportBand.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QSizeF>
@@ -23,6 +24,8 @@ public:
     Report();
 
     QString title;
+    // The caption each listed field's column carries (field name in upper case), for exports of the dataset.
+    QHash<QString, QString> columnCaptions;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     // Millimetres.
     QMarginsF margins{10, 10, 10, 10};

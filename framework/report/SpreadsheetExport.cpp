@@ -181,7 +181,8 @@ void fillSheet(SheetWriter &sheet, db::Query &query, const SpreadsheetOptions &o
     QVector<int> widths(columns, 0);
     auto writeHeader = [&] {
         for (int column = 0; column < columns; ++column) {
-            const QString label = query.field(column).displayLabel();
+            const db::Field &field = query.field(column);
+            const QString label = options.captions.value(field.name().toUpper(), field.displayLabel());
             sheet.text(0, column, label);
             widths[column] = std::max(widths[column], int(label.size()) + 3);
         }

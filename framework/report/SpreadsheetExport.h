@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace db {
@@ -24,6 +25,9 @@ struct SpreadsheetOptions {
     CellTyping typing = CellTyping::ByFieldType;
     // Leading columns written; 0 for every column.
     int columnCount = 0;
+    // The header of a column by its field's name (in upper case), where the window captions the column;
+    // other columns take their field's display name.
+    QHash<QString, QString> captions;
 };
 
 // Writes the rows of an open query to an .xlsx file with one sheet, "Relatório": a header row of display

@@ -1,6 +1,7 @@
 #include "ExportDialog.h"
 
 #include "ReportWindow.h"
+#include "framework/report/Report.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
 
@@ -52,6 +53,17 @@ void TF_RelatorioExportar::retranslate()
     B_Localiza()->setToolTip(tr("Salvar"));
 }
 
+namespace {
+
+// The path with the format's extension, added only when the path does not end with it already.
+QString withExtension(const QString &path, const QString &extension)
+{
+    return QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) == 0 ? path
+                                                                                 : path + QLatin1Char('.') + extension;
+}
+
+} // namespace
+
 void TF_RelatorioExportar::FormShow()
 {
     TF_Consult_Form5::FormShow();
@@ -65,7 +77,7 @@ void TF_RelatorioExportar::b_arquivoClick()
     if (chosen.isEmpty())
         return;
     if (QFileInfo(chosen).suffix().isEmpty())
-        chosen += QStringLiteral(".xlsx");
+        chosen = withExtension(chosen, QStringLiteral("xlsx"));
     caminho_->setText(chosen);
 }
 
@@ -80,9 +92,10 @@ void TF_RelatorioExportar::B_LocalizaClick()
     }
     if (cxComboFormaExportar_->currentText() == QLatin1String("PDF")) {
         if (ppRelatorio)
-            F_Print_Form5_->exportar_pdf(*ppRelatorio, path + QStringLiteral(".pdf"));
+            F_Print_Form5_->exportar_pdf(*ppRelatorio, withExtension(path, QStringLiteral("pdf")));
     } else if (Q_Registro) {
-        F_Print_Form5_->exportar_excel2(*Q_Registro, path);
+        F_Print_Form5_->exportar_excel2(*Q_Registro, withExtension(path, QStringLiteral("xlsx")),
+                                        ppRelatorio ? ppRelatorio->columnCaptions : QHash<QString, QString>());
     }
 }
 

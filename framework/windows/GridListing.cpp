@@ -65,6 +65,7 @@ void TF_Listagem5::CriaRelatorio(DataGrid &grid, GridKind kind)
                              : viewColumn >= 0 ? grid.view()->header()->sectionSize(viewColumn)
                                                : 100;
         AdicionaColuna(title, column.fieldName, width, rightAlignedIn(kind, field));
+        report_.columnCaptions.insert(column.fieldName.toUpper(), title);
     }
 }
 

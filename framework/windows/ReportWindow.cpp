@@ -79,11 +79,14 @@ bool TF_Print_Form5::mayOverwrite(const QString &path)
                           QMessageBox::Warning);
 }
 
-void TF_Print_Form5::exportar_excel2(db::Query &Q_Registro, const QString &caminho)
+void TF_Print_Form5::exportar_excel2(db::Query &Q_Registro, const QString &caminho,
+                                     const QHash<QString, QString> &captions)
 {
     try {
         WaitCursor wait;
-        exportQueryToXlsx(Q_Registro, caminho);
+        SpreadsheetOptions options;
+        options.captions = captions;
+        exportQueryToXlsx(Q_Registro, caminho, options);
     } catch (const std::exception &) {
         ui::showInformation(
             tr("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."));

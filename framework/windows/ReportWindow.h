@@ -32,7 +32,8 @@ public:
     // Shows the report in a preview window released afterwards.
     void Preview(QObject *sender, Report &report);
     // The rows of the query to an .xlsx file by the fields' types; offers to open it.
-    void exportar_excel2(db::Query &Q_Registro, const QString &caminho);
+    // The header row takes the caption a column carries in `captions` (by field name), else the field's display name.
+    void exportar_excel2(db::Query &Q_Registro, const QString &caminho, const QHash<QString, QString> &captions = {});
     // The rows of the query to an .xlsx file typed by their text, with fitted column widths; asks before
     // overwriting. NumeroTotalColunas leading columns, 0 for all. Errors reach the caller.
     void exportar_excel(db::Query &Q_Registro, const QString &caminho, int NumeroTotalColunas);

@@ -105,6 +105,10 @@ TEST_F(Listing, TheListingPreviewExportsTheListToASpreadsheetAndAPdf)
 {
     demo::WarehouseList list;
     list.show();
+    // The window captions two of its columns; the spreadsheet's header row takes those captions.
+    list.Grid->setColumns({{QStringLiteral("CODIGO_ALMOXARIFADO"), QStringLiteral("Código")},
+                           {QStringLiteral("NOME"), QStringLiteral("Almoxarifado")},
+                           {QStringLiteral("CODIGO_EMPRESA"), QString()}});
     const int rows = list.MainTable().recordCount();
     messages.answer(QMessageBox::No); // do not open the spreadsheet
     whenModal([&](QDialog &preview) {
@@ -122,6 +126,10 @@ TEST_F(Listing, TheListingPreviewExportsTheListToASpreadsheetAndAPdf)
     const QString sheet = report_files::unzipEntry(file("lista.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(sheet.contains(QStringLiteral("<row r=\"%1\"").arg(rows + 1))) << rows;
     EXPECT_FALSE(sheet.contains(QStringLiteral("<row r=\"%1\"").arg(rows + 2)));
+    const QString texts = report_files::unzipEntry(file("lista.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
+    for (const char *header : {"<t>Código</t>", "<t>Almoxarifado</t>", "<t>CODIGO_EMPRESA</t>"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(header))) << header;
+    EXPECT_FALSE(texts.contains(QStringLiteral("<t>NOME</t>")));
     EXPECT_EQ(report_files::pdfPageCount(file("lista.xlsx.pdf")), 1);
     EXPECT_TRUE(report_files::pdfText(file("lista.xlsx.pdf"), 1).contains(list.listingTitle()));
 }

@@ -126,18 +126,25 @@ TEST_F(ExportDialog, AnEmptyPathIsRefusedAndFocused)
     EXPECT_TRUE(stayedOpen);
 }
 
-TEST_F(ExportDialog, PdfAlwaysGetsPdfAppendedAndExcelKeepsThePath)
+// A path gets the format's extension only when it does not end with it.
+TEST_F(ExportDialog, APathGetsTheFormatsExtensionOnlyWhenItLacksIt)
 {
-    save(file("saida.xlsx"), QStringLiteral("PDF"));
-    EXPECT_TRUE(QFile::exists(file("saida.xlsx.pdf")));
-    EXPECT_FALSE(QFile::exists(file("saida.xlsx")));
-    EXPECT_EQ(messages.shownTexts(), QStringList{QStringLiteral("Relatório exportado com sucesso")});
-    EXPECT_TRUE(stayedOpen);
-
-    messages.clear();
-    save(file("saida.xlsx"), QStringLiteral("Excel"), QMessageBox::No);
-    EXPECT_TRUE(QFile::exists(file("saida.xlsx")));
-    EXPECT_EQ(report_files::pdfPageCount(file("saida.xlsx.pdf")), 1);
+    struct Case {
+        const char *typed, *format, *written;
+    };
+    const Case cases[] = {{"listagem.pdf", "PDF", "listagem.pdf"},   {"maiusculas.PDF", "PDF", "maiusculas.PDF"},
+                          {"sem-extensao", "PDF", "sem-extensao.pdf"}, {"saida.xlsx", "PDF", "saida.xlsx.pdf"},
+                          {"planilha", "Excel", "planilha.xlsx"},    {"tabela.xlsx", "Excel", "tabela.xlsx"},
+                          {"relatorio.pdf", "Excel", "relatorio.pdf.xlsx"}};
+    for (const Case &c : cases) {
+        messages.clear();
+        const bool excel = QLatin1String(c.format) == QLatin1String("Excel");
+        save(file(c.typed), QLatin1String(c.format), excel ? QMessageBox::No : QMessageBox::NoButton);
+        EXPECT_TRUE(QFile::exists(file(c.written))) << c.typed << " as " << c.format;
+        EXPECT_TRUE(stayedOpen) << c.typed;
+    }
+    EXPECT_FALSE(QFile::exists(file("listagem.pdf.pdf")));
+    EXPECT_EQ(report_files::pdfPageCount(file("listagem.pdf")), 1);
 }
 
 TEST_F(ExportDialog, TheBrowseButtonPutsTheChosenFileWithItsDefaultExtension)
