@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,13 +51,38 @@ double statusMegabytes(const char *key)
     return -1;
 }
 
+namespace {
+
+[[noreturn]] void usage(const char *program, int status, const QString &problem = {})
+{
+    std::FILE *stream = status == 0 ? stdout : stderr;
+    if (!problem.isEmpty())
+        std::fprintf(stream, "%s: %s\n", program, qPrintable(problem));
+    std::fprintf(stream,
+                 "Usage: %s [plant.db | postgresql://...] [--runs N] [--only OPERATION] [--backend sqlite|postgresql]\n"
+                 "Measures the operations (or the one named) on the plant, KORVA_BENCH_PLANT when none is named; a\n"
+                 "missing plant file is generated as the large demo plant.\n",
+                 program);
+    std::exit(status);
+}
+
+} // namespace
+
 Options parseOptions(int argc, char **argv, int defaultRuns)
 {
     Options options{qEnvironmentVariable("KORVA_BENCH_PLANT"), defaultRuns, {}};
     QString backend = QStringLiteral("sqlite");
     for (int index = 1; index < argc; ++index) {
         const QString argument = QString::fromLocal8Bit(argv[index]);
-        if (argument == QLatin1String("--runs") && index + 1 < argc)
+        const bool valued = argument == QLatin1String("--runs") || argument == QLatin1String("--only")
+                            || argument == QLatin1String("--backend");
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            usage(argv[0], 0);
+        else if (valued && index + 1 >= argc)
+            usage(argv[0], 2, QStringLiteral("%1 needs a value").arg(argument));
+        else if (argument.startsWith(QLatin1Char('-')) && !valued)
+            usage(argv[0], 2, QStringLiteral("unknown option %1").arg(argument));
+        else if (argument == QLatin1String("--runs") && index + 1 < argc)
             options.runs = qMax(1, QString::fromLocal8Bit(argv[++index]).toInt());
         else if (argument == QLatin1String("--only") && index + 1 < argc)
             options.only = QString::fromLocal8Bit(argv[++index]);

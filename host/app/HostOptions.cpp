@@ -86,6 +86,7 @@ HostOptions parseHostOptions(const QCoreApplication &app)
         "Stand-in Korva ERP host: opens the stand-in database (creating a demo plant on first use), loads the "
         "physical-inventory plug-in and opens its window."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("db"),
          QStringLiteral("Stand-in database file, or a PostgreSQL server database (postgresql://user@host:port/dbname)."),

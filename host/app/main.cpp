@@ -37,10 +37,22 @@ double countedAddressInventory(db::Connection &connection)
         .toDouble();
 }
 
-// Rendering to files and simulating counts show no window, so they must run without a display.
+// Rendering to files, simulating counts and the help and version texts show no window, so they must run
+// without a display.
 bool runsWithoutDisplay(int argc, char *argv[])
 {
-    return hasOption(argc, argv, "--png") || hasOption(argc, argv, "--simulate-counts");
+    for (const char *option : {"--png", "--simulate-counts", "--help", "-h", "--help-all", "--version", "-v"})
+        if (hasOption(argc, argv, option))
+            return true;
+    return false;
+}
+
+// Whether Qt has a screen to open the windows on: a platform chosen by the user, or an X11 or Wayland
+// display.
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
 // The first started inventory with barcode reads; 0 when the plant has none.
@@ -96,11 +108,17 @@ int run(QApplication &app, const korvahost::HostOptions &options)
 
 int main(int argc, char *argv[])
 {
-    if (runsWithoutDisplay(argc, argv))
+    if (runsWithoutDisplay(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!hasDisplay()) {
+        QTextStream(stderr) << "korva-host: the windows need a display (DISPLAY or WAYLAND_DISPLAY is not set);"
+                               " --png FOLDER renders them to files without one\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Korva"));
     QApplication::setApplicationName(QStringLiteral("korva-host"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVA_VERSION));
     try {
         return run(app, korvahost::parseHostOptions(app));
     } catch (const db::DbError &error) {

@@ -45,6 +45,36 @@ TEST(KorvaHost, LoadsThePluginOpensItsWindowAndExitsCleanly)
     EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_FechamentoInventarioProduto.png"))) << output.toStdString();
 }
 
+// On a machine without a display: the help and the version print and exit 0; opening the windows says in
+// one line what is missing instead of aborting.
+TEST(KorvaHost, RunsWithoutADisplayWhereNoWindowIsShown)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char *printed;
+    };
+    testing_support::TempDir home;
+    const QList<Case> cases = {{{"--help"}, 0, "Usage:"},
+                               {{"--version"}, 0, "korva-host 1."},
+                               {{"--db", home.file("plant.db")}, 1, "the windows need a display"}};
+    for (const Case &c : cases) {
+        QProcess host;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        host.setProcessEnvironment(environment);
+        host.setProcessChannelMode(QProcess::MergedChannels);
+        host.start(QDir(kBin).filePath("korva-host"), c.arguments);
+        ASSERT_TRUE(host.waitForFinished(60000));
+        const QString output = QString::fromUtf8(host.readAll());
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(host.exitCode(), c.exitCode) << output.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String(c.printed))) << output.toStdString();
+        EXPECT_EQ(output.count(QLatin1Char('\n')) <= 1, c.exitCode != 0) << output.toStdString();
+    }
+}
+
 TEST(KorvaHost, ReportsAMissingPlugin)
 {
     testing_support::PlantDatabase plant;
