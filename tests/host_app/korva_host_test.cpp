@@ -127,7 +127,7 @@ TEST(KorvaHost, SimulatesCountsFromTheCommandLine)
     while (rows.hasNext())
         ids << rows.next().captured(1);
     EXPECT_EQ(ids, QStringList({"8", "9", "11", "12"})) << output.toStdString();
-    EXPECT_TRUE(output.contains(QRegularExpression("^ +8  1 - CÂMARA FRIA CENTRAL +CONTAGEM +products +4$",
+    EXPECT_TRUE(output.contains(QRegularExpression("^ +8  1 - CÂMARA FRIA CENTRAL +CONTAGEM +products +1 of 3 +0 +4$",
                                                    QRegularExpression::MultilineOption)))
         << output.toStdString();
     const int before = counts();

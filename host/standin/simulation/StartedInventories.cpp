@@ -18,7 +18,11 @@ std::vector<StartedInventory> startedInventories(db::Connection &connection)
             " CASE WHEN coalesce(o.REALIZAR_CONTAGEM_ENDERECO, 0) = 1"
             "   THEN (SELECT count(*) FROM \"korva_pcp.inventario_endereco\" ie WHERE ie.ID_INVENTARIO = i.ID_INVENTARIO)"
             "   ELSE (SELECT count(*) FROM \"korva_pcp.inventario_produto\" ip WHERE ip.ID_INVENTARIO = i.ID_INVENTARIO)"
-            " END"
+            " END,"
+            " (SELECT coalesce(max(c.NUMERO_CONTAGEM_LIBERADA), 0) FROM \"korva_pcp.controle_contagem_inventario\" c"
+            "   WHERE c.ID_INVENTARIO = i.ID_INVENTARIO),"
+            " coalesce(o.NUMERO_CONTAGEM, 1),"
+            " (SELECT count(*) FROM \"korva_pcp.inventario_codbar\" b WHERE b.ID_INVENTARIO = i.ID_INVENTARIO)"
             " FROM \"korva_pcp.inventario\" i"
             " LEFT JOIN \"korva_mat.almoxarifado\" a ON a.CODIGO_ALMOXARIFADO = i.CODIGO_ALMOXARIFADO"
             " LEFT JOIN \"korva_pcp.operacao_inventario\" o ON o.CODIGO_OPERACAO = i.CODIGO_OPERACAO"
@@ -26,7 +30,8 @@ std::vector<StartedInventory> startedInventories(db::Connection &connection)
     std::vector<StartedInventory> inventories;
     for (const QVariantList &row : found)
         inventories.push_back({row.at(0).toLongLong(), row.at(1).toString(), row.at(2).toString(),
-                               row.at(3).toString(), row.at(4).toInt()});
+                               row.at(3).toString(), row.at(4).toInt(), row.at(5).toInt(), row.at(6).toInt(),
+                               row.at(7).toInt()});
     return inventories;
 }
 

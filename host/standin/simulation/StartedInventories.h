@@ -13,6 +13,9 @@ struct StartedInventory {
     QString operationKind; // caption of the operation's kind
     QString countedBy;     // "products", "products by pallet", "addresses" or "addresses by pallet"
     int items = 0;         // its addresses when it counts by address, its products otherwise
+    int releasedCount = 0; // the count collectors read into now
+    int plannedCounts = 0; // the counts its operation plans
+    int barcodeReads = 0;  // any read sends it down the barcode closing
 };
 
 // The inventories in state 1, by id.
