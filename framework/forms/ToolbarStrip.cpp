@@ -30,11 +30,11 @@ QFont buttonFont()
 
 } // namespace
 
-ToolbarStrip::ToolbarStrip(QWidget *window)
-    : panel_(whitePanel(window, QStringLiteral("Panel_ToolBar"), 37))
+ToolbarStrip::ToolbarStrip(QWidget *window, int buttonHeight)
+    : panel_(whitePanel(window, QStringLiteral("Panel_ToolBar"), buttonHeight + 11))
 {
     auto *top = whitePanel(panel_, QStringLiteral("Panel_TopToolBar"), 5);
-    toolBar_ = whitePanel(panel_, QStringLiteral("ToolBar1"), 30);
+    toolBar_ = whitePanel(panel_, QStringLiteral("ToolBar1"), buttonHeight + 4);
     auto *bevel = new QFrame(panel_);
     bevel->setObjectName(QStringLiteral("Bevel_Panel"));
     bevel->setFrameShape(QFrame::HLine);

@@ -14,8 +14,9 @@ namespace framework {
 // buttons with the caption under the glyph; windows set their captions when they translate.
 class ToolbarStrip {
 public:
-    // Builds the strip as a child of the window; the window places panel() at its top.
-    explicit ToolbarStrip(QWidget *window);
+    // Builds the strip as a child of the window, its row tall enough for buttons of the given height; the
+    // window places panel() at its top.
+    explicit ToolbarStrip(QWidget *window, int buttonHeight = 26);
 
     QFrame *panel() const { return panel_; }
     QWidget *toolBar() const { return toolBar_; }

@@ -93,10 +93,13 @@ double ReportViewer::zoomPercentage() const
     if (!report_ || zoomMode_ == ZoomMode::Percentage)
         return percentage_;
     const QSizeF page = report_->pageSize() * kScreenPixelsPerMm;
-    const QSize room = maximumViewportSize() - QSize(2 * kDeadSpace + verticalScrollBar()->sizeHint().width(),
-                                                     2 * kDeadSpace);
-    const double byWidth = room.width() / page.width();
-    const double whole = std::min(byWidth, (room.height() + verticalScrollBar()->sizeHint().width()) / page.height());
+    // The room around the page's dead space, one pixel short so that rounding the page's size never
+    // overflows it.
+    const QSizeF room = QSizeF(maximumViewportSize() - QSize(2 * kDeadSpace + 1, 2 * kDeadSpace + 1));
+    // At page width the page is taller than the view and brings the vertical scroll bar; the whole page
+    // fits, with no scroll bar at all.
+    const double byWidth = (room.width() - verticalScrollBar()->sizeHint().width()) / page.width();
+    const double whole = std::min(room.width() / page.width(), room.height() / page.height());
     return 100 * std::max(0.05, zoomMode_ == ZoomMode::PageWidth ? byWidth : whole);
 }
 

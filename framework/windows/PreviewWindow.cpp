@@ -25,6 +25,8 @@ namespace {
 
 // Zoom choices after the three fitting ones.
 const int kPercentages[] = {10, 25, 50, 75, 100, 150};
+// The preview's buttons are taller than other windows' (caption under glyph): the strip grows to hold them.
+constexpr int kButtonHeight = 50;
 constexpr int kPageSteps = 10;
 
 } // namespace
@@ -36,7 +38,7 @@ TF_Preview::TF_Preview(QWidget *parent)
 {
     setObjectName(QStringLiteral("F_Preview"));
     setWindowState(Qt::WindowMaximized);
-    ToolbarStrip strip(this);
+    ToolbarStrip strip(this, kButtonHeight);
     createToolbar(strip);
     createPopupMenu();
     L_Status_->setObjectName(QStringLiteral("L_Status"));
@@ -55,7 +57,7 @@ QToolButton *TF_Preview::addButton(const char *name, int width)
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
-    button->setFixedSize(width, 50);
+    button->setFixedSize(width, kButtonHeight);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;

@@ -117,6 +117,50 @@ TEST_F(PreviewWindow, ThePageFieldsKeysScrollAndTurnPages)
     preview.Execute(frame.report());
 }
 
+// The whole page fits the window with no scroll range left, so each Page Down or Page Up turns a page.
+TEST_F(PreviewWindow, AtWholePageEachPageKeyTurnsAPage)
+{
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        whenModal([&](QDialog &dialog) {
+            auto &preview = static_cast<framework::TF_Preview &>(dialog);
+            preview.setWindowState(Qt::WindowNoState);
+            preview.resize(size);
+            QCoreApplication::processEvents();
+            preview.AdrockComboBox1Change(1);
+            framework::ReportViewer &viewer = preview.ppViewer1();
+            EXPECT_EQ(viewer.verticalScrollBar()->maximum(), 0) << size.width();
+            QList<int> pages;
+            for (const Qt::Key turn : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp}) {
+                key(preview, turn);
+                pages << viewer.currentPage();
+            }
+            EXPECT_EQ(pages, (QList<int>{2, 3, 2, 1})) << size.width();
+        });
+        framework::TF_Preview preview;
+        preview.Execute(frame.report());
+    }
+}
+
+// Every toolbar button lies whole inside the strip: no caption or glyph cut at its bottom edge.
+TEST_F(PreviewWindow, TheToolbarHoldsItsButtonsWhole)
+{
+    whenModal([&](QDialog &dialog) {
+        QCoreApplication::processEvents();
+        const QWidget *strip = dialog.findChild<QWidget *>(QStringLiteral("Panel_ToolBar"));
+        ASSERT_NE(strip, nullptr);
+        const QRect inside(QPoint(0, 0), strip->size());
+        for (const char *name : {"B_Sair", "B_Imprime", "B_Exportar", "B_Primeira", "B_Anterior", "B_Proxima", "B_Ultima"}) {
+            const QToolButton *button = dialog.findChild<QToolButton *>(QLatin1String(name));
+            ASSERT_NE(button, nullptr) << name;
+            const QRect placed(button->mapTo(strip, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(inside.contains(placed)) << name << " at " << placed.y() << "+" << placed.height()
+                                                 << " in " << strip->height();
+        }
+    });
+    framework::TF_Preview preview;
+    preview.Execute(frame.report());
+}
+
 TEST_F(PreviewWindow, TheNavigationButtonsAndEscape)
 {
     whenModal([&](QDialog &dialog) {
