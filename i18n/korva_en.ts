@@ -177,7 +177,7 @@
 <context>
     <name>framework::ReportViewer</name>
     <message>
-        <location filename="../framework/report/ReportViewer.cpp" line="103"/>
+        <location filename="../framework/report/ReportViewer.cpp" line="106"/>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
     </message>
@@ -579,104 +579,104 @@
 <context>
     <name>framework::TF_Preview</name>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="133"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="135"/>
         <source>Visualização</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="134"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="136"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="135"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="137"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="136"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="138"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="137"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="139"/>
         <source>Imprimir o relatório</source>
         <translation>Print the report</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="138"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
         <source>E&amp;xportar</source>
         <translation>E&amp;xport</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="139"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="141"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="142"/>
         <source>Primeira página</source>
         <translation>First page</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="142"/>
         <source>Página anterior</source>
         <translation>Previous page</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="142"/>
         <source>Próxima página</source>
         <translation>Next page</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="142"/>
         <source>Última página</source>
         <translation>Last page</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="143"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="145"/>
         <source>Paginação</source>
         <translation>Pages</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="144"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="146"/>
         <source>Ir para a página ...</source>
         <translation>Go to page ...</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="145"/>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="146"/>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="147"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="148"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="155"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="149"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="151"/>
         <source>Largura da Página</source>
         <translation>Page Width</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="149"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="151"/>
         <source>Página Inteira</source>
         <translation>Whole Page</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="149"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="151"/>
         <source>Tamanho Normal</source>
         <translation>Normal Size</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="155"/>
         <source>Imprime</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="155"/>
         <source>Ir para página ...</source>
         <translation>Go to page ...</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="155"/>
         <source>Sair</source>
         <translation>Exit</translation>
     </message>
@@ -741,37 +741,37 @@ Deseja sobrescrever o arquivo existente?</source>
 Do you want to overwrite it?</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="89"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="92"/>
         <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
         <translation>Error creating the file! Please check that Office or OpenOffice is installed.</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="92"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="95"/>
         <source>Exportação concluída! <byte value="xd"/>
 Deseja visualizar a planilha?</source>
         <translation>Export finished! <byte value="xd"/>
 Do you want to see the spreadsheet?</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="92"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="95"/>
         <source>.:: Processo Concluído ::.</source>
         <translation>.:: Process Finished ::.</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="104"/>
-        <location filename="../framework/windows/ReportWindow.cpp" line="115"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="107"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="118"/>
         <source>Relatório exportado com sucesso</source>
         <translation>Report exported successfully</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="130"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="133"/>
         <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
 Verifique se algum destes softwares estão instalado!</source>
         <translation>Microsoft Excel or OpenOffice could not be started.<byte value="xd"/>
 Check that one of them is installed!</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="132"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="135"/>
         <source>.:: Advertência ::.</source>
         <translation>.:: Warning ::.</translation>
     </message>
@@ -779,38 +779,38 @@ Check that one of them is installed!</translation>
 <context>
     <name>framework::TF_RelatorioExportar</name>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="48"/>
-        <location filename="../framework/windows/ExportDialog.cpp" line="63"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="49"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="75"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="49"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="50"/>
         <source>Caminho</source>
         <translation>Path</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="50"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="51"/>
         <source>Formato</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="51"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="52"/>
         <source>&amp;Salvar</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="52"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="53"/>
         <source>Salvar</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="77"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="89"/>
         <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
         <translation>No path was given to save the file. Please check!</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="64"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="76"/>
         <source>Planilha (*.xlsx);;Todos (*)</source>
         <translation>Spreadsheet (*.xlsx);;All (*)</translation>
     </message>
@@ -1552,7 +1552,8 @@ Check that one of them is installed!</translation>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="47"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="48"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="67"/>
         <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
         <source>Contagem</source>
         <translation>Count</translation>
@@ -1583,14 +1584,102 @@ Check that one of them is installed!</translation>
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="46"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="47"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="48"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="49"/>
         <source>Atualizar Conforme</source>
         <translation>Update According To</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="50"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="82"/>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="51"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="63"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="65"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="83"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="85"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="52"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="84"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="53"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="57"/>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="54"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="58"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="105"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="109"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="55"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="59"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="103"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="107"/>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="56"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="60"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="104"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="108"/>
+        <source>Data Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="61"/>
+        <source>Data Contagem</source>
+        <translation>Count Date</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="62"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="64"/>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="66"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="86"/>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="87"/>
+        <source>Divergente</source>
+        <translation>Divergent</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="88"/>
+        <source>Atualizar Conforme Contagem</source>
+        <translation>Update According to Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="102"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="106"/>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
     </message>
     <message>
         <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="438"/>

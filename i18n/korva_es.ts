@@ -177,7 +177,7 @@
 <context>
     <name>framework::ReportViewer</name>
     <message>
-        <location filename="../framework/report/ReportViewer.cpp" line="103"/>
+        <location filename="../framework/report/ReportViewer.cpp" line="106"/>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -579,104 +579,104 @@
 <context>
     <name>framework::TF_Preview</name>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="133"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="135"/>
         <source>Visualização</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="134"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="136"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="135"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="137"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="136"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="138"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="137"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="139"/>
         <source>Imprimir o relatório</source>
         <translation>Imprimir el informe</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="138"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
         <source>E&amp;xportar</source>
         <translation>E&amp;xportar</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="139"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="141"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="142"/>
         <source>Primeira página</source>
         <translation>Primera página</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="142"/>
         <source>Página anterior</source>
         <translation>Página anterior</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="142"/>
         <source>Próxima página</source>
         <translation>Página siguiente</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="140"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="142"/>
         <source>Última página</source>
         <translation>Última página</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="143"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="145"/>
         <source>Paginação</source>
         <translation>Paginación</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="144"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="146"/>
         <source>Ir para a página ...</source>
         <translation>Ir a la página ...</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="145"/>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="146"/>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="147"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="148"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="155"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="149"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="151"/>
         <source>Largura da Página</source>
         <translation>Ancho de la Página</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="149"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="151"/>
         <source>Página Inteira</source>
         <translation>Página Entera</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="149"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="151"/>
         <source>Tamanho Normal</source>
         <translation>Tamaño Normal</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="155"/>
         <source>Imprime</source>
         <translation>Imprime</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="155"/>
         <source>Ir para página ...</source>
         <translation>Ir a página ...</translation>
     </message>
     <message>
-        <location filename="../framework/windows/PreviewWindow.cpp" line="153"/>
+        <location filename="../framework/windows/PreviewWindow.cpp" line="155"/>
         <source>Sair</source>
         <translation>Salir</translation>
     </message>
@@ -741,37 +741,37 @@ Deseja sobrescrever o arquivo existente?</source>
 ¿Desea sobrescribir el archivo existente?</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="89"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="92"/>
         <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
         <translation>¡Error al generar el archivo! Verifique si está instalado el programa: Office u OpenOffice.</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="92"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="95"/>
         <source>Exportação concluída! <byte value="xd"/>
 Deseja visualizar a planilha?</source>
         <translation>¡Exportación concluida! <byte value="xd"/>
 ¿Desea ver la planilla?</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="92"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="95"/>
         <source>.:: Processo Concluído ::.</source>
         <translation>.:: Proceso Concluido ::.</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="104"/>
-        <location filename="../framework/windows/ReportWindow.cpp" line="115"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="107"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="118"/>
         <source>Relatório exportado com sucesso</source>
         <translation>Informe exportado con éxito</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="130"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="133"/>
         <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
 Verifique se algum destes softwares estão instalado!</source>
         <translation>No fue posible iniciar Microsoft Excel u OpenOffice.<byte value="xd"/>
 ¡Verifique si alguno de estos programas está instalado!</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ReportWindow.cpp" line="132"/>
+        <location filename="../framework/windows/ReportWindow.cpp" line="135"/>
         <source>.:: Advertência ::.</source>
         <translation>.:: Advertencia ::.</translation>
     </message>
@@ -779,38 +779,38 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>framework::TF_RelatorioExportar</name>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="48"/>
-        <location filename="../framework/windows/ExportDialog.cpp" line="63"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="49"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="75"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="49"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="50"/>
         <source>Caminho</source>
         <translation>Ruta</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="50"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="51"/>
         <source>Formato</source>
         <translation>Formato</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="51"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="52"/>
         <source>&amp;Salvar</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="52"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="53"/>
         <source>Salvar</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="77"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="89"/>
         <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
         <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="64"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="76"/>
         <source>Planilha (*.xlsx);;Todos (*)</source>
         <translation>Planilla (*.xlsx);;Todos (*)</translation>
     </message>
@@ -1552,7 +1552,8 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="47"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="48"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="67"/>
         <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
@@ -1583,14 +1584,102 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="46"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="47"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="48"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="49"/>
         <source>Atualizar Conforme</source>
         <translation>Actualizar Según</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="50"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="82"/>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="51"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="63"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="65"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="83"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="85"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="52"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="84"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="53"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="57"/>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="54"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="58"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="105"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="109"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="55"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="59"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="103"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="107"/>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="56"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="60"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="104"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="108"/>
+        <source>Data Validade</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="61"/>
+        <source>Data Contagem</source>
+        <translation>Fecha Conteo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="62"/>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="64"/>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="66"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="86"/>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="87"/>
+        <source>Divergente</source>
+        <translation>Divergente</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="88"/>
+        <source>Atualizar Conforme Contagem</source>
+        <translation>Actualizar Según Conteo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="102"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="106"/>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="438"/>

@@ -22,6 +22,7 @@ public:
     // The bands and, per logical section, the index of its band (-1 for none); no bands, no band row.
     void setBands(const QVector<Band> &bands, const QVector<int> &bandOfSection);
     bool hasBandRow() const { return !bands_.isEmpty(); }
+    const QVector<Band> &bands() const { return bands_; }
     int bandRowHeight() const;
     // The band painted above a logical section, or -1.
     int bandOfSection(int logicalIndex) const;

@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -40,7 +41,7 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->viewport()->installEventFilter(this);
-    header_->setStretchLastSection(false);
+    header_->setStretchLastSection(true);
     footer_ = new GridFooter(view_, header_, this);
     footer_->hide();
 
@@ -62,6 +63,9 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
         if (sourceRowOf(index) >= 0)
             ui::guarded([&] { emit rowDoubleClicked(); });
     });
+    // Rows opened into their details bring values the columns may have to widen for.
+    connect(view_, &QTreeView::expanded, this, &DataGrid::growColumnsSoon);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &DataGrid::growColumnsSoon);
     connect(view_, &QTreeView::expanded, this, [this](const QModelIndex &index) {
         if (grouped_ && !index.parent().isValid())
             expandedGroups_.insert(grouped_->groupKey(index.row()));
@@ -191,6 +195,37 @@ void DataGrid::afterStructureChange()
         showDatasetRow(model_->currentRow());
     if (fitWidth_)
         fitColumns();
+    else
+        growColumnsSoon();
+}
+
+void DataGrid::growColumnsSoon()
+{
+    if (std::exchange(growPending_, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        growPending_ = false;
+        growColumnsToContent();
+    });
+}
+
+void DataGrid::growColumnsToContent()
+{
+    if (fitWidth_ || !view_->model())
+        return;
+    // The rows in sight only, as fitting measures them: this runs after every reset, expansion and resize.
+    const int precision = header_->resizeContentsPrecision();
+    header_->setResizeContentsPrecision(0);
+    const auto restorePrecision = qScopeGuard([&] { header_->setResizeContentsPrecision(precision); });
+    const QAbstractItemView &view = *view_;
+    for (int section = 0; section < header_->count(); ++section) {
+        if (header_->isSectionHidden(section))
+            continue;
+        const int configured = section < columns_.size() ? columns_[section].width : 0;
+        const int needed = std::max({configured, header_->sectionSizeHint(section), view.sizeHintForColumn(section)});
+        if (header_->sectionSize(section) < needed)
+            header_->resizeSection(section, needed);
+    }
 }
 
 void DataGrid::restoreGroupExpansion()
@@ -423,8 +458,8 @@ void DataGrid::fitColumns()
 
 bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view_->viewport() && event->type() == QEvent::Resize && fitWidth_)
-        fitColumns();
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        fitWidth_ ? fitColumns() : growColumnsSoon();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -98,7 +98,9 @@ public:
     // The order shown for the field, or nothing when another column (or none) carries the indicator.
     std::optional<Qt::SortOrder> sortOrder(const QString &fieldName) const;
 
-    // Stretches or shrinks the visible columns to fill the grid's width.
+    // Stretches or shrinks the visible columns to fill the grid's width. Otherwise each column is as wide as
+    // its configured width, its caption and the values in sight at both levels need, whichever is widest, and
+    // the last visible column takes the rest of the grid's width.
     void setColumnsFitWidth(bool fit);
 
     // The field of the column holding the current cell; empty when there is none.
@@ -126,6 +128,9 @@ private:
     void placeDetailColumns();
     void applySortIndicator();
     void fitColumns();
+    // Widens the columns to what their captions and the rows in sight need, once the view has laid them out.
+    void growColumnsSoon();
+    void growColumnsToContent();
     void showDatasetRow(int row);
     void followView(const QModelIndex &current);
     int sourceRowOf(const QModelIndex &index) const;
@@ -153,6 +158,7 @@ private:
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool readOnly_ = false;
     bool fitWidth_ = false;
+    bool growPending_ = false;
     bool syncing_ = false;
 };
 

@@ -11,9 +11,32 @@
 
 namespace korvahost {
 
-QStringList renderVisibleWindows(const QString &folder)
+namespace {
+
+// The window at a full-HD screen's size, as <name>.png, and at a laptop's, as <name>-1280x800.png.
+QStringList grabAtScreenSizes(QWidget &window, const QString &folder, const QString &name)
 {
     QDir().mkpath(folder);
+    QStringList written;
+    for (const auto &[size, suffix] : {std::pair{QSize(1920, 1080), QString()}, {QSize(1280, 800), QStringLiteral("-1280x800")}}) {
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(size);
+        // Texts set while the window opened resize their labels only once the layout requests run, and
+        // grids size their columns to the rows in sight once they are laid out.
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QString path = QDir(folder).filePath(name + suffix + QStringLiteral(".png"));
+        if (window.grab().save(path))
+            written << path;
+    }
+    return written;
+}
+
+} // namespace
+
+QStringList renderVisibleWindows(const QString &folder)
+{
     QApplication::processEvents();
     QStringList written;
     int unnamed = 0;
@@ -22,9 +45,7 @@ QStringList renderVisibleWindows(const QString &folder)
             continue;
         const QString name = window->objectName().isEmpty() ? QStringLiteral("window%1").arg(++unnamed)
                                                             : window->objectName();
-        const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
-        if (window->grab().save(path))
-            written << path;
+        written << grabAtScreenSizes(*window, folder, name);
     }
     return written;
 }
@@ -62,12 +83,7 @@ void clickInTurn(const QStringList &buttonNames, int position, const QString &fo
         if (position + 1 < buttonNames.size()) {
             clickInTurn(buttonNames, position + 1, folder, written);
         } else if (modal) {
-            // Texts set while the window opened resize their labels only once the layout requests run.
-            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QDir().mkpath(folder);
-            const QString path = QDir(folder).filePath(modal->objectName() + QStringLiteral(".png"));
-            if (modal->grab().save(path))
-                written << path;
+            written << grabAtScreenSizes(*modal, folder, modal->objectName());
         }
         if (modal)
             modal->close();

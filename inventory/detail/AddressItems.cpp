@@ -14,6 +14,16 @@ AddressItems::AddressItems(ItemListHost host, QWidget *gridParent)
 {
     defineStatements();
     grid().setObjectName(QStringLiteral("cxGridEndereco"));
+    AddressItems::retranslate();
+    grid().setFooterSummaries(
+        {{QStringLiteral("CODIGO_ENDERECO"), framework::GridSummary::Kind::Count, QStringLiteral(",0")}});
+    grid().setColumnsFitWidth(true);
+    grid().setQuery(&query_);
+    grid().setGroupField(QStringLiteral("DESCRICAO_CAMARA"));
+}
+
+void AddressItems::retranslate()
+{
     grid().setColumns({{QStringLiteral("CODIGO_ENDERECO"), tr("ID Endereço")},
                        {QStringLiteral("DESCRICAO_ENDERECO"), tr("Descrição")},
                        {QStringLiteral("DESCRICAO_CAMARA"), tr("Câmara"), false, {}, false},
@@ -21,11 +31,6 @@ AddressItems::AddressItems(ItemListHost host, QWidget *gridParent)
                        {QStringLiteral("COLUNA"), tr("Coluna")},
                        {QStringLiteral("NIVEL"), tr("Nível")},
                        {QStringLiteral("APTO"), tr("Apto")}});
-    grid().setFooterSummaries(
-        {{QStringLiteral("CODIGO_ENDERECO"), framework::GridSummary::Kind::Count, QStringLiteral(",0")}});
-    grid().setColumnsFitWidth(true);
-    grid().setQuery(&query_);
-    grid().setGroupField(QStringLiteral("DESCRICAO_CAMARA"));
 }
 
 void AddressItems::defineStatements()

@@ -14,6 +14,7 @@ public:
 
     void reopen() override;
     void search() override;
+    void retranslate() override;
     // Writes an address code to the row and checks it.
     void setCode(const QString &code);
     // AtualizaEnderecos: posts the pending row and reloads, keeping the current row.

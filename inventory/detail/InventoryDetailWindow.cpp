@@ -288,6 +288,9 @@ void TF_InventarioDetalhe::retranslate()
     B_Imprimir_->setToolTip(tr("Imprimir a Contagem"));
     Panel1_->retranslate();
     commands_->retranslate();
+    for (ItemList *items : {static_cast<ItemList *>(products_), static_cast<ItemList *>(addresses_)})
+        if (items)
+            items->retranslate();
 }
 
 } // namespace inventory

@@ -49,6 +49,8 @@ public:
 
     // The search of the code cell.
     virtual void search() = 0;
+    // Sets the grid's column titles in the current language.
+    virtual void retranslate() = 0;
 
 signals:
     // The delete command's enabling changed after a scroll.

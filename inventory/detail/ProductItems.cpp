@@ -14,12 +14,17 @@ ProductItems::ProductItems(ItemListHost host, QWidget *gridParent)
 {
     defineStatements();
     grid().setObjectName(QStringLiteral("cxGridProduto"));
-    grid().setColumns({{QStringLiteral("CODIGO_PRODUTO"), tr("Código")},
-                       {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição")}});
+    ProductItems::retranslate();
     grid().setFooterSummaries(
         {{QStringLiteral("CODIGO_PRODUTO"), framework::GridSummary::Kind::Count, QStringLiteral(",0")}});
     grid().setColumnsFitWidth(true);
     grid().setQuery(&query_);
+}
+
+void ProductItems::retranslate()
+{
+    grid().setColumns({{QStringLiteral("CODIGO_PRODUTO"), tr("Código")},
+                       {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição")}});
 }
 
 void ProductItems::defineStatements()

@@ -14,6 +14,7 @@ public:
     // AbreProdutos: the products of the window's inventory.
     void reopen() override { ItemList::reopen(); }
     void search() override;
+    void retranslate() override;
     // Writes a code to the row and fills the product it names.
     void setCode(const QString &code);
     // Runs the warehouse's whole product list into the inventory and commits it.

@@ -16,6 +16,7 @@ struct Texts {
 
 QString band(const char *key) { return QLatin1String(key); }
 
+// The caption is marked for translation where the column is written.
 framework::GridColumn column(const char *field, const char *caption, const char *bandKey = "")
 {
     framework::GridColumn column;
@@ -46,24 +47,24 @@ void setUpProductView(framework::DataGrid &grid)
     grid.setBands({{band(kStockBand), Texts::tr("Estoque"), framework::colorFromBgr(16563066), {}},
                    {band(kCountBand), Texts::tr("Contagem"), framework::colorFromBgr(10875796), {}},
                    {band(kMarkBand), Texts::tr("Atualizar Conforme"), framework::colorFromBgr(10485759), {}}});
-    grid.setColumns({column("ID_PALLET_ESTOQUE", "Pallet", kStockBand),
-                     column("CODIGO_PRODUTO", "Código", kStockBand),
-                     column("DESCRICAO_PRODUTO", "Produto", kStockBand),
-                     column("VOLUME_ESTOQUE", "Volumes", kStockBand),
-                     column("PESO_ESTOQUE", "Peso", kStockBand),
-                     column("DATA_PRODUCAO", "Data Produção", kStockBand),
-                     column("DATA_VALIDADE", "Data Validade", kStockBand),
-                     column("VOLUME_CONTAGEM", "Volumes", kCountBand),
-                     column("PESO_CONTAGEM", "Peso", kCountBand),
-                     column("DATA_PRODUCAO_CONTAGEM_PALLET", "Data Produção", kCountBand),
-                     column("DATA_VALIDADE_CONTAGEM_PALLET", "Data Validade", kCountBand),
-                     column("DATA_CRIACAO", "Data Contagem", kCountBand),
-                     column("USUARIO_CRIACAO", "Operador", kCountBand),
-                     column("CODIGO_CAMARA_CONTAGEM", "Código", kCountBand),
-                     column("DESCRICAO_CAMARA_CONTAGEM", "Câmara", kCountBand),
-                     column("CODIGO_ENDERECO_CONTAGEM", "Código", kCountBand),
-                     column("DESCRICAO_ENDERECO_CONTAGEM", "Endereço", kCountBand),
-                     markColumn("Contagem", kMarkBand)});
+    grid.setColumns({column("ID_PALLET_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Pallet"), kStockBand),
+                     column("CODIGO_PRODUTO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código"), kStockBand),
+                     column("DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Produto"), kStockBand),
+                     column("VOLUME_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Volumes"), kStockBand),
+                     column("PESO_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Peso"), kStockBand),
+                     column("DATA_PRODUCAO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Produção"), kStockBand),
+                     column("DATA_VALIDADE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Validade"), kStockBand),
+                     column("VOLUME_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Volumes"), kCountBand),
+                     column("PESO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Peso"), kCountBand),
+                     column("DATA_PRODUCAO_CONTAGEM_PALLET", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Produção"), kCountBand),
+                     column("DATA_VALIDADE_CONTAGEM_PALLET", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Validade"), kCountBand),
+                     column("DATA_CRIACAO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Contagem"), kCountBand),
+                     column("USUARIO_CRIACAO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Operador"), kCountBand),
+                     column("CODIGO_CAMARA_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código"), kCountBand),
+                     column("DESCRICAO_CAMARA_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Câmara"), kCountBand),
+                     column("CODIGO_ENDERECO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código"), kCountBand),
+                     column("DESCRICAO_ENDERECO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Endereço"), kCountBand),
+                     markColumn(QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Contagem"), kMarkBand)});
     using Kind = framework::GridSummary::Kind;
     const QList<framework::GridSummary> sums = {
         {QStringLiteral("VOLUME_ESTOQUE"), Kind::Sum, QStringLiteral(",0"), {}},
@@ -78,15 +79,15 @@ void setUpProductView(framework::DataGrid &grid)
 
 void setUpPalletView(framework::DataGrid &grid)
 {
-    QList<framework::GridColumn> columns = {column("ID_PALLET_ESTOQUE", "Pallet"),
-                                            column("CODIGO_PRODUTO", "Código"),
-                                            column("DESCRICAO_PRODUTO", "Produto"),
-                                            column("CODIGO_ENDERECO_ESTOQUE", "Código"),
-                                            column("DESCRICAO_ENDERECO_ESTOQUE", "Endereço"),
-                                            column("DIFERENCA", "Divergente"),
-                                            markColumn("Atualizar Conforme Contagem"),
-                                            column("ID_END_ALMOXARIFADO_ESTOQUE", ""),
-                                            column("ID_CAMARA_ESTOQUE", "")};
+    QList<framework::GridColumn> columns = {column("ID_PALLET_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Pallet")),
+                                            column("CODIGO_PRODUTO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código")),
+                                            column("DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Produto")),
+                                            column("CODIGO_ENDERECO_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código")),
+                                            column("DESCRICAO_ENDERECO_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Endereço")),
+                                            column("DIFERENCA", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Divergente")),
+                                            markColumn(QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Atualizar Conforme Contagem")),
+                                            column("ID_END_ALMOXARIFADO_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "")),
+                                            column("ID_CAMARA_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", ""))};
     columns[7].visible = false;
     columns[8].visible = false;
     grid.setColumns(columns);
@@ -98,14 +99,14 @@ void setUpLabelLevel(framework::DataGrid &palletView, db::Query &labels)
     const QStringList keys = {QStringLiteral("ID_CAMARA_ESTOQUE"), QStringLiteral("ID_PALLET_ESTOQUE"),
                               QStringLiteral("ID_END_ALMOXARIFADO_ESTOQUE"), QStringLiteral("SEQUENCIAL_PRODUTO")};
     palletView.setDetailLevel(&labels, keys, keys,
-                              {column("NUMERO_CAIXA_ESTOQUE", "Etiqueta", kStockBand),
-                               column("DATA_PRODUCAO_ESTOQUE", "Data Produção", kStockBand),
-                               column("DATA_VALIDADE_ESTOQUE", "Data Validade", kStockBand),
-                               column("PESO_ESTOQUE", "Peso", kStockBand),
-                               column("NUMERO_CAIXA_CONTAGEM", "Etiqueta", kCountBand),
-                               column("DATA_PRODUCAO_CONTAGEM", "Data Produção", kCountBand),
-                               column("DATA_VALIDADE_CONTAGEM", "Data Validade", kCountBand),
-                               column("PESO_CONTAGEM", "Peso", kCountBand)});
+                              {column("NUMERO_CAIXA_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Etiqueta"), kStockBand),
+                               column("DATA_PRODUCAO_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Produção"), kStockBand),
+                               column("DATA_VALIDADE_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Validade"), kStockBand),
+                               column("PESO_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Peso"), kStockBand),
+                               column("NUMERO_CAIXA_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Etiqueta"), kCountBand),
+                               column("DATA_PRODUCAO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Produção"), kCountBand),
+                               column("DATA_VALIDADE_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Validade"), kCountBand),
+                               column("PESO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Peso"), kCountBand)});
 }
 
 void showCountedColumns(framework::DataGrid &grid, bool shown)

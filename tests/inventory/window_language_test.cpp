@@ -3,6 +3,10 @@
 #include "InventoryFixture.h"
 
 #include "framework/forms/FieldEdit.h"
+#include "framework/grids/BandedHeaderView.h"
+#include "inventory/countclosing/CountClosingService.h"
+#include "inventory/countclosing/CountClosingWindow.h"
+#include "inventory/productclosing/ProductClosingWindow.h"
 #include "session/LanguageDispatcher.h"
 
 #include <QAbstractButton>
@@ -10,6 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSet>
+#include <QTabBar>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 namespace {
@@ -35,10 +41,25 @@ QSet<QString> translatedSources()
     return sources;
 }
 
-// The captions a window shows: labels (not those showing a field's value), buttons, group titles.
+// The captions a window shows: labels (not those showing a field's value), buttons, group titles, tabs,
+// grid column titles and bands, and the captions of a grid's detail level.
 QStringList captionsOf(const QWidget &window)
 {
     QStringList captions;
+    for (const QTreeView *grid : window.findChildren<QTreeView *>()) {
+        const QAbstractItemModel *model = grid->model();
+        for (int column = 0; model && column < model->columnCount(); ++column) {
+            captions << model->headerData(column, Qt::Horizontal).toString();
+            if (model->rowCount() > 0 && model->hasChildren(model->index(0, 0)))
+                captions << model->index(0, column, model->index(0, 0)).data().toString();
+        }
+        if (const auto *header = qobject_cast<const framework::BandedHeaderView *>(grid->header()))
+            for (const framework::BandedHeaderView::Band &band : header->bands())
+                captions << band.caption;
+    }
+    for (const QTabBar *tabs : window.findChildren<QTabBar *>())
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            captions << tabs->tabText(tab);
     for (const QLabel *label : window.findChildren<QLabel *>())
         if (!qobject_cast<const framework::DBText *>(label))
             captions << label->text();
@@ -81,6 +102,30 @@ TEST_F(WindowLanguage, TheListAndDetailWindowsShowNoPortugueseTextInEnglish)
     QStringList detailLeft;
     editInventory(8, [&] { detailLeft = untranslated(*detail); });
     EXPECT_EQ(detailLeft.join(" | ").toStdString(), "");
+}
+
+// Opened in English, both closing windows show every caption of theirs in English, their grids' titles,
+// bands and detail captions included.
+TEST_F(WindowLanguage, TheClosingWindowsShowNoPortugueseTextInEnglish)
+{
+    language.setActiveLanguage(session::LanguageDispatcher::English);
+    constexpr qint64 kBarcodeInventory = 11;
+    constexpr qint64 kAddressInventory = 9;
+    connection->execute("insert into korva_pcp.inventario_codbar (id_inventario_codbar, id_inventario,"
+                        " sequencial_produto, codbar, numero_contagem, peso, quantidade)"
+                        " select 9000, 11, ip.sequencial_produto, '2000000000001', 1, 1.5, 1"
+                        " from korva_pcp.inventario_produto ip where ip.id_inventario = 11 and rownum = 1");
+    inventory::CountClosingService(*connection).loadStockBalance(kBarcodeInventory);
+    inventory::TF_FechamentoContagemInventario counts(nullptr, double(kBarcodeInventory));
+    counts.setCloseMode();
+    counts.show();
+    EXPECT_EQ(untranslated(counts).join(" | ").toStdString(), "");
+
+    inventory::TF_FechamentoInventarioProduto lines(*connection);
+    lines.AbreInventario(double(kAddressInventory));
+    lines.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(untranslated(lines).join(" | ").toStdString(), "");
 }
 
 } // namespace
