@@ -4,6 +4,8 @@
 #include "db/FieldFormat.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 
@@ -27,11 +29,19 @@ const QPaintDevice &measuringDevice()
     return device;
 }
 
-int textFlags(const ReportItem &item)
+// How small a text that does not fit its place may print, as a share of its size.
+constexpr double kSmallestTextScale = 0.7;
+
+// A stretching text breaks at its blanks; one holding a token wider than its place (a path, a code) breaks
+// anywhere rather than run out of the column.
+int textFlags(const ReportItem &item, const QFontMetricsF &metrics, const QString &text, double width)
 {
-    // A stretching text may hold long tokens without blanks (paths, codes): they break anywhere rather than
-    // run out of the column.
-    return int(item.alignment) | (item.stretch ? Qt::TextWrapAnywhere : Qt::TextSingleLine);
+    if (!item.stretch)
+        return int(item.alignment) | Qt::TextSingleLine;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool wordsFit = std::all_of(words.begin(), words.end(),
+                                      [&](const QString &word) { return metrics.horizontalAdvance(word) <= width; });
+    return int(item.alignment) | (wordsFit ? Qt::TextWordWrap : Qt::TextWrapAnywhere);
 }
 
 } // namespace
@@ -56,8 +66,8 @@ double ReportPainter::wrappedHeight(const ReportItem &item, const QString &text)
 {
     const QFontMetricsF metrics(fontOf(item), &measuringDevice());
     const double pixelsPerMm = kMeasureDpi / kMillimetresPerInch;
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, item.rect.width() * pixelsPerMm, 1e9),
-                                               textFlags(item), text);
+    const double width = item.rect.width() * pixelsPerMm;
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e9), textFlags(item, metrics, text, width), text);
     return bounds.height() / pixelsPerMm;
 }
 
@@ -113,7 +123,7 @@ void ReportPainter::drawItem(const ReportItem &item, const QRectF &rect, int pag
         break;
     case ReportItemKind::Image:
         if (!item.image.isNull())
-            painter_.drawImage(toDevice(rect), item.image);
+            drawImage(item.image, toDevice(rect));
         break;
     case ReportItemKind::Line: {
         painter_.setPen(QPen(Qt::black, 0.25 * pixelsPerMm_));
@@ -124,16 +134,39 @@ void ReportPainter::drawItem(const ReportItem &item, const QRectF &rect, int pag
     }
 }
 
+std::pair<QFont, QString> ReportPainter::fittedText(QFont font, const QString &text, double width,
+                                                    QPaintDevice &device)
+{
+    const double needed = QFontMetricsF(font, &device).horizontalAdvance(text);
+    if (needed <= width)
+        return {font, text};
+    font.setPointSizeF(font.pointSizeF() * std::max(kSmallestTextScale, width / needed));
+    return {font, QFontMetricsF(font, &device).elidedText(text, Qt::ElideRight, width)};
+}
+
+void ReportPainter::drawImage(const QImage &image, const QRectF &box)
+{
+    // Its own proportions, as large as the place allows, at its top left; smoothly scaled, since a logo is
+    // rarely drawn at its own resolution.
+    const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.drawImage(QRectF(box.topLeft(), size), image);
+    painter_.restore();
+}
+
 void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const QString &text)
 {
     if (text.isEmpty())
         return;
     // A page draws thousands of texts in a few fonts: the painter's state changes only when the font does.
-    const QFont font = fontOf(item);
+    const QRectF box = toDevice(rect);
+    const auto [font, shown] = item.stretch ? std::pair(fontOf(item), text)
+                                            : fittedText(fontOf(item), text, box.width(), *painter_.device());
     if (font != painter_.font())
         painter_.setFont(font);
     painter_.setPen(Qt::black);
-    painter_.drawText(toDevice(rect), textFlags(item), text);
+    painter_.drawText(box, textFlags(item, QFontMetricsF(font, painter_.device()), shown, box.width()), shown);
 }
 
 QRectF ReportPainter::toDevice(const QRectF &millimetres) const

@@ -2,8 +2,12 @@
 
 #include <QFont>
 #include <QString>
+#include <utility>
 
+class QImage;
+class QPaintDevice;
 class QPainter;
+class QRectF;
 
 namespace framework {
 
@@ -22,12 +26,17 @@ public:
     static QFont fontOf(const ReportItem &item);
     // The height in millimetres that a wrapped text takes in a printable's width.
     static double wrappedHeight(const ReportItem &item, const QString &text);
+    // A single-line text as it prints in a place `width` device pixels wide: a text wider than its place
+    // prints smaller, down to 70 % of its size, and beyond that ends in an ellipsis, so that it never runs
+    // into the next column nor is cut without a sign.
+    static std::pair<QFont, QString> fittedText(QFont font, const QString &text, double width, QPaintDevice &device);
 
 private:
     // Draws the band with its top at the given height; returns the band's height.
     double drawBand(const ReportBand &band, double top, int page, int row, bool firstOnPage);
     void drawItem(const ReportItem &item, const QRectF &rect, int page, int row);
     void drawText(const ReportItem &item, const QRectF &rect, const QString &text);
+    void drawImage(const QImage &image, const QRectF &box);
     QRectF toDevice(const QRectF &millimetres) const;
 
     const Report &report_;

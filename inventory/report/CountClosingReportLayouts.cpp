@@ -95,6 +95,7 @@ void RelFechamentoLayouts::addColumns(framework::Report &report, const QList<Col
         field.displayFormat = QLatin1String(column.format);
         field.alignment = alignment;
         field.oncePerGroup = report.detail.items.size() < groupedColumns;
+        field.stretch = column.wraps;
         report.detail.add(field);
         left += column.width;
     }
@@ -114,7 +115,7 @@ void RelFechamentoLayouts::buildSintetico(framework::Report &report)
     const double critica = report.printableRect().width() - 141;
     addColumns(report,
                {{tr("Produto"), "CODIGO_PRODUTO", 14, "", false},
-                {tr("Descrição"), "DESCRICAO", 41, "", false},
+                {tr("Descrição"), "DESCRICAO", 41, "", false, true},
                 {tr("Und"), "CODIGO_UNIDADE_MEDIDA", 8, "", false},
                 {tr("Qtde"), "QUANTIDADE_SALDO", 13, ",00", true},
                 {tr("Peso"), "PESO_SALDO", 13, ",0.00", true},
@@ -122,7 +123,7 @@ void RelFechamentoLayouts::buildSintetico(framework::Report &report)
                 {tr("Peso"), "PESO_CONTAGEM", 13, ",0.00", true},
                 {tr("Qtde"), "QUANTIDADE_DIFERENCA", 13, ",00", true},
                 {tr("Peso"), "PESO_DIFERENCA", 13, ",0.00", true},
-                {tr("Crítica"), "CRITICA", critica, "", false}},
+                {tr("Crítica"), "CRITICA", critica, "", false, true}},
                {{tr("Saldo"), 3, 2}, {tr("Contagem"), 5, 2}, {tr("Diferença"), 7, 2}}, 0);
 }
 
@@ -132,7 +133,7 @@ void RelFechamentoLayouts::buildAnalitico(framework::Report &report)
     const double date = report.printableRect().width() - 170;
     addColumns(report,
                {{tr("Produto"), "CODIGO_PRODUTO", 14, "", false},
-                {tr("Descrição"), "DESCRICAO", 41, "", false},
+                {tr("Descrição"), "DESCRICAO", 41, "", false, true},
                 {tr("Und"), "CODIGO_UNIDADE_MEDIDA", 8, "", false},
                 {tr("Qtde"), "QUANTIDADE_SALDO", 13, ",00", true},
                 {tr("Peso"), "PESO_SALDO", 13, ",0.00", true},

@@ -32,6 +32,8 @@ private:
         double width;
         const char *format;
         bool number;
+        // Long texts wrap and the line grows to hold them.
+        bool wraps = false;
     };
     struct Group {
         QString caption;

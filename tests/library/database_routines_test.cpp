@@ -206,9 +206,9 @@ namespace {
 
 TEST_F(Routines, LogoOfTheCurrentCompanyOrNone)
 {
-    // Company 1 of the plant has a 4 x 4 logo, company 2 none.
+    // Company 1 of the plant has the demo logo, company 2 none.
     connection->execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;", {{"e", 1.0}});
-    EXPECT_EQ(korva::RetornaLogotipoEmpresa().size(), QSize(4, 4));
+    EXPECT_EQ(korva::RetornaLogotipoEmpresa().size(), QSize(360, 120));
     connection->execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;", {{"e", 2.0}});
     EXPECT_TRUE(korva::RetornaLogotipoEmpresa().isNull());
     connection->execute("update korva_fis.empresa set logotipo = :l where codigo_empresa = 2",

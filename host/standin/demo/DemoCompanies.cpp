@@ -1,14 +1,16 @@
 #include "DemoSteps.h"
 
+#include <QFile>
+
 namespace standin::demo {
 
 namespace {
 
-// A 4x4 logo (red band on white) so that reports have an image to print.
-QByteArray tinyLogo()
+// The demo companies' logo, a 360 x 120 pixel image at 96 dpi, as reports print a real one.
+QByteArray demoLogo()
 {
-    return QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000000400000004080200000026930929000000154944415478da63f88f"
-                               "041836c8e8c1112a075919003d211fb97325b75a0000000049454e44ae426082");
+    QFile logo(QStringLiteral(":/standin/demo/logo.png"));
+    return logo.open(QIODevice::ReadOnly) ? logo.readAll() : QByteArray();
 }
 
 struct UserSpec {
@@ -48,7 +50,7 @@ void writeCompanies(Plant &plant)
                                   {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                                    QStringLiteral("NOME_FANTASIA"), QStringLiteral("CNPJ"), QStringLiteral("LOGOTIPO")});
     companies.insert({1, QStringLiteral("FRIGORÍFICO KORVA ALIMENTOS LTDA"), QStringLiteral("KORVA ALIMENTOS"),
-                      QStringLiteral("12.345.678/0001-90"), tinyLogo()});
+                      QStringLiteral("12.345.678/0001-90"), demoLogo()});
     companies.insert({2, QStringLiteral("KORVA CARNES DO SUL S.A."), QStringLiteral("KORVA SUL"),
                       QStringLiteral("23.456.789/0001-01"), QVariant()});
     // Only the first company uses the stock base date; the second has no parameter row at all.
