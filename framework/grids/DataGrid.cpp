@@ -156,6 +156,15 @@ void DataGrid::attachModel()
     QAbstractItemModel *shown = model_;
     if (model_ && detailModel_) {
         detailed_ = new MasterDetailModel(model_, masterLinks_, detailModel_, detailLinks_, this);
+        QVector<MasterDetailModel::Band> bandOfDetail;
+        for (const GridColumn &column : std::as_const(detailColumns_)) {
+            const auto band = std::find_if(detailBands_.cbegin(), detailBands_.cend(), [&](const GridBand &candidate) {
+                return !column.band.isEmpty() && candidate.key().compare(column.band, Qt::CaseInsensitive) == 0;
+            });
+            bandOfDetail.append(band == detailBands_.cend() ? MasterDetailModel::Band()
+                                                            : MasterDetailModel::Band{band->caption, band->headerColor});
+        }
+        detailed_->setDetailBands(bandOfDetail);
         shown = detailed_;
     } else if (model_ && !groupField_.isEmpty()) {
         grouped_ = new GroupedDatasetModel(model_, this);
@@ -279,12 +288,13 @@ void DataGrid::placeDetailColumns()
 }
 
 void DataGrid::setDetailLevel(db::Query *detail, const QStringList &masterLinks, const QStringList &detailLinks,
-                              const QList<GridColumn> &columns)
+                              const QList<GridColumn> &columns, const QList<GridBand> &bands)
 {
     db::DatasetModel *oldDetail = std::exchange(detailModel_, nullptr);
     masterLinks_ = masterLinks;
     detailLinks_ = detailLinks;
     detailColumns_ = columns;
+    detailBands_ = bands;
     if (detail) {
         detailModel_ = new db::DatasetModel(detail, this);
         detailModel_->setReadOnly(true);

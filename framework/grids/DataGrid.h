@@ -85,8 +85,9 @@ public:
     // the same texts as the record's `masterLinks`, read-only, in the given columns; the detail columns take
     // the places of the visible columns other than check boxes, from the left, and those left over columns
     // of their own added at the right. nullptr removes the level. A grid with a detail level is not grouped.
+    // Detail columns naming one of `bands` sit under its caption in a band row above their captions.
     void setDetailLevel(db::Query *detail, const QStringList &masterLinks, const QStringList &detailLinks,
-                        const QList<GridColumn> &columns);
+                        const QList<GridColumn> &columns, const QList<GridBand> &bands = {});
     // Shows the detail records of every record.
     void expandAllRecords();
     // The two-level model while a detail level is set, else nullptr.
@@ -147,6 +148,7 @@ private:
     QStringList masterLinks_;
     QStringList detailLinks_;
     QList<GridColumn> detailColumns_;
+    QList<GridBand> detailBands_;
 
     QList<GridColumn> columns_;
     QList<GridBand> bands_;

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -15,8 +16,8 @@ namespace {
 
 // Master rows carry 0; the rows beneath a master record carry its row plus 1.
 constexpr quintptr kMasterRowId = 0;
-// Beneath a master record, row 0 holds the detail level's captions.
-constexpr int kCaptionRows = 1;
+// Beneath a master record, the first rows hold the detail level's captions: its band captions, when it has
+// bands, then its column captions.
 
 } // namespace
 
@@ -171,7 +172,7 @@ int MasterDetailModel::rowCount(const QModelIndex &parent) const
     if (parent.internalId() != kMasterRowId || parent.column() != 0)
         return 0;
     const int details = detailCount(parent.row());
-    return details > 0 ? details + kCaptionRows : 0;
+    return details > 0 ? details + captionRows() : 0;
 }
 
 int MasterDetailModel::columnCount(const QModelIndex &) const { return master_->columnCount() + spareColumns_; }
@@ -190,21 +191,45 @@ QVariant MasterDetailModel::data(const QModelIndex &index, int role) const
 QVariant MasterDetailModel::detailData(int sourceRow, int childRow, int column, int role) const
 {
     const int detailColumn = int(placement_.indexOf(column));
-    const bool caption = childRow < kCaptionRows;
-    if (caption && role == Qt::FontRole) {
+    if (childRow < captionRows())
+        return captionData(childRow, detailColumn, role);
+    if (detailColumn < 0 || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
+        return {};
+    const QVector<int> *rows = detailRowsOf(sourceRow);
+    const int row = rows ? rows->value(childRow - captionRows(), -1) : -1;
+    return row < 0 ? QVariant() : detail_->data(detail_->index(row, detailColumn), role);
+}
+
+QVariant MasterDetailModel::captionData(int childRow, int detailColumn, int role) const
+{
+    const Band band = detailColumn >= 0 ? bands_.value(detailColumn) : Band();
+    if (role == Qt::FontRole) {
         QFont font;
         font.setBold(true);
         return font;
     }
-    if (caption && role == Qt::BackgroundRole)
-        return QBrush(QColor(0xE8, 0xE8, 0xE8));
-    if (detailColumn < 0 || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
+    if (role == Qt::BackgroundRole)
+        return QBrush(band.color.isValid() ? band.color : QColor(0xE8, 0xE8, 0xE8));
+    if (detailColumn < 0 || role != Qt::DisplayRole)
         return {};
-    if (caption)
-        return role == Qt::DisplayRole ? detail_->headerData(detailColumn, Qt::Horizontal) : QVariant();
-    const QVector<int> *rows = detailRowsOf(sourceRow);
-    const int row = rows ? rows->value(childRow - kCaptionRows, -1) : -1;
-    return row < 0 ? QVariant() : detail_->data(detail_->index(row, detailColumn), role);
+    if (childRow + 1 < captionRows()) {
+        // A band's caption stands over the first of its columns, as the view shows them from the left.
+        for (int other = 0; other < placement_.size(); ++other)
+            if (placement_[other] >= 0 && placement_[other] < placement_[detailColumn]
+                && bands_.value(other).caption == band.caption)
+                return {};
+        return band.caption;
+    }
+    return detail_->headerData(detailColumn, Qt::Horizontal);
+}
+
+void MasterDetailModel::setDetailBands(const QVector<Band> &bandOfDetail)
+{
+    const bool any = std::any_of(bandOfDetail.cbegin(), bandOfDetail.cend(),
+                                 [](const Band &band) { return !band.caption.isEmpty(); });
+    beginResetModel();
+    bands_ = any ? bandOfDetail : QVector<Band>();
+    endResetModel();
 }
 
 QVariant MasterDetailModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QHash>
 #include <QStringList>
 #include <QVector>
@@ -29,6 +30,13 @@ public:
     // the number of columns added after the master's, empty on master rows, for detail columns that find no
     // master column to sit under.
     void setDetailPlacement(const QVector<int> &viewColumnOfDetail, int spareColumns = 0);
+    // The band of each detail column, in the detail model's column order: a caption (empty for none) and a
+    // colour. With any band, the detail level opens with a row of band captions above its column captions.
+    struct Band {
+        QString caption;
+        QColor color;
+    };
+    void setDetailBands(const QVector<Band> &bandOfDetail);
 
     // The master record shown by an index; -1 for the detail level's rows.
     int sourceRow(const QModelIndex &index) const;
@@ -53,6 +61,8 @@ private:
     bool isMasterColumn(int column) const;
     const QVector<int> *detailRowsOf(int sourceRow) const;
     QVariant detailData(int sourceRow, int childRow, int column, int role) const;
+    QVariant captionData(int childRow, int detailColumn, int role) const;
+    int captionRows() const { return bands_.isEmpty() ? 1 : 2; }
 
     db::DatasetModel *master_;
     db::DatasetModel *detail_;
@@ -60,6 +70,7 @@ private:
     QStringList detailLinks_;
     QVector<int> placement_;
     int spareColumns_ = 0;
+    QVector<Band> bands_; // empty: no band row
     QHash<QString, QVector<int>> detailRows_; // link text to detail records, in dataset order
     // Per master record, its entry of detailRows_ (null: none). A view asks for a record's rows many times
     // while it lays out an expanded grid, so the link text of each record is made once, not on every call.

@@ -16,6 +16,13 @@ struct Texts {
 
 QString band(const char *key) { return QLatin1String(key); }
 
+// The stock and the counted side, the bands of the product view and of the pallet view's label level.
+QList<framework::GridBand> sideBands()
+{
+    return {{band(kStockBand), Texts::tr("Estoque"), framework::colorFromBgr(16563066), {}},
+            {band(kCountBand), Texts::tr("Contagem"), framework::colorFromBgr(10875796), {}}};
+}
+
 // The caption is marked for translation where the column is written.
 framework::GridColumn column(const char *field, const char *caption, const char *bandKey = "")
 {
@@ -44,8 +51,8 @@ const char *const kDateColumns[] = {"DATA_PRODUCAO", "DATA_VALIDADE", "DATA_PROD
 
 void setUpProductView(framework::DataGrid &grid)
 {
-    grid.setBands({{band(kStockBand), Texts::tr("Estoque"), framework::colorFromBgr(16563066), {}},
-                   {band(kCountBand), Texts::tr("Contagem"), framework::colorFromBgr(10875796), {}},
+    const QList<framework::GridBand> sides = sideBands();
+    grid.setBands({sides[0], sides[1],
                    {band(kMarkBand), Texts::tr("Atualizar Conforme"), framework::colorFromBgr(10485759), {}}});
     grid.setColumns({column("ID_PALLET_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Pallet"), kStockBand),
                      column("CODIGO_PRODUTO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código"), kStockBand),
@@ -106,7 +113,8 @@ void setUpLabelLevel(framework::DataGrid &palletView, db::Query &labels)
                                column("NUMERO_CAIXA_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Etiqueta"), kCountBand),
                                column("DATA_PRODUCAO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Produção"), kCountBand),
                                column("DATA_VALIDADE_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Data Validade"), kCountBand),
-                               column("PESO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Peso"), kCountBand)});
+                               column("PESO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Peso"), kCountBand)},
+                              sideBands());
 }
 
 void showCountedColumns(framework::DataGrid &grid, bool shown)

@@ -245,6 +245,11 @@ TEST_F(ClosingWindow, APalletRecountShowsThePalletViewAndMarksAPalletLine)
     EXPECT_EQ(marks(), "95001:1 95002:1 95003:0 95004:0 95006:0 95007:0");
 }
 
+// The label level's first rows beneath a pallet line: the "Estoque" and "Contagem" bands over the first
+// column of their sides, then the column captions.
+const std::string kLabelCaptions = "Estoque||||Contagem|||\n"
+                                   "Etiqueta|Data Produção|Data Validade|Peso|Etiqueta|Data Produção|Data Validade|Peso\n";
+
 TEST_F(ClosingWindow, EachPalletLineOpensIntoItsLabels)
 {
     start(Operation::Pallet);
@@ -258,11 +263,11 @@ TEST_F(ClosingWindow, EachPalletLineOpensIntoItsLabels)
     const QModelIndex inPlace = view->model()->index(1, 0);
     ASSERT_TRUE(view->isExpanded(missing));
     ASSERT_TRUE(view->isExpanded(inPlace));
-    // Beneath each line its caption row, then one row per label: stock label, dates, weight, then the
-    // counted label, dates, weight, every one of the eight in a column of its own.
-    EXPECT_EQ(labelRows(missing), "Etiqueta|Data Produção|Data Validade|Peso|Etiqueta|Data Produção|Data Validade|Peso\n"
+    // Beneath each line its band row and caption row, then one row per label: stock label, dates, weight,
+    // then the counted label, dates, weight, every one of the eight in a column of its own.
+    EXPECT_EQ(labelRows(missing), kLabelCaptions +
                                   "3|01/01/2026|01/06/2026|5,000||||");
-    EXPECT_EQ(labelRows(inPlace), "Etiqueta|Data Produção|Data Validade|Peso|Etiqueta|Data Produção|Data Validade|Peso\n"
+    EXPECT_EQ(labelRows(inPlace), kLabelCaptions +
                                   "6|01/01/2026|01/06/2026|4,000|6|01/01/2026|01/06/2026|4,000\n"
                                   "7|01/01/2026|01/06/2026|6,000|7|01/01/2026|01/06/2026|6,000");
 }
@@ -488,7 +493,7 @@ TEST_F(ClosingWindow, ARecountsLabelsShowOnlyWhatThatCountRead)
     window->TC_Camara()->setCurrentIndex(0);
     ASSERT_EQ(joined(window->lines().Q_ProdutoPallet, {"ID_PALLET_ESTOQUE"}, ' '), "500");
     const QModelIndex pallet = window->G_ProdutoPallet()->view()->model()->index(0, 0);
-    EXPECT_EQ(labelRows(pallet), "Etiqueta|Data Produção|Data Validade|Peso|Etiqueta|Data Produção|Data Validade|Peso\n"
+    EXPECT_EQ(labelRows(pallet), kLabelCaptions +
                                  "1|01/01/2026|01/06/2026|10,000|1|01/01/2026|01/06/2026|10,000\n"
                                  "2|01/01/2026|01/06/2026|12,000||||");
 }
