@@ -1,6 +1,7 @@
 #include "SessionRole.h"
 
 #include "db/DbError.h"
+#include "db/PrivateFiles.h"
 #include "db/Query.h"
 
 #include <QSettings>
@@ -29,6 +30,9 @@ RolePassword configuredRolePassword()
         return {QString::fromUtf8(fromEnvironment),
                 QStringLiteral("variável de ambiente %1").arg(QLatin1String(kRolePasswordVariable))};
     QSettings settings(kSettingsOrganization, kSettingsApplication);
+    // A settings file that holds the password and that another program left open to others is narrowed.
+    if (settings.contains(kRolePasswordKey))
+        db::keepSettingsPrivate(settings);
     return {settings.value(kRolePasswordKey).toString(),
             QStringLiteral("configuração \"%1\" de %2/%3 (%4)")
                 .arg(kRolePasswordKey, kSettingsOrganization, kSettingsApplication, settings.fileName())};

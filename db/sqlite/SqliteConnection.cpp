@@ -1,6 +1,7 @@
 #include "SqliteConnection.h"
 
 #include "../DbError.h"
+#include "../PrivateFiles.h"
 #include "../SqlLiteral.h"
 #include "../block/BlockExecutor.h"
 #include "../dialect/OracleFunctions.h"
@@ -33,6 +34,10 @@ void runOn(sqlite3 *handle, const QString &sql)
 sqlite3 *openHandle(const QString &path)
 {
     sqlite3 *handle = nullptr;
+    // A new store holds the consoles' passwords: it is its owner's alone, and SQLite gives its journal files
+    // the same mode.
+    if (!path.startsWith(QLatin1Char(':')) && !path.isEmpty())
+        createPrivateFile(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory");

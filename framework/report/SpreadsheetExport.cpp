@@ -212,6 +212,30 @@ void fillSheet(SheetWriter &sheet, db::Query &query, const SpreadsheetOptions &o
 
 } // namespace
 
+namespace {
+
+// What a new file's mode is under the process's umask (read from /proc, since umask() can only be read by
+// changing it): read and write for whom the mask leaves them.
+QFile::Permissions newFilePermissions()
+{
+    int mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:"))
+                mask = line.mid(6).trimmed().toInt(nullptr, 8);
+    const QList<std::pair<int, QFile::Permissions>> bits = {
+        {0400, QFile::ReadOwner | QFile::ReadUser}, {0200, QFile::WriteOwner | QFile::WriteUser},
+        {0040, QFile::ReadGroup}, {0020, QFile::WriteGroup}, {0004, QFile::ReadOther}, {0002, QFile::WriteOther}};
+    QFile::Permissions permissions;
+    for (const auto &[bit, permission] : bits)
+        if (!(mask & bit))
+            permissions |= permission;
+    return permissions;
+}
+
+} // namespace
+
 void exportQueryToXlsx(db::Query &query, const QString &path, const SpreadsheetOptions &options)
 {
     const QFileInfo target(path);
@@ -226,7 +250,9 @@ void exportQueryToXlsx(db::Query &query, const QString &path, const SpreadsheetO
         fillSheet(sheet, query, options);
         sheet.close();
     }
-    QFile::setPermissions(temporaryPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    // The temporary file was made for its owner alone; the sheet gets the mode any new file of the user
+    // gets, as the PDF export's file does.
+    QFile::setPermissions(temporaryPath, newFilePermissions());
     if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0)
         fail(path, QString::fromLocal8Bit(std::strerror(errno)));
     temporary.setAutoRemove(false);

@@ -2,6 +2,7 @@
 
 #include "PluginLoader.h"
 #include "db/DbError.h"
+#include "db/PrivateFiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ namespace {
 QString defaultDatabasePath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    db::keepFolderPrivate(folder);
     return QDir(folder).filePath(QStringLiteral("korva-demo.db"));
 }
 

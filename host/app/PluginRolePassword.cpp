@@ -1,6 +1,7 @@
 #include "PluginRolePassword.h"
 
 #include "db/Connection.h"
+#include "db/PrivateFiles.h"
 
 #include <QSettings>
 
@@ -18,7 +19,7 @@ void provideRolePassword(db::Connection &connection)
     if (recorded.isNull())
         return;
     pluginSettings.setValue(key, recorded.toString());
-    pluginSettings.sync();
+    db::keepSettingsPrivate(pluginSettings);
 }
 
 } // namespace korvahost

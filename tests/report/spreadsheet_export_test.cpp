@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +78,23 @@ TEST_F(SpreadsheetExport, TypedTextReadsNumbersAndDatesFromTheTextAndWidensColum
     // "CODIGO" + 3 and "Linha 1" + 5 characters.
     EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<col min=\"1\" max=\"1\" width=\"9.7"))));
     EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<col min=\"2\" max=\"2\" width=\"12.7"))));
+}
+
+// The sheet gets the mode the user's umask gives a new file, as a PDF does.
+TEST_F(SpreadsheetExport, TheSheetFollowsTheUsersUmask)
+{
+    addRows(1);
+    auto rows = openRows();
+    const QList<std::pair<mode_t, int>> cases = {{022, 0644}, {077, 0600}, {002, 0664}};
+    for (const auto &[mask, mode] : cases) {
+        const mode_t previous = ::umask(mask);
+        const QString path = file(QStringLiteral("planilha-%1.xlsx").arg(mask, 0, 8));
+        framework::exportQueryToXlsx(*rows, path);
+        ::umask(previous);
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(int(status.st_mode & 0777), mode) << std::oct << mask;
+    }
 }
 
 TEST_F(SpreadsheetExport, AFailedWriteKeepsTheExistingFileAndLeavesNothingBesideIt)
