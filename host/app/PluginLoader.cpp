@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <dlfcn.h>
 
 namespace korvahost {
@@ -45,7 +46,12 @@ void PluginLoader::libExit() { libExit_(); }
 
 QString PluginLoader::defaultPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libkorva_inventario.so"));
+    // Beside the program in the build folder; in lib/korva beside its bin folder where it is installed.
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString built = programs.filePath(QStringLiteral("libkorva_inventario.so"));
+    if (QFileInfo::exists(built))
+        return built;
+    return QDir::cleanPath(programs.filePath(QStringLiteral("../lib/korva/libkorva_inventario.so")));
 }
 
 } // namespace korvahost

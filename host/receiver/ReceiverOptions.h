@@ -22,7 +22,8 @@ inline constexpr const char *kUsage =
     "  refuse         200 with status \"Erro\" and a message\n"
     "  http-error N   HTTP status N with an error body\n"
     "  no-envelope    200 with JSON lacking \"status\" and \"message\"\n"
-    "  --delay MS     waits before answering\n";
+    "  --delay MS     waits before answering\n"
+    "  --version      prints the version and exits\n";
 
 // The options from the command line (program name excluded); the reason when they are not valid.
 struct ParsedOptions {

@@ -17,6 +17,10 @@ int main(int argc, char **argv)
         std::cout << receiver::kUsage;
         return 0;
     }
+    if (!arguments.empty() && (arguments[0] == "--version" || arguments[0] == "-v")) {
+        std::cout << "korva-webhook-receiver " << KORVA_VERSION << "\n";
+        return 0;
+    }
     const receiver::ParsedOptions parsed = receiver::parseReceiverOptions(arguments);
     if (!parsed.options) {
         std::cerr << parsed.error << "\n" << receiver::kUsage;

@@ -32,6 +32,7 @@ Options parseOptions(const QCoreApplication &app)
                        "Statements come from the arguments, from --file, or from standard input; in a script a\n"
                        "statement ends with ';' and a block ends with a line holding only '/'."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOption({QStringLiteral("db"), QStringLiteral("Stand-in database file, or a PostgreSQL server database (postgresql://user@host:port/dbname)."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("create"), QStringLiteral("Create and seed the database when it does not exist.")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("Size of the seeded plant: small, demo or large."),
@@ -136,6 +137,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("korva-sql"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVA_VERSION));
     try {
         return run(parseOptions(app));
     } catch (const db::DbError &error) {
