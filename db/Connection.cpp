@@ -60,6 +60,14 @@ std::unique_ptr<Statement> bound(Connection &connection, const QString &oracleSq
 
 } // namespace
 
+void Connection::restoreSession()
+{
+    for (auto value = sessionValues_.cbegin(); value != sessionValues_.cend(); ++value)
+        sessionValueChanged(value.key(), value.value());
+    for (const SessionSetup &setup : std::vector<SessionSetup>(sessionSetups_))
+        setup(*this);
+}
+
 QVariant Connection::scalar(const QString &oracleSql, const QVariantMap &parameters)
 {
     auto statement = bound(*this, oracleSql, parameters);

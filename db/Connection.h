@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace db {
 
@@ -110,6 +111,11 @@ public:
     QString userName() const { return userName_; }
     void setUserName(const QString &name) { userName_ = name; }
 
+    // Work that makes a session of this connection what the first one was (its session tables, its role):
+    // a server connection that lost its session runs each again, in order, in the new one.
+    using SessionSetup = std::function<void(Connection &)>;
+    void addSessionSetup(SessionSetup setup) { sessionSetups_.push_back(std::move(setup)); }
+
     // Free-form session state kept by host objects (current company and the like).
     QVariant sessionValue(const QString &key) const { return sessionValues_.value(key); }
     void setSessionValue(const QString &key, const QVariant &value)
@@ -133,6 +139,8 @@ public:
     qint64 execute(const QString &oracleSql, const QVariantMap &parameters = {});
 
 protected:
+    // For a driver that opened a new session: the session values again, then the session setups.
+    void restoreSession();
     // Lets a server's own functions read the session state too.
     virtual void sessionValueChanged(const QString &key, const QVariant &value)
     {
@@ -150,6 +158,7 @@ private:
     Session *session_;
     QString userName_;
     QHash<QString, QVariant> sessionValues_;
+    std::vector<SessionSetup> sessionSetups_;
     QHash<QString, ProcedureFn> procedures_;
     QHash<QString, int> functions_;
 };

@@ -90,8 +90,11 @@ Connection &Database::connection()
     if (!ownConnection_)
         throw DbError(QStringLiteral("Database '%1' is not connected").arg(name_));
     try {
-        if (afterConnect_)
+        if (afterConnect_) {
             afterConnect_(*this);
+            // A new session after a lost one gets the same set-up (role, company) as this first one.
+            ownConnection_->addSessionSetup([this](Connection &) { afterConnect_(*this); });
+        }
     } catch (...) {
         // The next query connects again and runs the handler once more.
         ownConnection_.reset();

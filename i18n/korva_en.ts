@@ -860,62 +860,62 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::AddressItems</name>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="17"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="27"/>
         <source>ID Endereço</source>
         <translation>Address ID</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="18"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="28"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="19"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="29"/>
         <source>Câmara</source>
         <translation>Chamber</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="20"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="30"/>
         <source>Rua</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="21"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="31"/>
         <source>Coluna</source>
         <translation>Column</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="22"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="32"/>
         <source>Nível</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="23"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="33"/>
         <source>Apto</source>
         <translation>Slot</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="109"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="114"/>
         <source>Endereço inválido ou não cadastrado.</source>
         <translation>Invalid or unregistered address.</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="141"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="146"/>
         <source>Informe o código do endereço para poder gravar !</source>
         <translation>Enter the address code to be able to save !</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="144"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="149"/>
         <source>O Endereço </source>
         <translation>The Address </translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="146"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="151"/>
         <source> já foi incluído no inventário!!!</source>
         <translation> has already been added to the inventory!!!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="169"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="174"/>
         <source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source>
         <translation>Attention! The item cannot be deleted because it has already been counted.</translation>
     </message>
@@ -1164,42 +1164,42 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::ProductItems</name>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="17"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="26"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="18"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="27"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="87"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="92"/>
         <source>Informe o produto para poder gravar o item !</source>
         <translation>Enter the product to be able to save the item !</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="91"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="96"/>
         <source>Produto </source>
         <translation>Product </translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="91"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="96"/>
         <source> não cadastrado no Sistema!</source>
         <translation> not registered in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="94"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="99"/>
         <source>O produto </source>
         <translation>The product </translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="94"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="99"/>
         <source> já foi incluído no inventário!!!</source>
         <translation> has already been added to the inventory!!!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="107"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="112"/>
         <source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source>
         <translation>Attention! The item cannot be deleted because it has already been counted.</translation>
     </message>
@@ -1207,12 +1207,12 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::RelFechamentoLayouts</name>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="113"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="114"/>
         <source>Fechamento do Inventário (Sintético)</source>
         <translation>Inventory Closing (Summary)</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="131"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="132"/>
         <source>Fechamento do Inventário (Analítico)</source>
         <translation>Inventory Closing (Detailed)</translation>
     </message>
@@ -1247,31 +1247,22 @@ Check that one of them is installed!</translation>
         <translation>Page:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="116"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="134"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="117"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="117"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="118"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="136"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="118"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="136"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="119"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="137"/>
         <source>Und</source>
         <translation>Unit</translation>
-    </message>
-    <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="119"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="121"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="123"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="137"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
-        <source>Qtde</source>
-        <translation>Qty</translation>
     </message>
     <message>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="120"/>
@@ -1279,43 +1270,52 @@ Check that one of them is installed!</translation>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="124"/>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="138"/>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="141"/>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="121"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="123"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="139"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="139"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
         <source>CodBar</source>
         <translation>Barcode</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
         <source>Usuário Leitura</source>
         <translation>Read By</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
         <source>Data Leitura</source>
         <translation>Read At</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
         <source>Crítica</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
         <source>Saldo</source>
         <translation>Balance</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
         <source>Contagem</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
@@ -1552,8 +1552,8 @@ Check that one of them is installed!</translation>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="48"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="67"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="23"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="74"/>
         <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
         <source>Contagem</source>
         <translation>Count</translation>
@@ -1584,100 +1584,100 @@ Check that one of them is installed!</translation>
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="47"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="22"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="49"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="56"/>
         <source>Atualizar Conforme</source>
         <translation>Update According To</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="50"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="82"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="57"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="89"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="51"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="63"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="65"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="83"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="85"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="58"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="70"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="72"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="90"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="92"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="52"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="84"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="59"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="91"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="53"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="57"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="60"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="64"/>
         <source>Volumes</source>
         <translation>Volumes</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="54"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="58"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="105"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="109"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="61"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="65"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="112"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="116"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="55"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="59"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="103"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="107"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="62"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="66"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="110"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="114"/>
         <source>Data Produção</source>
         <translation>Production Date</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="56"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="60"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="104"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="108"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="63"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="67"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="111"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="115"/>
         <source>Data Validade</source>
         <translation>Expiry Date</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="61"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="68"/>
         <source>Data Contagem</source>
         <translation>Count Date</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="62"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="69"/>
         <source>Operador</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="64"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="71"/>
         <source>Câmara</source>
         <translation>Chamber</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="66"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="86"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="73"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="93"/>
         <source>Endereço</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="87"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="94"/>
         <source>Divergente</source>
         <translation>Divergent</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="88"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="95"/>
         <source>Atualizar Conforme Contagem</source>
         <translation>Update According to Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="102"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="106"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="109"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="113"/>
         <source>Etiqueta</source>
         <translation>Label</translation>
     </message>
@@ -2084,6 +2084,14 @@ Check that one of them is installed!</translation>
         <location filename="../inventory/report/CountClosingReport.cpp" line="57"/>
         <source>Analítico</source>
         <translation>Detailed</translation>
+    </message>
+</context>
+<context>
+    <name>session::DatabaseMessage</name>
+    <message>
+        <location filename="../session/DatabaseMessage.cpp" line="27"/>
+        <source>A conexão com o servidor de banco de dados foi perdida e nada desta operação foi gravado. O próximo comando conecta de novo.</source>
+        <translation>The connection to the database server was lost and nothing of this operation was saved. The next command connects again.</translation>
     </message>
 </context>
 <context>

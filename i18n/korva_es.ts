@@ -860,62 +860,62 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::AddressItems</name>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="17"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="27"/>
         <source>ID Endereço</source>
         <translation>ID Dirección</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="18"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="28"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="19"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="29"/>
         <source>Câmara</source>
         <translation>Cámara</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="20"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="30"/>
         <source>Rua</source>
         <translation>Calle</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="21"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="31"/>
         <source>Coluna</source>
         <translation>Columna</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="22"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="32"/>
         <source>Nível</source>
         <translation>Nivel</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="23"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="33"/>
         <source>Apto</source>
         <translation>Apto</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="109"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="114"/>
         <source>Endereço inválido ou não cadastrado.</source>
         <translation>Dirección inválida o no registrada.</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="141"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="146"/>
         <source>Informe o código do endereço para poder gravar !</source>
         <translation>¡Informe el código de la dirección para poder grabar !</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="144"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="149"/>
         <source>O Endereço </source>
         <translation>¡La Dirección </translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="146"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="151"/>
         <source> já foi incluído no inventário!!!</source>
         <translation> ya fue incluida en el inventario!!!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/AddressItems.cpp" line="169"/>
+        <location filename="../inventory/detail/AddressItems.cpp" line="174"/>
         <source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source>
         <translation>¡Atención! No es posible eliminar el ítem porque ya existe un conteo realizado del mismo.</translation>
     </message>
@@ -1164,42 +1164,42 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::ProductItems</name>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="17"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="26"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="18"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="27"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="87"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="92"/>
         <source>Informe o produto para poder gravar o item !</source>
         <translation>¡Informe el producto para poder grabar el ítem !</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="91"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="96"/>
         <source>Produto </source>
         <translation>¡Producto </translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="91"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="96"/>
         <source> não cadastrado no Sistema!</source>
         <translation> no registrado en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="94"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="99"/>
         <source>O produto </source>
         <translation>¡El producto </translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="94"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="99"/>
         <source> já foi incluído no inventário!!!</source>
         <translation> ya fue incluido en el inventario!!!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/ProductItems.cpp" line="107"/>
+        <location filename="../inventory/detail/ProductItems.cpp" line="112"/>
         <source>Atenção! Não é possível excluir o item pois ja existe contagem realizada do mesmo.</source>
         <translation>¡Atención! No es posible eliminar el ítem porque ya existe un conteo realizado del mismo.</translation>
     </message>
@@ -1207,12 +1207,12 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::RelFechamentoLayouts</name>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="113"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="114"/>
         <source>Fechamento do Inventário (Sintético)</source>
         <translation>Cierre del Inventario (Sintético)</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="131"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="132"/>
         <source>Fechamento do Inventário (Analítico)</source>
         <translation>Cierre del Inventario (Analítico)</translation>
     </message>
@@ -1247,31 +1247,22 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Página:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="116"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="134"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="117"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="117"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="118"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="136"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="118"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="136"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="119"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="137"/>
         <source>Und</source>
         <translation>Und</translation>
-    </message>
-    <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="119"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="121"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="123"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="137"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
-        <source>Qtde</source>
-        <translation>Cant</translation>
     </message>
     <message>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="120"/>
@@ -1279,43 +1270,52 @@ Verifique se algum destes softwares estão instalado!</source>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="124"/>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="138"/>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="141"/>
+        <source>Qtde</source>
+        <translation>Cant</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="121"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="123"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="139"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="139"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
         <source>CodBar</source>
         <translation>CodBar</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
         <source>Usuário Leitura</source>
         <translation>Usuario Lectura</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
         <source>Data Leitura</source>
         <translation>Fecha Lectura</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
         <source>Crítica</source>
         <translation>Crítica</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
@@ -1552,8 +1552,8 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="48"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="67"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="23"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="74"/>
         <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
@@ -1584,100 +1584,100 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="47"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="22"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="49"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="56"/>
         <source>Atualizar Conforme</source>
         <translation>Actualizar Según</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="50"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="82"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="57"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="89"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="51"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="63"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="65"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="83"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="85"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="58"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="70"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="72"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="90"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="92"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="52"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="84"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="59"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="91"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="53"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="57"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="60"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="64"/>
         <source>Volumes</source>
         <translation>Volúmenes</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="54"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="58"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="105"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="109"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="61"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="65"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="112"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="116"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="55"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="59"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="103"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="107"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="62"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="66"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="110"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="114"/>
         <source>Data Produção</source>
         <translation>Fecha Producción</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="56"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="60"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="104"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="108"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="63"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="67"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="111"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="115"/>
         <source>Data Validade</source>
         <translation>Fecha Vencimiento</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="61"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="68"/>
         <source>Data Contagem</source>
         <translation>Fecha Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="62"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="69"/>
         <source>Operador</source>
         <translation>Operador</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="64"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="71"/>
         <source>Câmara</source>
         <translation>Cámara</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="66"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="86"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="73"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="93"/>
         <source>Endereço</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="87"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="94"/>
         <source>Divergente</source>
         <translation>Divergente</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="88"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="95"/>
         <source>Atualizar Conforme Contagem</source>
         <translation>Actualizar Según Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="102"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="106"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="109"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="113"/>
         <source>Etiqueta</source>
         <translation>Etiqueta</translation>
     </message>
@@ -2084,6 +2084,14 @@ Verifique se algum destes softwares estão instalado!</source>
         <location filename="../inventory/report/CountClosingReport.cpp" line="57"/>
         <source>Analítico</source>
         <translation>Analítico</translation>
+    </message>
+</context>
+<context>
+    <name>session::DatabaseMessage</name>
+    <message>
+        <location filename="../session/DatabaseMessage.cpp" line="27"/>
+        <source>A conexão com o servidor de banco de dados foi perdida e nada desta operação foi gravado. O próximo comando conecta de novo.</source>
+        <translation>Se perdió la conexión con el servidor de base de datos y no se grabó nada de esta operación. El próximo comando se conecta de nuevo.</translation>
     </message>
 </context>
 <context>

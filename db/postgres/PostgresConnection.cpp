@@ -38,6 +38,8 @@ QString oracleCodeFor(const char *state, const QString &detail)
 
 QString errorMessage(pg_conn *handle, const pg_result *result)
 {
+    if (PQstatus(handle) == CONNECTION_BAD)
+        return lostSessionMessage(handle);
     const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     QString message = QString::fromUtf8(primary ? primary : PQerrorMessage(handle)).trimmed();
     const char *detailText = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr;
@@ -62,6 +64,13 @@ pg_conn *connect(const QString &connectionString)
     // The server's notices ("does not exist, skipping") are for a console, not for the workstation's user.
     PQsetNoticeProcessor(handle, [](void *, const char *) {}, nullptr);
     return handle;
+}
+
+QString lostSessionMessage(pg_conn *handle)
+{
+    // Oracle's code for a session the server dropped, so that the windows word it as for Oracle.
+    return QStringLiteral("ORA-03113: end-of-file on communication channel (%1)")
+        .arg(QString::fromUtf8(PQerrorMessage(handle)).trimmed());
 }
 
 pg_result *execute(pg_conn *handle, const QString &sql)
@@ -173,8 +182,29 @@ QString PostgresConnection::translate(const QString &oracleSql)
     return translations_.translate(oracleSql, [this](const QString &name) { return hasFunction(name); });
 }
 
+void PostgresConnection::ensureSession()
+{
+    if (PQstatus(handle_) == CONNECTION_OK) {
+        const PGTransactionStatusType status = PQtransactionStatus(handle_);
+        transactionOpen_ = status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+        return;
+    }
+    if (transactionOpen_)
+        throw DbError(postgres::lostSessionMessage(handle_));
+    PQreset(handle_);
+    if (PQstatus(handle_) != CONNECTION_OK)
+        throw DbError(QStringLiteral("ORA-03114: not connected to the server (%1)")
+                          .arg(QString::fromUtf8(PQerrorMessage(handle_)).trimmed()));
+    configureSession(handle_);
+    sessionUser_.clear();
+    statementSavepoint_ = false;
+    currentValues_.clear();
+    restoreSession();
+}
+
 std::unique_ptr<Statement> PostgresConnection::prepare(const QString &oracleSql)
 {
+    ensureSession();
     if (block::isAnonymousBlock(oracleSql))
         return block::prepareBlock(*this, oracleSql);
     return std::make_unique<PostgresStatement>(*this, translate(oracleSql));
@@ -190,9 +220,11 @@ void PostgresConnection::synchroniseSessionUser()
 
 void PostgresConnection::startTransaction()
 {
+    ensureSession();
     if (inTransaction())
         throw DbError(QStringLiteral("A transaction is already active"));
     postgres::run(handle_, QStringLiteral("BEGIN"));
+    transactionOpen_ = true;
     statementSavepoint_ = false;
 }
 
@@ -209,6 +241,7 @@ void PostgresConnection::commit()
     if (!inTransaction())
         return;
     pg_result *result = postgres::execute(handle_, QStringLiteral("COMMIT"));
+    transactionOpen_ = false;
     // A transaction the server had already failed answers COMMIT with a rollback.
     const bool rolledBack = qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0;
     PQclear(result);
@@ -218,12 +251,17 @@ void PostgresConnection::commit()
 
 void PostgresConnection::rollback()
 {
-    if (inTransaction())
+    const bool open = inTransaction();
+    // A lost session took its transaction with it: nothing is left to roll back on the server.
+    transactionOpen_ = false;
+    if (open && PQstatus(handle_) == CONNECTION_OK)
         postgres::run(handle_, QStringLiteral("ROLLBACK"));
 }
 
 bool PostgresConnection::inTransaction() const
 {
+    if (PQstatus(handle_) != CONNECTION_OK)
+        return transactionOpen_;
     const PGTransactionStatusType status = PQtransactionStatus(handle_);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
@@ -255,17 +293,23 @@ double PostgresConnection::currentSequenceValue(const QString &sequenceName)
 
 std::unique_ptr<Statement> PostgresConnection::prepareNative(const QString &sql)
 {
+    ensureSession();
     return std::make_unique<PostgresStatement>(*this, dialect::adaptNativeToPostgres(sql, translations_.hostNames()));
 }
 
 void PostgresConnection::executeNative(const QString &sql)
 {
+    ensureSession();
     synchroniseSessionUser();
     postgres::run(handle_, dialect::adaptNativeToPostgres(sql, translations_.hostNames()));
 }
 
 pg_conn *PostgresConnection::autonomousSession()
 {
+    if (autonomous_ && PQstatus(autonomous_) != CONNECTION_OK) {
+        PQfinish(autonomous_);
+        autonomous_ = nullptr;
+    }
     if (!autonomous_) {
         autonomous_ = postgres::connect(connectionString_);
         configureSession(autonomous_);
@@ -320,7 +364,11 @@ void PostgresConnection::raiseSequenceAbove(const QString &sequenceName, qint64 
                       .arg(name));
 }
 
-QVariant PostgresConnection::scalarNative(const QString &sql) { return postgres::scalar(handle_, sql); }
+QVariant PostgresConnection::scalarNative(const QString &sql)
+{
+    ensureSession();
+    return postgres::scalar(handle_, sql);
+}
 
 void PostgresConnection::sessionValueChanged(const QString &key, const QVariant &value)
 {

@@ -56,6 +56,10 @@ public:
     // Before a statement inside a transaction: a savepoint just before it, so that its failure undoes only
     // itself. The previous statement's savepoint is released in the same round trip.
     void placeStatementSavepoint();
+    // Before a statement: a session the server dropped (a restart, a terminated backend) is opened again
+    // and set up as the first one was; not while a transaction it held is still to be rolled back, since
+    // the statements after it would run outside that transaction.
+    void ensureSession();
 
 protected:
     // A session value is also the server setting of that name, which the database's host functions read.
@@ -78,6 +82,9 @@ private:
     QString sessionUser_;
     // Whether this transaction holds the savepoint of its last statement.
     bool statementSavepoint_ = false;
+    // Whether the session was in a transaction when last seen: once the session is lost the server can no
+    // longer say, and the transaction's rollback must come before a new session.
+    bool transactionOpen_ = false;
 };
 
 namespace postgres {
@@ -90,8 +97,10 @@ pg_result *execute(pg_conn *handle, const QString &sql);
 void run(pg_conn *handle, const QString &sql);
 // First column of the first row of native SQL (as text), or NULL.
 QVariant scalar(pg_conn *handle, const QString &sql);
-// The server's message of a failed result, without libpq's "ERROR:" prefix.
+// The server's message of a failed result, without libpq's "ERROR:" prefix; ORA-03113 when the session is
+// lost.
 QString errorMessage(pg_conn *handle, const pg_result *result);
+QString lostSessionMessage(pg_conn *handle);
 
 } // namespace postgres
 

@@ -218,6 +218,8 @@ bool PostgresStatement::receiveRow()
 
 void PostgresStatement::run()
 {
+    // Nothing of this statement has reached the server yet: a lost session may be opened again for it.
+    connection_.ensureSession();
     connection_.synchroniseSessionUser();
     // Inside a transaction a failed statement must undo only itself, as in Oracle; the server would
     // otherwise refuse everything until the rollback.

@@ -586,6 +586,56 @@ TEST_F(FinalizeRevert, WhileTheDocumentIsPostedTheWindowShowsTheStepAndTakesNoCo
     EXPECT_EQ(state(), 2);
 }
 
+// ---- a server session lost in the middle ----
+
+// The server drops the workstation's session while the document is posted (a restart, a terminated backend):
+// nothing of the finalization stays, the user reads that the connection was lost, and the next command
+// connects again, so that finalizing once more in the same window goes through.
+TEST_F(FinalizeRevert, ASessionTheServerDropsDuringAFinalizeLeavesNothingAndTheNextCommandReconnects)
+{
+    if (!testing_support::onServer())
+        GTEST_SKIP() << "the embedded store has no server session to lose";
+    auto other = plant.open();
+    const QVariant backend = standin::scalar(*connection, QStringLiteral("SELECT pg_backend_pid()"));
+    // The session as the first connection set it up: its company setting and a session table of its own.
+    connection->execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;", {{"e", 2.0}});
+    const auto sessionState = [&] {
+        connection->execute("insert into korva.clausula_in (chave, numero) values (77, 1)");
+        return standin::scalar(*connection, QStringLiteral("SELECT current_setting('korva.pkg_korva.empresa', true)"))
+            .toString();
+    };
+    const QString companyBefore = sessionState();
+    ASSERT_EQ(companyBefore.toDouble(), 2);
+    server.answer({Answer{201, R"({"status":"OK","message":"recebido"})", 600}, Answer{}});
+    QString error;
+    bool terminated = false;
+    inDetail([&] {
+        QTimer::singleShot(150, detail, [&] {
+            terminated = standin::scalar(*other, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backend.toInt()))
+                             .toBool();
+        });
+        messages.answer(QMessageBox::Yes);
+        expectErrorWindow(&error);
+        EXPECT_NO_THROW(command("B_FinalizarContagem")->click());
+        ASSERT_TRUE(terminated);
+        EXPECT_TRUE(error.contains(QStringLiteral("A conexão com o servidor de banco de dados foi perdida")))
+            << error.toStdString();
+        EXPECT_EQ(other->scalar("select situacao from korva_pcp.inventario where id_inventario = 8").toInt(), 1);
+        EXPECT_EQ(other->scalar("select count(*) from korva_pcp.movimento_estoque where id_inventario = 8").toInt(), 0);
+
+        messages.clear();
+        messages.answer(QMessageBox::Yes);
+        EXPECT_NO_THROW(command("B_FinalizarContagem")->click());
+        ASSERT_FALSE(messages.shownTexts().isEmpty());
+        EXPECT_TRUE(messages.shownTexts().last().startsWith(QStringLiteral("Finalizado com sucesso")))
+            << messages.shownTexts().join(" | ").toStdString();
+    });
+    EXPECT_EQ(state(), 2);
+    EXPECT_GT(postings(), 0);
+    EXPECT_NE(standin::scalar(*connection, QStringLiteral("SELECT pg_backend_pid()")), backend);
+    EXPECT_EQ(sessionState(), companyBefore);
+}
+
 // ---- the success boxes come after the commit ----
 
 TEST_F(FinalizeRevert, WhileASuccessBoxShowsAnotherWorkstationSeesTheCommittedState)

@@ -76,8 +76,24 @@ TEST_F(ErrorWindow, RawMessageIsShownWhenTheDatabaseCannotTranslateIt)
     app().dataModule()->Database1().setHandle(nullptr);
     app().dataModule()->Database1().setParams({});
     recordNextMessage();
-    window().Translate(QStringLiteral("ORA-03113: end-of-file on communication channel"));
-    EXPECT_EQ(shownMessages, QStringList{"ORA-03113: end-of-file on communication channel"});
+    window().Translate(QStringLiteral("ORA-00600: internal error code"));
+    EXPECT_EQ(shownMessages, QStringList{"ORA-00600: internal error code"});
+}
+
+// A session the server dropped reads the same in every window, without asking the database.
+TEST_F(ErrorWindow, ALostServerSessionIsSaidWithoutTheDatabase)
+{
+    app().dataModule()->Database1().setHandle(nullptr);
+    app().dataModule()->Database1().setParams({});
+    for (const char *raw : {"ORA-03113: end-of-file on communication channel (server closed the connection)",
+                            "ORA-03114: not connected to the server (could not connect)"}) {
+        shownMessages.clear();
+        recordNextMessage();
+        window().Translate(QLatin1String(raw));
+        EXPECT_EQ(shownMessages, QStringList{"A conexão com o servidor de banco de dados foi perdida e nada desta "
+                                             "operação foi gravado. O próximo comando conecta de novo."})
+            << raw;
+    }
 }
 
 TEST_F(ErrorWindow, AccountingErrorListsInconsistenciesAndEmptiesTheTable)

@@ -145,6 +145,8 @@ void installHostObjects(db::Connection &connection)
 {
     connection.setHostNames(hostNames());
     connection.executeNative(sessionScript(connection));
+    // A server session opened again after the server dropped the first one needs its session tables again.
+    connection.addSessionSetup([](db::Connection &again) { again.executeNative(sessionScript(again)); });
     registerSessionPackage(connection);
     registerErrorMessagePackage(connection);
     registerAccountingInconsistencyPackage(connection);
