@@ -96,8 +96,9 @@ void runStatement(db::Connection &connection, const QString &sql, bool csv, QTex
     csv ? korvasql::printCsv(out, result) : korvasql::printAligned(out, result);
 }
 
-// A server database ("postgresql://…") runs the statements through the server driver; the stand-in's host
-// objects and plant generator are the embedded database's only.
+// A server database ("postgresql://…") runs the statements through the server driver. A server plant opens as
+// korva-host opens it, with its session tables and host objects; any other server database opens bare. The plant
+// generator is the embedded database's only.
 std::unique_ptr<db::Connection> openServer(const Options &options)
 {
     if (options.create)
@@ -105,7 +106,10 @@ std::unique_ptr<db::Connection> openServer(const Options &options)
                               .arg(options.database));
     auto connection = db::PostgresConnection::open(options.database);
     connection->setHostNames(standin::hostNames());
-    return connection;
+    if (!standin::hasServerSchema(*connection))
+        return connection;
+    bool created = false;
+    return standin::openServerDatabase(options.database, db::Session::defaultSession(), created);
 }
 
 std::unique_ptr<db::Connection> openEmbedded(const Options &options, QTextStream &out)
