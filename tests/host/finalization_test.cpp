@@ -111,9 +111,39 @@ TEST_F(FinalizationTest, AddressInventoryCorrectsOnlyTheMarkedSnapshotLines)
     call(QStringLiteral("finalizar_inventario"), 3);
     EXPECT_EQ(balance(1), Amount(1, 10));
     EXPECT_EQ(balance(2), linguica);
+    const qint64 postings = postingsOf(3);
+    call(QStringLiteral("finalizar_inventario"), 3);
+    EXPECT_EQ(balance(1), Amount(1, 10)) << "finalizing again replaces the marked lines' corrections";
+    EXPECT_EQ(postingsOf(3), postings);
 
     call(QStringLiteral("desfaz_finalizar_inventario"), 3);
     EXPECT_EQ(balance(1), picanha);
+}
+
+// A barcode read without its count number belongs to count 1: a marked product read only so is corrected to
+// those reads, not taken for a product without reads.
+TEST_F(FinalizationTest, AReadWithoutACountNumberBelongsToCountOne)
+{
+    createInventory(2, 1);
+    addProduct(22, 2, 3, 1);
+    read(3, QStringLiteral("ETQ5"), QStringLiteral("NULL"), 8);
+    read(3, QStringLiteral("ETQ6"), QStringLiteral("NULL"), 4);
+    call(QStringLiteral("finalizar_inventario_codbar"), 2);
+    EXPECT_EQ(balance(3), Amount(2, 12));
+}
+
+// The EAN read of a product sold by volume (LT) is no valid read, as one of a product sold by weight (KG).
+TEST_F(FinalizationTest, AnEanReadOfAProductSoldByVolumeIsNoValidRead)
+{
+    db->executeNative(QStringLiteral("INSERT INTO \"korva_ven.produto\" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+                                     " CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL) VALUES (4, 1004, 'Leite', 'LT', 1)"));
+    db->executeNative(QStringLiteral("INSERT INTO \"korva_ven.produto_ean\" VALUES (1, 4, '7890000000042')"));
+    createInventory(2, 1);
+    addProduct(24, 2, 4, 1);
+    read(4, QStringLiteral("7890000000042"), QStringLiteral("1"), 7);
+    read(4, QStringLiteral("ETQ9"), QStringLiteral("1"), 3);
+    call(QStringLiteral("finalizar_inventario_codbar"), 2);
+    EXPECT_EQ(balance(4), Amount(1, 3));
 }
 
 TEST_F(FinalizationTest, PluginBlockPostsInsideTheCallersTransaction)
