@@ -1,4 +1,5 @@
 // Marking, releasing, closing and reopening a barcode count through the service alone: no window.
+#include "db/DbError.h"
 #include "ClosingPlant.h"
 
 #include "inventory/countclosing/CountClosingService.h"
@@ -90,8 +91,17 @@ TEST_F(ClosingService, ReleasesTheNextCountWithServerDateAndSessionUser)
                      " where id_inventario = :i and numero_contagem_liberada = 3")
                   .toString(),
               "3 KORVA " + QDate::currentDate().toString("yyyyMMdd"));
-    // The operation provides for three counts: a fourth is refused by the host.
-    EXPECT_ANY_THROW(service().releaseNextCount(double(inventory), 3));
+    // The operation provides for three counts: a fourth is refused by the host, and nothing is released.
+    try {
+        service().releaseNextCount(double(inventory), 3);
+        ADD_FAILURE() << "a fourth count was released";
+    } catch (const db::DbError &error) {
+        EXPECT_TRUE(error.message().contains("ORA-20004: Contagem 4 inválida")) << error.message().toStdString();
+    }
+    EXPECT_EQ(stored("select count(*) from korva_pcp.controle_contagem_inventario"
+                     " where id_inventario = :i and numero_contagem_liberada = 4")
+                  .toInt(),
+              0);
 }
 
 TEST_F(ClosingService, RefusesClosingWhileACountIsPendingOrTheBaseDateIsAhead)

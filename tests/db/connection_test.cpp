@@ -47,7 +47,13 @@ TEST_F(ConnectionTest, SecondConnectionWritesAutonomousFileWhileFirstHoldsTransa
 
 TEST_F(ConnectionTest, UnknownSequenceFails)
 {
-    EXPECT_THROW(first->nextSequenceValue("korva_pcp.nothing"), db::DbError);
+    try {
+        first->nextSequenceValue("korva_pcp.nothing");
+        ADD_FAILURE() << "an unknown sequence gave a value";
+    } catch (const db::DbError &error) {
+        EXPECT_TRUE(error.message().startsWith("ORA-02289: sequence does not exist: KORVA_PCP.NOTHING"))
+            << error.message().toStdString();
+    }
 }
 
 TEST_F(ConnectionTest, TransactionStateFollowsStartCommitRollback)

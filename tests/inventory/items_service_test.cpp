@@ -1,4 +1,5 @@
 // Adding and removing an inventory's products and addresses through the items service alone: no window.
+#include "db/DbError.h"
 #include "inventory/core/ItemsService.h"
 #include "support/LibraryFixture.h"
 
@@ -173,7 +174,7 @@ TEST_F(ItemsServiceTest, IncludingAChambersAddressesCommitsAllOrNothing)
     // An inventory that is gone refuses its addresses (foreign key): the unit of work rolls back.
     inventory::InventoryKeys gone = keys;
     gone.inventoryId = 990099;
-    EXPECT_ANY_THROW(service().includeAddressesOfChamber(gone, chamber, {}));
+    EXPECT_THROW(service().includeAddressesOfChamber(gone, chamber, {}), db::DbError);
     EXPECT_FALSE(connection->inTransaction());
     EXPECT_EQ(count("select count(*) from korva_pcp.inventario_endereco"), before);
 

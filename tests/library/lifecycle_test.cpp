@@ -1,4 +1,5 @@
 #include "db/DbError.h"
+#include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "host/standin/database/StandinDatabase.h"
 #include "host/standin/database/StandinOpener.h"
@@ -61,7 +62,14 @@ TEST_F(Synchronisation, LanguageFallsBackToPortuguese)
 TEST_F(Synchronisation, ConnectionStillWorksWithoutSessionRows)
 {
     synchronise();
-    EXPECT_EQ(scalar("select 1 from dual").toInt(), 1);
+    EXPECT_TRUE(parameters().isEmpty()) << parameters().join(" | ").toStdString();
+    EXPECT_EQ(activeLanguage(), 1);
+    // The plug-in's own queries run on the host's connection and read the plant.
+    db::Query inventories(QStringLiteral("Data_Base"), {QStringLiteral("select count(*) n from korva_pcp.inventario")});
+    inventories.open();
+    EXPECT_EQ(inventories.fieldByName(QStringLiteral("N")).asInteger(),
+              scalar("select count(*) from korva_pcp.inventario").toInt());
+    EXPECT_GT(inventories.fieldByName(QStringLiteral("N")).asInteger(), 0);
 }
 
 TEST_F(Synchronisation, HandleOfAnotherSessionIsRefused)
