@@ -85,12 +85,15 @@ TEST_F(ClosingService, MarkingAllIsAllOrNothing)
 
 TEST_F(ClosingService, ReleasesTheNextCountWithServerDateAndSessionUser)
 {
+    // The release is dated by the server's clock, read around it so that midnight in between reads right.
+    const QString dayBefore = stored("select to_char(sysdate, 'YYYYMMDD') from dual").toString();
     service().releaseNextCount(double(inventory), 2);
-    EXPECT_EQ(stored("select numero_contagem_liberada || ' ' || usuario_liberacao || ' '"
-                     " || to_char(data_liberacao, 'YYYYMMDD') from korva_pcp.controle_contagem_inventario"
-                     " where id_inventario = :i and numero_contagem_liberada = 3")
-                  .toString(),
-              "3 KORVA " + QDate::currentDate().toString("yyyyMMdd"));
+    const QString dayAfter = stored("select to_char(sysdate, 'YYYYMMDD') from dual").toString();
+    const QString released = stored("select numero_contagem_liberada || ' ' || usuario_liberacao || ' '"
+                                    " || to_char(data_liberacao, 'YYYYMMDD') from korva_pcp.controle_contagem_inventario"
+                                    " where id_inventario = :i and numero_contagem_liberada = 3")
+                                 .toString();
+    EXPECT_TRUE(released == "3 KORVA " + dayBefore || released == "3 KORVA " + dayAfter) << released.toStdString();
     // The operation provides for three counts: a fourth is refused by the host, and nothing is released.
     try {
         service().releaseNextCount(double(inventory), 3);

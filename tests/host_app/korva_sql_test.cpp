@@ -43,6 +43,7 @@ TEST(KorvaSql, CreatesADemoDatabaseAndAnswersOracleStatements)
     testing_support::TempDir dir;
     const QString db = dir.file("plant.db");
     int exitCode = -1;
+    const QDate dayBefore = QDate::currentDate();
     QString output = runKorvaSql({"--db", db, "--create", "--size", "small", "--csv",
                                   "select korva_pcp.sq_inventario.nextval sequencial from dual",
                                   "select decode(null,null,'a','b') x, nvl(null,5) y, sysdate \"Data\" from dual"},
@@ -54,7 +55,9 @@ TEST(KorvaSql, CreatesADemoDatabaseAndAnswersOracleStatements)
     EXPECT_GT(lines[header + 1].toInt(), 0);
     const int second = int(lines.indexOf("x,y,Data"));
     ASSERT_GE(second, 0) << output.toStdString();
-    EXPECT_TRUE(lines[second + 1].startsWith("a,5," + QDate::currentDate().toString("yyyy-MM-dd")))
+    // Today by the workstation's clock, read around the run so that midnight in between reads right.
+    EXPECT_TRUE(lines[second + 1].startsWith("a,5," + dayBefore.toString("yyyy-MM-dd"))
+                || lines[second + 1].startsWith("a,5," + QDate::currentDate().toString("yyyy-MM-dd")))
         << lines[second + 1].toStdString();
 
     output = runKorvaSql({"--db", db, "select * from korva_pcp.nao_existe"}, &exitCode);

@@ -213,6 +213,8 @@ struct Refusal {
     std::function<qlonglong(FinalizeRevert &)> prepare;
     const char *command;
     std::vector<QMessageBox::StandardButton> answers;
+    // The box's text; "{today}" stands for the date the refusal names, which is read around the command so
+    // that a test running across midnight still reads right.
     QString message;
 };
 
@@ -227,6 +229,7 @@ TEST_P(FinalizeRevertRefusal, ChangesNothingAndSaysWhy)
     const int stateBefore = state(inventory);
     const QVariant endBefore = stored(inventory, QStringLiteral("data_fim_contagem"));
     const QString postedBefore = postingKeys();
+    const QDate dayBefore = QDate::currentDate();
     inDetail(
         [&] {
             for (const auto answer : refusal.answers)
@@ -237,7 +240,11 @@ TEST_P(FinalizeRevertRefusal, ChangesNothingAndSaysWhy)
             command(refusal.command)->click();
         },
         inventory);
-    EXPECT_TRUE(messages.shownTexts().contains(refusal.message)) << messages.shownTexts().join('|').toStdString();
+    const auto on = [&](const QDate &day) {
+        return QString(refusal.message).replace(QStringLiteral("{today}"), day.toString(QStringLiteral("dd/MM/yyyy")));
+    };
+    EXPECT_TRUE(messages.shownTexts().contains(on(dayBefore)) || messages.shownTexts().contains(on(QDate::currentDate())))
+        << messages.shownTexts().join('|').toStdString();
     EXPECT_EQ(state(inventory), stateBefore);
     EXPECT_EQ(stored(inventory, QStringLiteral("data_fim_contagem")), endBefore);
     EXPECT_EQ(postingKeys(), postedBefore);
@@ -263,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                     return qlonglong(8);
                 },
                 "B_FinalizarContagem", {},
-                QStringLiteral("Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que ")
-                    + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(".")},
+                QStringLiteral("Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que "
+                               "{today}.")},
         Refusal{"finalize_a_pallet_count",
                 [](FinalizeRevert &t) {
                     t.execute("update korva_pcp.operacao_inventario set realizar_contagem_pallet = 1 where"
