@@ -410,7 +410,10 @@ TEST_F(FinalizeRevert, AWebhookTimeOutRollsBackAndGivesTheWindowBack)
     const auto forget = qScopeGuard([] {
         QSettings(QStringLiteral("Korva"), QStringLiteral("korva-inventario")).remove(QStringLiteral("webhooks"));
     });
-    server.answer({Answer{201, R"({"status":"OK","message":"tarde demais"})", 3000}});
+    // The answer never comes: the server holds it until it stops.
+    Answer never{201, R"({"status":"OK","message":"tarde demais"})"};
+    never.held = true;
+    server.answer({never});
     QString error;
     inDetail([&] {
         messages.answer(QMessageBox::Yes);
@@ -571,11 +574,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FinalizeRevert, WhileTheDocumentIsPostedTheWindowShowsTheStepAndTakesNoCommand)
 {
-    server.answer({Answer{201, R"({"status":"OK","message":"recebido"})", 400}});
+    Answer held{201, R"({"status":"OK","message":"recebido"})"};
+    held.held = true;
+    server.answer({held});
     QString stepShown;
     bool windowBlocked = false;
     inDetail([&] {
-        QTimer::singleShot(150, detail, [&] {
+        webhook_tests::actWhileHeld(*detail, server, [&] {
             auto *progress = detail->findChild<QProgressDialog *>(QStringLiteral("WorkInProgress"));
             if (!progress)
                 return;
@@ -613,11 +618,13 @@ TEST_F(FinalizeRevert, ASessionTheServerDropsDuringAFinalizeLeavesNothingAndTheN
     };
     const QString companyBefore = sessionState();
     ASSERT_EQ(companyBefore.toDouble(), 2);
-    server.answer({Answer{201, R"({"status":"OK","message":"recebido"})", 600}, Answer{}});
+    Answer held{201, R"({"status":"OK","message":"recebido"})"};
+    held.held = true;
+    server.answer({held, Answer{}});
     QString error;
     bool terminated = false;
     inDetail([&] {
-        QTimer::singleShot(150, detail, [&] {
+        webhook_tests::actWhileHeld(*detail, server, [&] {
             terminated = standin::scalar(*other, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backend.toInt()))
                              .toBool();
         });

@@ -1,5 +1,7 @@
 #include "WebhookServer.h"
 
+#include <QTimer>
+
 #include "support/TempDir.h"
 
 #include <QProcess>
@@ -26,7 +28,11 @@ WebhookServer::WebhookServer(const QString &certificateFile, const QString &keyF
 
 WebhookServer::~WebhookServer()
 {
-    stopping_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    released_.notify_all();
     server_->stop();
     thread_.join();
 }
@@ -41,6 +47,11 @@ void WebhookServer::start()
                                  request.get_header_value("Accept"), request.get_header_value("User-Agent")});
         }
         const Answer answer = nextAnswer();
+        if (answer.held) {
+            std::unique_lock lock(mutex_);
+            holding_ = true;
+            released_.wait(lock, [this] { return !holding_ || stopping_; });
+        }
         if (pause(answer.delayMs))
             respond(answer, response);
     };
@@ -104,6 +115,36 @@ bool WebhookServer::pause(int milliseconds) const
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return !stopping_;
+}
+
+bool WebhookServer::holding() const
+{
+    std::lock_guard lock(mutex_);
+    return holding_;
+}
+
+void WebhookServer::release()
+{
+    {
+        std::lock_guard lock(mutex_);
+        holding_ = false;
+    }
+    released_.notify_all();
+}
+
+void actWhileHeld(QObject &context, WebhookServer &server, std::function<void()> action)
+{
+    auto *poll = new QTimer(&context);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, &context, [poll, &server, action = std::move(action)] {
+        if (!server.holding())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+        server.release();
+    });
+    poll->start();
 }
 
 QString WebhookServer::url() const { return QStringLiteral("%1://127.0.0.1:%2").arg(scheme_).arg(port_); }

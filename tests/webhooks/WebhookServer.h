@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,6 +35,8 @@ struct Answer {
     int delayMs = 0;
     Delivery delivery = Delivery::Whole;
     std::vector<std::pair<std::string, std::string>> headers; // sent besides the content type
+    // Held until release(): a test acts while the client waits for the answer, whatever the clock says.
+    bool held = false;
 };
 
 struct ReceivedRequest {
@@ -57,6 +62,9 @@ public:
     QString url() const;
     void answer(std::vector<Answer> answers);
     std::vector<ReceivedRequest> received() const;
+    // Whether a held answer waits for release(); release() lets it go.
+    bool holding() const;
+    void release();
 
 private:
     void start();
@@ -73,7 +81,13 @@ private:
     mutable std::mutex mutex_;
     std::deque<Answer> answers_{Answer{}};
     std::vector<ReceivedRequest> received_;
+    std::condition_variable released_;
+    bool holding_ = false;
 };
+
+// Runs the action in the event loop of the context's thread once the server holds an answer (a client
+// waiting for it, as a window does while it posts a document), then releases the answer.
+void actWhileHeld(QObject &context, WebhookServer &server, std::function<void()> action);
 
 // A port on 127.0.0.1 where nothing listens.
 int closedPort();

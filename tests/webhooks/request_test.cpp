@@ -153,7 +153,10 @@ TEST_F(Request, AnUnusableTrustedCertificateFileStopsTheRequestWithItsName)
 TEST_F(Request, SilentServiceTimesOutAfterTheConfiguredInactivity)
 {
     writeSetting("webhooks/timeoutSeconds", 1);
-    server.answer({{201, R"({"status":"OK","message":"tarde"})", 2500}});
+    // The answer never comes: the server holds it until it stops.
+    Answer never{201, R"({"status":"OK","message":"tarde"})"};
+    never.held = true;
+    server.answer({never});
     EXPECT_EQ(post(), "Read timed out.");
     ASSERT_EQ(logRows().size(), 1u);
     EXPECT_EQ(logRows()[0].jsonRetorno, R"({"errorCode":"404","status":"Erro","message":"Read timed out."})");
