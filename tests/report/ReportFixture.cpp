@@ -1,13 +1,20 @@
 #include "ReportFixture.h"
 
+#include "support/Backend.h"
+
 #include <QProcess>
 
 void ReportFixture::SetUp()
 {
     LibraryFixture::SetUp();
     synchronise();
-    connection->execute(QStringLiteral("create table report_row (CODIGO integer, NOME varchar2(60), PESO number, "
-                                       "LIDO date, GRUPO varchar2(20))"));
+    // The report rows' own table, in the store's own types: DDL is the one statement the Oracle dialect does
+    // not carry to the server. A name may be longer than a spreadsheet cell takes, as a long text column's.
+    connection->executeNative(testing_support::onServer()
+                                  ? QStringLiteral("create table report_row (CODIGO integer, NOME varchar(40000), PESO numeric,"
+                                                   " LIDO timestamp(0), GRUPO varchar(20))")
+                                  : QStringLiteral("create table report_row (CODIGO integer, NOME varchar2(60), PESO number,"
+                                                   " LIDO date, GRUPO varchar2(20))"));
 }
 
 void ReportFixture::addRows(int count)
