@@ -90,6 +90,10 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         if (korvahost::selectInventoryInList(countedAddressInventory(*connection)))
             files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
                                                  options.pngFolder);
+        // The list's preview of its listing, the export dialog it opens, and the list's filter dialog.
+        files << korvahost::renderModalChain({QStringLiteral("B_Print")}, options.pngFolder);
+        files << korvahost::renderModalChain({QStringLiteral("B_Print"), QStringLiteral("B_Exportar")}, options.pngFolder);
+        files << korvahost::renderModalChain({QStringLiteral("B_Filtro")}, options.pngFolder);
         files << korvahost::renderReportPages(options.pngFolder);
         for (const QString &file : files)
             out << "Wrote " << file << '\n';
