@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
+#include <tuple>
 #include <QImage>
 #include <QPainter>
 
@@ -161,12 +162,18 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
         return;
     // A page draws thousands of texts in a few fonts: the painter's state changes only when the font does.
     const QRectF box = toDevice(rect);
-    const auto [font, shown] = item.stretch ? std::pair(fontOf(item), text)
-                                            : fittedText(fontOf(item), text, box.width(), *painter_.device());
+    QFont font = fontOf(item);
+    QString shown = text;
+    int flags = int(item.alignment) | Qt::TextSingleLine;
+    const QFontMetricsF metrics(font, painter_.device());
+    if (item.stretch)
+        flags = textFlags(item, metrics, text, box.width());
+    else if (metrics.maxWidth() * text.size() > box.width()) // only a text that may not fit is measured
+        std::tie(font, shown) = fittedText(font, text, box.width(), *painter_.device());
     if (font != painter_.font())
         painter_.setFont(font);
     painter_.setPen(Qt::black);
-    painter_.drawText(box, textFlags(item, QFontMetricsF(font, painter_.device()), shown, box.width()), shown);
+    painter_.drawText(box, flags, shown);
 }
 
 QRectF ReportPainter::toDevice(const QRectF &millimetres) const
