@@ -3,6 +3,7 @@
 #include "framework/ui/ErrorGuard.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -47,7 +48,20 @@ void Form::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    if (event->type() == QEvent::WindowTitleChange)
+        keepTitleWhole();
     QDialog::changeEvent(event);
+}
+
+void Form::keepTitleWhole()
+{
+    // Room for the title in the title bar's font (bold on most desktops) beside the bar's own buttons.
+    constexpr int kTitleBarButtons = 120;
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    if (minimumWidth() < needed && maximumWidth() >= needed)
+        setMinimumWidth(needed);
 }
 
 bool Form::event(QEvent *event)

@@ -45,6 +45,10 @@ protected:
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // A window is never narrower than its title needs, so that the title bar shows it whole.
+    void keepTitleWhole();
 };
 
 } // namespace framework

@@ -4,9 +4,11 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "framework/forms/Form.h"
 #include "framework/grids/DataGrid.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +45,22 @@ protected:
     std::unique_ptr<demo::WarehouseList> list;
     demo::WarehouseDetail *detail = nullptr;
 };
+
+// A window is never narrower than its title needs, in every language its title takes.
+TEST(WindowTitle, AWindowIsWideEnoughForItsTitle)
+{
+    framework::Form window;
+    QFont bold = window.font();
+    bold.setBold(true);
+    for (const QString title : {QStringLiteral("Incluir Endereços no Inventário"),
+                                QStringLiteral("Fechamento Contagem por Endereço Almoxarifado e um título ainda maior")}) {
+        window.setWindowTitle(title);
+        EXPECT_GT(window.minimumWidth(), QFontMetrics(bold).horizontalAdvance(title)) << title.toStdString();
+    }
+    window.setFixedWidth(200);
+    window.setWindowTitle(QStringLiteral("Um título que não cabe numa janela de largura fixa"));
+    EXPECT_EQ(window.width(), 200) << "a window of a fixed width keeps it";
+}
 
 TEST_F(DetailWindow, GravaSavesTheNewRowAndCloses)
 {
