@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
-#include <tuple>
 #include <QImage>
 #include <QPainter>
 
@@ -156,24 +155,60 @@ void ReportPainter::drawImage(const QImage &image, const QRectF &box)
     painter_.restore();
 }
 
+const ReportPainter::DeviceFont &ReportPainter::deviceFont(const ReportItem &item)
+{
+    const QString key = QStringLiteral("%1/%2/%3").arg(item.pointSize).arg(item.bold).arg(item.italic);
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) {
+        const QFont font = fontOf(item);
+        found = fonts_.insert(key, DeviceFont{font, QFontMetricsF(font, painter_.device())});
+    }
+    return *found;
+}
+
 void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const QString &text)
 {
     if (text.isEmpty())
         return;
-    // A page draws thousands of texts in a few fonts: the painter's state changes only when the font does.
     const QRectF box = toDevice(rect);
-    QFont font = fontOf(item);
-    QString shown = text;
-    int flags = int(item.alignment) | Qt::TextSingleLine;
-    const QFontMetricsF metrics(font, painter_.device());
-    if (item.stretch)
-        flags = textFlags(item, metrics, text, box.width());
-    else if (metrics.maxWidth() * text.size() > box.width()) // only a text that may not fit is measured
-        std::tie(font, shown) = fittedText(font, text, box.width(), *painter_.device());
-    if (font != painter_.font())
-        painter_.setFont(font);
+    const DeviceFont &cached = deviceFont(item);
+    // The painter's state changes only when the font does.
+    const auto useFont = [this](const QFont &font) {
+        if (font != painter_.font())
+            painter_.setFont(font);
+    };
     painter_.setPen(Qt::black);
-    painter_.drawText(box, flags, shown);
+    if (item.stretch) {
+        useFont(cached.font);
+        painter_.drawText(box, textFlags(item, cached.metrics, text, box.width()), text);
+        return;
+    }
+    // Only a text that may not fit is measured and, when it does not, fitted.
+    if (cached.metrics.maxWidth() * text.size() <= box.width()
+        || cached.metrics.horizontalAdvance(text) <= box.width()) {
+        useFont(cached.font);
+        drawLine(box, item.alignment, cached.metrics, text);
+        return;
+    }
+    const auto [font, shown] = fittedText(cached.font, text, box.width(), *painter_.device());
+    useFont(font);
+    drawLine(box, item.alignment, QFontMetricsF(font, painter_.device()), shown);
+}
+
+void ReportPainter::drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics,
+                             const QString &text)
+{
+    double x = box.left();
+    if (alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
+        const double advance = metrics.horizontalAdvance(text);
+        x = alignment & Qt::AlignRight ? box.right() - advance : box.center().x() - advance / 2;
+    }
+    double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    if (alignment & Qt::AlignTop)
+        baseline = box.top() + metrics.ascent();
+    else if (alignment & Qt::AlignBottom)
+        baseline = box.bottom() - metrics.descent();
+    painter_.drawText(QPointF(x, baseline), text);
 }
 
 QRectF ReportPainter::toDevice(const QRectF &millimetres) const

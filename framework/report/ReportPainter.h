@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <utility>
 
@@ -37,11 +39,21 @@ private:
     void drawItem(const ReportItem &item, const QRectF &rect, int page, int row);
     void drawText(const ReportItem &item, const QRectF &rect, const QString &text);
     void drawImage(const QImage &image, const QRectF &box);
+    // One line, aligned in its place by the text's advance: without the full layout a wrapping text needs.
+    void drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics, const QString &text);
     QRectF toDevice(const QRectF &millimetres) const;
+
+    // A page draws thousands of texts in a few fonts: each is made, and measured for the device, once.
+    struct DeviceFont {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const DeviceFont &deviceFont(const ReportItem &item);
 
     const Report &report_;
     QPainter &painter_;
     double pixelsPerMm_;
+    QHash<QString, DeviceFont> fonts_;
 };
 
 } // namespace framework
