@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,12 @@ void SearchDialog::buildGrid(const QString &gridName)
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->horizontalHeader()->setSectionsClickable(true);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // One line per row, each column as wide as its title and values need, the last one taking the rest.
+    grid_->setWordWrap(false);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    connect(model_, &QAbstractItemModel::modelReset, grid_, [this] {
+        QTimer::singleShot(0, grid_, [this] { grid_->resizeColumnsToContents(); });
+    });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid() && current.row() != model_->currentRow())

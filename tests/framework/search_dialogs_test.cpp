@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QPushButton>
@@ -60,6 +61,34 @@ protected:
 
     int productCount = 0;
 };
+
+// Each row reads on one line, and a column is as wide as its title and the values in sight need.
+TEST_F(SearchDialogs, TheRowsShowTheirWholeValues)
+{
+    int descriptionWidth = 0;
+    int needed = 0;
+    bool wraps = true;
+    messages.onModal([&](QDialog &shown) {
+        shown.resize(1280, 800);
+        shown.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        auto *grid = shown.findChild<QTableView *>();
+        const int column = 1;
+        descriptionWidth = grid->columnWidth(column);
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            needed = std::max(needed, grid->fontMetrics().horizontalAdvance(
+                                          grid->model()->index(row, column).data().toString()));
+        wraps = grid->wordWrap();
+        shown.reject();
+        return int(QDialog::Rejected);
+    });
+    framework::TF_PesquisaGlobal5 dialog;
+    dialog.Open(kProducts, 1, 2, 3, framework::pgWordSearch, QStringLiteral("Descrição"));
+    EXPECT_FALSE(wraps);
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(descriptionWidth, needed);
+}
 
 struct HostileCase {
     QString typed;
