@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -121,13 +122,16 @@ InventoryHeaderPanel::InventoryHeaderPanel(Hooks hooks, QWidget *parent) : QWidg
     QFont large = state->font();
     large.setPointSize(large.pointSize() + 6);
     state->setFont(large);
+    // Its text arrives with the row: the line's height is kept from the start.
+    state->setMinimumHeight(QFontMetrics(large).height());
     state->setStyleSheet(QStringLiteral("color: maroon"));
     situation->addWidget(state, 0, 0, 1, 2);
     situation->addWidget(caption("L_Inicio"), 1, 0);
     situation->addWidget(text(QStringLiteral("DATA_INICIO_CONTAGEM"), false), 1, 1);
     situation->addWidget(caption("L_Fim"), 2, 0);
     situation->addWidget(text(QStringLiteral("DATA_FIM_CONTAGEM"), false), 2, 1);
-    grid->addWidget(situationGroup_, 0, 4, 4, 1);
+    // Down to the cost row, so that the large state keeps its height also when the base-date row is hidden.
+    grid->addWidget(situationGroup_, 0, 4, 5, 1);
 
     baseDateRow_ = new QWidget(this);
     baseDateRow_->setObjectName(QStringLiteral("baseDateRow"));

@@ -2,6 +2,8 @@
 
 #include "dbservices/DatabaseRoutines.h"
 
+#include <QLabel>
+
 namespace {
 
 using InventoryHeader = InventoryFixture;
@@ -26,6 +28,26 @@ void countingOperation(db::Query &header)
 }
 
 QDateTime daysFromNow(int days) { return korva::RetornaDataServidor().addDays(days); }
+
+// The large state keeps the height its text needs, also when the company uses no stock base date and its row
+// is hidden.
+TEST_F(InventoryHeader, TheStateShowsWholeWithOrWithoutTheBaseDateRow)
+{
+    for (const bool baseDate : {false, true}) {
+        list->utiliza_data_base = baseDate; // the plant's parameter, as the list read it
+        editInventory(8, [&] {
+            detail->resize(1280, 800);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            const auto *state = detail->findChild<QLabel *>(QStringLiteral("T_DESCRICAO_SITUACAO"));
+            ASSERT_NE(state, nullptr);
+            EXPECT_TRUE(state->isVisible());
+            EXPECT_GE(state->height(), state->sizeHint().height()) << baseDate;
+            table().cancel();
+            detail->B_Sair()->click();
+        });
+    }
+}
 
 TEST_F(InventoryHeader, EachCheckBeforeSavingRefusesWithItsMessage)
 {
