@@ -76,20 +76,7 @@ void TF_RelFechamentoContagemInventario::B_ImprimeClick()
 
 void TF_RelFechamentoContagemInventario::beforePrint(framework::Report &report)
 {
-    if (!logoLoaded_) {
-        logoLoaded_ = true;
-        try {
-            logo_ = korva::RetornaLogotipoEmpresa();
-        } catch (const std::exception &) {
-            // The report prints without the logo rather than not at all.
-            logo_ = QImage();
-        }
-    }
-    report.item(RelFechamentoLayouts::kLogo)->image = logo_;
-    report.item(RelFechamentoLayouts::kUsuario)->text = korva::RetornaUsuario();
-    report.item(RelFechamentoLayouts::kAlmoxarifado)->text = inventory_.fieldByName(QStringLiteral("ALMOXARIFADO")).asString();
-    report.item(RelFechamentoLayouts::kInventario)->text = inventory_.fieldByName(QStringLiteral("ID_INVENTARIO")).asString();
-    report.item(RelFechamentoLayouts::kDataInventario)->text = inventory_.fieldByName(QStringLiteral("DATA")).asString();
+    RelFechamentoLayouts::fillFrame(report, inventory_);
 }
 
 void openRelFechamentoContagem(db::Query &inventory, QWidget *owner)

@@ -49,8 +49,6 @@ private:
     db::Query *qryRelFechamento_;
     framework::Report rptSintetico_;
     framework::Report rptAnalitico_;
-    bool logoLoaded_ = false;
-    QImage logo_;
 };
 
 // The detail window's "&Imprimir": the report window for the inventory's current row, shown modally.

@@ -1,5 +1,7 @@
 #include "CountClosingReportLayouts.h"
 
+#include "db/Query.h"
+#include "dbservices/DatabaseRoutines.h"
 #include "framework/report/PageFrame.h"
 
 namespace inventory {
@@ -83,12 +85,18 @@ void RelFechamentoLayouts::addColumns(framework::Report &report, const QList<Col
     for (const Column &column : columns) {
         lefts.append(left);
         const Qt::Alignment alignment = (column.number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        ReportItem &caption = report.pageHeader.add(text(QStringLiteral("cap") + QLatin1String(column.field),
-                                                         ReportItemKind::Label,
+        const QString name = column.field ? QLatin1String(column.field) : QStringLiteral("blank%1").arg(lefts.size());
+        ReportItem &caption = report.pageHeader.add(text(QStringLiteral("cap") + name, ReportItemKind::Label,
                                                          QRectF(left, kColumnTop, column.width - 1, 4),
                                                          column.caption, 7));
         caption.bold = true;
         caption.alignment = alignment;
+        if (!column.field) {
+            report.detail.add(text(name, ReportItemKind::Line,
+                                   QRectF(left, report.detail.height - 1, column.width - 2, 1), {}, 6));
+            left += column.width;
+            continue;
+        }
         ReportItem field = text(QLatin1String(column.field), ReportItemKind::Field,
                                 QRectF(left, 0, column.width - 1, report.detail.height), {}, 6);
         field.fieldName = QLatin1String(column.field);
@@ -144,6 +152,21 @@ void RelFechamentoLayouts::buildAnalitico(framework::Report &report)
                 {tr("Data Leitura"), "DATA_LEITURA", date, "dd/mm/yyyy hh:nn", false}},
                {{tr("Saldo"), 3, 2}, {tr("Contagem"), 5, 3}}, 5);
     report.groupField = QStringLiteral("CODIGO_PRODUTO");
+}
+
+void RelFechamentoLayouts::fillFrame(framework::Report &report, db::Query &inventory)
+{
+    QImage logo;
+    try {
+        logo = korva::RetornaLogotipoEmpresa();
+    } catch (const std::exception &) {
+        // The report prints without the logo rather than not at all.
+    }
+    report.item(kLogo)->image = logo;
+    report.item(kUsuario)->text = korva::RetornaUsuario();
+    report.item(kAlmoxarifado)->text = inventory.fieldByName(QStringLiteral("ALMOXARIFADO")).asString();
+    report.item(kInventario)->text = inventory.fieldByName(QStringLiteral("ID_INVENTARIO")).asString();
+    report.item(kDataInventario)->text = inventory.fieldByName(QStringLiteral("DATA")).asString();
 }
 
 } // namespace inventory

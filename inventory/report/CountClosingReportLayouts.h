@@ -4,13 +4,18 @@
 
 #include <QCoreApplication>
 
+namespace db {
+class Query;
+}
+
 namespace inventory {
 
 // RelFechamentoLayouts: the two layouts of the count-closing report on A4 portrait with 6.35 mm margins: the
 // same page header (logo, title, warehouse, inventory and its date, the column captions under their group
 // captions) and footer (product caption, user, print date, page number); "Sintético" prints a line per
 // product and case with the differences, "Analítico" a line per reading with the product's first five fields
-// once per product and again at the top of a page.
+// once per product and again at the top of a page. The frame and the columns serve the inventory's other
+// printed sheets too (the count sheet).
 class RelFechamentoLayouts {
     Q_DECLARE_TR_FUNCTIONS(inventory::RelFechamentoLayouts)
 
@@ -25,9 +30,9 @@ public:
     static inline const QString kDataInventario = QStringLiteral("lblDataInventario");
     static inline const QString kUsuario = QStringLiteral("lblUsuario");
 
-private:
     struct Column {
         QString caption;
+        // nullptr for a blank column, with a line to write on.
         const char *field;
         double width;
         const char *format;
@@ -43,6 +48,8 @@ private:
     static void buildFrame(framework::Report &report, const QString &title);
     static void addColumns(framework::Report &report, const QList<Column> &columns, const QList<Group> &groups,
                            int groupedColumns);
+    // The header's warehouse, inventory and date from the inventory row, the user and the company's logo.
+    static void fillFrame(framework::Report &report, db::Query &inventory);
 };
 
 } // namespace inventory
