@@ -185,32 +185,32 @@
 <context>
     <name>framework::SearchDialog</name>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="119"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="126"/>
         <source>Pesquisa </source>
         <translation>Search </translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="120"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="127"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="121"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="128"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="122"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="129"/>
         <source>&amp;Tabela</source>
         <translation>&amp;Table</translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="123"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="130"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="124"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="131"/>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
@@ -957,6 +957,71 @@ Check that one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>inventory::CountSheetWindow</name>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="51"/>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="88"/>
+        <source>Folha de Contagem</source>
+        <translation>Count Sheet</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="52"/>
+        <source>Contagem às cegas (sem o saldo do estoque)</source>
+        <translation>Blind count (without the stock balance)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="90"/>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="91"/>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="92"/>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="94"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="93"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="95"/>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="98"/>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="99"/>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="100"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="104"/>
+        <source>Contagem %1</source>
+        <translation>Count %1</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="120"/>
+        <source>Contagem %1 — Responsável: ________________________________   Data: ____/____/________</source>
+        <translation>Count %1 — Counted by: ________________________________   Date: ____/____/________</translation>
+    </message>
+</context>
+<context>
     <name>inventory::CountingDialogue</name>
     <message>
         <location filename="../inventory/detail/CountingDialogue.cpp" line="20"/>
@@ -1207,115 +1272,115 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::RelFechamentoLayouts</name>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="114"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="122"/>
         <source>Fechamento do Inventário (Sintético)</source>
         <translation>Inventory Closing (Summary)</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="132"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
         <source>Fechamento do Inventário (Analítico)</source>
         <translation>Inventory Closing (Detailed)</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="47"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="49"/>
         <source>Almoxarifado:</source>
         <translation>Warehouse:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="48"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="50"/>
         <source>Inventário:</source>
         <translation>Inventory:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="49"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="51"/>
         <source>Data Inventário:</source>
         <translation>Inventory Date:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="66"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="68"/>
         <source>Usuário:</source>
         <translation>User:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="68"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="70"/>
         <source>Emissão:</source>
         <translation>Printed:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="72"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="74"/>
         <source>Página:</source>
         <translation>Page:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="117"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="118"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="136"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="119"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="137"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="120"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="122"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="124"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="138"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="141"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="128"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="130"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="132"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="146"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="149"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="121"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="123"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="139"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="129"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="131"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="133"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="147"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="150"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="148"/>
         <source>CodBar</source>
         <translation>Barcode</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
         <source>Usuário Leitura</source>
         <translation>Read By</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="152"/>
         <source>Data Leitura</source>
         <translation>Read At</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="134"/>
         <source>Crítica</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="153"/>
         <source>Saldo</source>
         <translation>Balance</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="153"/>
         <source>Contagem</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
@@ -1784,92 +1849,102 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::TF_InventarioDetalhe</name>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="284"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="289"/>
         <source>Detalhes do Inventário</source>
         <translation>Inventory Details</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="287"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="292"/>
         <source>&amp;Imprimir</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="288"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="293"/>
         <source>Imprimir a Contagem</source>
         <translation>Print the Count</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="37"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="294"/>
+        <source>Folha de &amp;Contagem</source>
+        <translation>Count &amp;Sheet</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="295"/>
+        <source>Imprimir a folha em que o piso anota a contagem</source>
+        <translation>Print the sheet the floor writes the count on</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="38"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="38"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="39"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="39"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="41"/>
         <source>Início</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="41"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="42"/>
         <source>Fim</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="42"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="43"/>
         <source>Data Base Estoque</source>
         <translation>Stock Base Date</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="43"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="44"/>
         <source>Custo Medio</source>
         <translation>Average Cost</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="44"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="45"/>
         <source>Operação</source>
         <translation>Operation</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="45"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="46"/>
         <source>Motivo</source>
         <translation>Reason</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="297"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="301"/>
         <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
         <translation>Warehouse not registered or inactive in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="339"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="343"/>
         <source>Operação não cadastrada no Sistema!</source>
         <translation>Operation not registered in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="369"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="373"/>
         <source>Motivo Inventário não cadastrado no Sistema!</source>
         <translation>Inventory Reason not registered in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="384"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="388"/>
         <source>Situação Contagem</source>
         <translation>Count Status</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="385"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="389"/>
         <source>Tabela Custo</source>
         <translation>Cost Table</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="386"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="390"/>
         <source>Custo Medio Anterior</source>
         <translation>Previous Average Cost</translation>
     </message>

@@ -185,32 +185,32 @@
 <context>
     <name>framework::SearchDialog</name>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="119"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="126"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="120"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="127"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="121"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="128"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="122"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="129"/>
         <source>&amp;Tabela</source>
         <translation>&amp;Tabla</translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="123"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="130"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../framework/search/SearchDialog.cpp" line="124"/>
+        <location filename="../framework/search/SearchDialog.cpp" line="131"/>
         <source>Cancela</source>
         <translation>Cancelar</translation>
     </message>
@@ -957,6 +957,71 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>inventory::CountSheetWindow</name>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="51"/>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="88"/>
+        <source>Folha de Contagem</source>
+        <translation>Hoja de Conteo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="52"/>
+        <source>Contagem às cegas (sem o saldo do estoque)</source>
+        <translation>Conteo a ciegas (sin el saldo del stock)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="90"/>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="91"/>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="92"/>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="94"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="93"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="95"/>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="98"/>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="99"/>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="100"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="104"/>
+        <source>Contagem %1</source>
+        <translation>Conteo %1</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountSheetWindow.cpp" line="120"/>
+        <source>Contagem %1 — Responsável: ________________________________   Data: ____/____/________</source>
+        <translation>Conteo %1 — Responsable: ________________________________   Fecha: ____/____/________</translation>
+    </message>
+</context>
+<context>
     <name>inventory::CountingDialogue</name>
     <message>
         <location filename="../inventory/detail/CountingDialogue.cpp" line="20"/>
@@ -1207,115 +1272,115 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::RelFechamentoLayouts</name>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="114"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="122"/>
         <source>Fechamento do Inventário (Sintético)</source>
         <translation>Cierre del Inventario (Sintético)</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="132"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
         <source>Fechamento do Inventário (Analítico)</source>
         <translation>Cierre del Inventario (Analítico)</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="47"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="49"/>
         <source>Almoxarifado:</source>
         <translation>Almacén:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="48"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="50"/>
         <source>Inventário:</source>
         <translation>Inventario:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="49"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="51"/>
         <source>Data Inventário:</source>
         <translation>Fecha Inventario:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="66"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="68"/>
         <source>Usuário:</source>
         <translation>Usuario:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="68"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="70"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="72"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="74"/>
         <source>Página:</source>
         <translation>Página:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="117"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="118"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="136"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="119"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="137"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="120"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="122"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="124"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="138"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="141"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="128"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="130"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="132"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="146"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="149"/>
         <source>Qtde</source>
         <translation>Cant</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="121"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="123"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="139"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="129"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="131"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="133"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="147"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="150"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="148"/>
         <source>CodBar</source>
         <translation>CodBar</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
         <source>Usuário Leitura</source>
         <translation>Usuario Lectura</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="152"/>
         <source>Data Leitura</source>
         <translation>Fecha Lectura</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="134"/>
         <source>Crítica</source>
         <translation>Crítica</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="153"/>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="153"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
@@ -1784,92 +1849,102 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::TF_InventarioDetalhe</name>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="284"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="289"/>
         <source>Detalhes do Inventário</source>
         <translation>Detalles del Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="287"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="292"/>
         <source>&amp;Imprimir</source>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="288"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="293"/>
         <source>Imprimir a Contagem</source>
         <translation>Imprimir el Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="37"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="294"/>
+        <source>Folha de &amp;Contagem</source>
+        <translation>Hoja de &amp;Conteo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="295"/>
+        <source>Imprimir a folha em que o piso anota a contagem</source>
+        <translation>Imprimir la hoja en la que el piso anota el conteo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="38"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="38"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="39"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="39"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="41"/>
         <source>Início</source>
         <translation>Inicio</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="41"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="42"/>
         <source>Fim</source>
         <translation>Fin</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="42"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="43"/>
         <source>Data Base Estoque</source>
         <translation>Fecha Base del Stock</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="43"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="44"/>
         <source>Custo Medio</source>
         <translation>Costo Promedio</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="44"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="45"/>
         <source>Operação</source>
         <translation>Operación</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="45"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="46"/>
         <source>Motivo</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="297"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="301"/>
         <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
         <translation>¡Almacén no registrado o inactivo en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="339"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="343"/>
         <source>Operação não cadastrada no Sistema!</source>
         <translation>¡Operación no registrada en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="369"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="373"/>
         <source>Motivo Inventário não cadastrado no Sistema!</source>
         <translation>¡Motivo de Inventario no registrado en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="384"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="388"/>
         <source>Situação Contagem</source>
         <translation>Estado del Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="385"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="389"/>
         <source>Tabela Custo</source>
         <translation>Tabla de Costos</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="386"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="390"/>
         <source>Custo Medio Anterior</source>
         <translation>Costo Promedio Anterior</translation>
     </message>

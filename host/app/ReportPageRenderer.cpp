@@ -87,6 +87,10 @@ QStringList renderReportPages(const QString &folder)
     if (!selectBarcodeInventory(*list))
         return written;
     inModalOpenedBy(list->findChild<QAbstractButton *>(QStringLiteral("B_Altera")), [&](QWidget &detail) {
+        // The count sheet of the inventory the detail window shows, when it is still open.
+        inModalOpenedBy(detail.findChild<QAbstractButton *>(QStringLiteral("B_FolhaContagem")), [&](QWidget &sheet) {
+            previewAndSave(sheet, out.filePath(QStringLiteral("FolhaContagem.png")), written);
+        });
         inModalOpenedBy(detail.findChild<QAbstractButton *>(QStringLiteral("B_Imprimir")), [&](QWidget &report) {
             previewAndSave(report, out.filePath(QStringLiteral("RelFechamentoSintetico.png")), written);
             if (auto *analytic = report.findChild<QRadioButton *>(QStringLiteral("Analitico")))

@@ -21,6 +21,7 @@
 #include "inventory/core/Captions.h"
 #include "inventory/countclosing/CountClosingService.h"
 #include "inventory/report/CountClosingReport.h"
+#include "inventory/report/CountSheetWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,8 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     B_Imprimir_->hide();
     connect(B_Imprimir_, &QToolButton::clicked, this,
             [this] { ui::guarded([this] { openRelFechamentoContagem(*MainTable, this); }); });
+    B_FolhaContagem_ = strip().addButton(QStringLiteral("B_FolhaContagem"), 110);
+    connect(B_FolhaContagem_, &QToolButton::clicked, this, [this] { ui::guarded([this] { openCountSheet(*MainTable, this); }); });
     auto *body = new QGridLayout(clientArea());
     body->setContentsMargins(4, 4, 4, 4);
     Panel1_ = new InventoryHeaderPanel({[this](bool addressMode) { MostraPainelItens(addressMode); },
@@ -153,6 +156,8 @@ void TF_InventarioDetalhe::AtualizaControles(InventoryState situacao)
 {
     const auto value = [this](const char *name) -> db::Field & { return MainTable->fieldByName(QLatin1String(name)); };
     commands_->enableForState(situacao, items().hasRows());
+    // The floor counts on paper while the inventory is open; a finalized one has its closing instead.
+    B_FolhaContagem_->setEnabled(situacao != InventoryState::Finalizado && items().hasRows());
     Panel1_->enableForState(situacao);
     const bool palletOrAddress =
         value("REALIZAR_CONTAGEM_PALLET").asFloat() != 0 || value("REALIZAR_CONTAGEM_ENDERECO").asFloat() != 0;
@@ -286,6 +291,8 @@ void TF_InventarioDetalhe::retranslate()
         return;
     B_Imprimir_->setText(tr("&Imprimir"));
     B_Imprimir_->setToolTip(tr("Imprimir a Contagem"));
+    B_FolhaContagem_->setText(tr("Folha de &Contagem"));
+    B_FolhaContagem_->setToolTip(tr("Imprimir a folha em que o piso anota a contagem"));
     Panel1_->retranslate();
     commands_->retranslate();
     for (ItemList *items : {static_cast<ItemList *>(products_), static_cast<ItemList *>(addresses_)})

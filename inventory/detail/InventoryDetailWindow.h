@@ -128,6 +128,7 @@ private:
     InventoryHeaderPanel *Panel1_ = nullptr;
     InventoryCommandColumn *commands_ = nullptr;
     QToolButton *B_Imprimir_ = nullptr;
+    QToolButton *B_FolhaContagem_ = nullptr;
     QWidget *productPanel_ = nullptr;
     QWidget *addressPanel_ = nullptr;
 };
