@@ -143,7 +143,10 @@ QString rewriteDivision(const QString &sql)
 
 QString rewriteOperators(const QString &sql, Target target)
 {
-    return rewriteDivision(rewriteDateArithmetic(rewriteConcatenation(sql, target)));
+    const QString rewritten = rewriteDateArithmetic(rewriteConcatenation(sql, target));
+    // On SQLite every arithmetic operation becomes a decimal call (DecimalArithmeticRewriter), which divides
+    // exactly.
+    return target == Target::Postgres ? rewriteDivision(rewritten) : rewritten;
 }
 
 } // namespace db::dialect

@@ -2,6 +2,7 @@
 
 #include "../Connection.h"
 #include "../DbError.h"
+#include "../OracleNumber.h"
 #include "../Types.h"
 #include "OracleFormats.h"
 
@@ -60,7 +61,7 @@ QString textOf(sqlite3_value *value)
 std::optional<double> numberOf(sqlite3_value *value)
 {
     if (isNumeric(value))
-        return sqlite3_value_double(value);
+        return toOracleNumber(sqlite3_value_double(value));
     if (isNull(value))
         return std::nullopt;
     return parseNumber(textOf(value));

@@ -1,7 +1,9 @@
 #include "OracleTranslator.h"
 
+#include "DecimalArithmeticRewriter.h"
 #include "DecodeRewriter.h"
 #include "DmlTargetRewriter.h"
+#include "ImplicitConversionRewriter.h"
 #include "LockingClauseRewriter.h"
 #include "NameRewriter.h"
 #include "NulLiteralRewriter.h"
@@ -62,11 +64,11 @@ QString translate(const QString &oracleSql, const HostNames &host, const Functio
     QString sql = target == Target::Postgres ? rewriteDecodes(foldQuotedUpperCaseNames(oracleSql)) : oracleSql;
     sql = rewriteNames(sql, host, lookup, target);
     sql = rewriteRowLimits(sql, target);
-    sql = rewriteOperators(sql, target);
+    sql = rewriteOperators(rewriteImplicitConversions(sql), target);
     sql = rewriteDmlTargets(sql);
     sql = rewriteLockingClause(sql, target);
     // PostgreSQL refuses a NUL in text with an error of its own.
-    return target == Target::Sqlite ? rewriteNulLiterals(sql) : nameFromSubqueries(sql);
+    return target == Target::Sqlite ? rewriteNulLiterals(rewriteDecimalArithmetic(sql)) : nameFromSubqueries(sql);
 }
 
 } // namespace

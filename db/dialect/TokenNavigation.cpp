@@ -221,6 +221,75 @@ bool isWholeSelectItem(const QVector<Token> &tokens, int first, int last)
     return false;
 }
 
+bool isArithmetic(const Token &token)
+{
+    return token.is(TokenKind::Operator)
+           && (token.text == QLatin1String("+") || token.text == QLatin1String("-")
+               || token.text == QLatin1String("*") || token.text == QLatin1String("/"));
+}
+
+bool isComparison(const Token &token)
+{
+    static const QSet<QString> comparisons = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("!="),
+                                              QStringLiteral("<"),  QStringLiteral(">"),  QStringLiteral("<="),
+                                              QStringLiteral(">=")};
+    return token.is(TokenKind::Operator) && comparisons.contains(token.text);
+}
+
+// True when the arithmetic operator at `index` joins two operands (it is no sign, nor the "*" of COUNT(*)).
+bool isBinaryArithmetic(const QVector<Token> &tokens, int index)
+{
+    if (!isArithmetic(tokens[index]))
+        return false;
+    const int before = previousSignificant(tokens, index - 1);
+    return before >= 0 && operandStart(tokens, before) >= 0
+           && operandEnd(tokens, nextSignificant(tokens, index + 1)) >= 0;
+}
+
+// First token of the arithmetic expression (operands joined by + - * /) whose last token is `last`.
+int expressionStart(const QVector<Token> &tokens, int last)
+{
+    int start = operandStart(tokens, last);
+    while (start >= 0) {
+        const int sign = previousSignificant(tokens, start - 1);
+        if (sign < 0 || !isArithmetic(tokens[sign]))
+            break;
+        const int before = previousSignificant(tokens, sign - 1);
+        const int operand = operandStart(tokens, before);
+        if (operand >= 0)
+            start = operand;
+        else if (before >= 0 && isArithmetic(tokens[before]))
+            start = sign; // the sign of an operand after an operator: "a - -b"
+        else
+            return sign;
+    }
+    return start;
+}
+
+// Last token of the arithmetic expression whose first token is `first`.
+int expressionEnd(const QVector<Token> &tokens, int first)
+{
+    int end = operandEnd(tokens, first);
+    while (end >= 0) {
+        const int sign = nextSignificant(tokens, end + 1);
+        if (sign >= tokens.size() || !isArithmetic(tokens[sign]))
+            break;
+        const int operand = operandEnd(tokens, nextSignificant(tokens, sign + 1));
+        if (operand < 0)
+            break;
+        end = operand;
+    }
+    return end;
+}
+
+bool holdsArithmetic(const QVector<Token> &tokens, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        if (isBinaryArithmetic(tokens, i))
+            return true;
+    return false;
+}
+
 QString textOf(const QVector<Token> &tokens, int first, int last)
 {
     QString text;

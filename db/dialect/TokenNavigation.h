@@ -25,6 +25,17 @@ int operandStart(const QVector<Token> &tokens, int last);
 // True when the tokens first..last form a whole item of a SELECT list (so an alias may follow them).
 bool isWholeSelectItem(const QVector<Token> &tokens, int first, int last);
 
+// "+", "-", "*" or "/"; "=", "<>", "!=", "<", ">", "<=" or ">=".
+bool isArithmetic(const Token &token);
+bool isComparison(const Token &token);
+// True when the arithmetic operator at `index` joins two operands (it is no sign, nor the "*" of COUNT(*)).
+bool isBinaryArithmetic(const QVector<Token> &tokens, int index);
+// Extent of an arithmetic expression (operands joined by + - * /) from its last or its first token.
+int expressionStart(const QVector<Token> &tokens, int last);
+int expressionEnd(const QVector<Token> &tokens, int first);
+// True when the tokens first..last join operands with an arithmetic operator.
+bool holdsArithmetic(const QVector<Token> &tokens, int first, int last);
+
 // Text of the tokens first..last, both included.
 QString textOf(const QVector<Token> &tokens, int first, int last);
 

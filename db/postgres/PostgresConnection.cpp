@@ -17,7 +17,8 @@ namespace postgres {
 
 namespace {
 
-// The Oracle code of the server errors the host's readable messages are registered for.
+// The Oracle code of a server error that the host registers a readable message for or that the plug-in
+// tells by its code.
 QString oracleCodeFor(const char *state, const QString &detail)
 {
     static const QHash<QByteArray, QString> codes = {{"23505", QStringLiteral("ORA-00001")},
@@ -25,7 +26,9 @@ QString oracleCodeFor(const char *state, const QString &detail)
                                                      {"55P03", QStringLiteral("ORA-00054")},
                                                      {"57014", QStringLiteral("ORA-01013")},
                                                      {"40P01", QStringLiteral("ORA-00060")},
-                                                     {"40001", QStringLiteral("ORA-08177")}};
+                                                     {"40001", QStringLiteral("ORA-08177")},
+                                                     {"22012", QStringLiteral("ORA-01476")},
+                                                     {"22P02", QStringLiteral("ORA-01722")}};
     if (!state)
         return {};
     if (qstrcmp(state, "23503") == 0)

@@ -5,6 +5,7 @@
 #include "../SqlLiteral.h"
 #include "../block/BlockExecutor.h"
 #include "../dialect/OracleFunctions.h"
+#include "../dialect/OracleNumbers.h"
 #include "FaultPlan.h"
 #include "SqliteStatement.h"
 #include "SqliteValues.h"
@@ -105,6 +106,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &mainPath
     runOn(connection->handle_, QStringLiteral("ATTACH DATABASE %1 AS autonomous").arg(quotedLiteral(autonomousPath)));
     connection->createRuntimeTables();
     dialect::registerOracleFunctions(connection->handle_, *connection);
+    dialect::registerOracleNumbers(connection->handle_);
     return connection;
 }
 

@@ -1,6 +1,7 @@
 #include "SqliteStatement.h"
 
 #include "../DbError.h"
+#include "../OracleNumber.h"
 #include "FaultPlan.h"
 #include "SqliteConnection.h"
 
@@ -63,7 +64,7 @@ static int bindOne(sqlite3_stmt *statement, int index, const QVariant &value)
     case BoundKind::Null:
         return sqlite3_bind_null(statement, index);
     case BoundKind::Real:
-        return sqlite3_bind_double(statement, index, value.toDouble());
+        return sqlite3_bind_double(statement, index, toOracleNumber(value.toDouble()));
     case BoundKind::Integer:
         return sqlite3_bind_int64(statement, index, value.toLongLong());
     case BoundKind::Bytes: {
@@ -133,7 +134,7 @@ QVariant SqliteStatement::columnValue(int column, bool decodeDates) const
             return double(sqlite3_column_int64(statement_, column));
         return qlonglong(sqlite3_column_int64(statement_, column));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(statement_, column);
+        return toOracleNumber(sqlite3_column_double(statement_, column));
     case SQLITE_BLOB: {
         const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement_, column));
         return QByteArray(bytes, sqlite3_column_bytes(statement_, column));
@@ -165,7 +166,7 @@ void SqliteStatement::appendStoredRow(FetchedCells &cells) const
                 cells.setInteger(row, column, sqlite3_column_int64(statement_, column));
             break;
         case SQLITE_FLOAT:
-            cells.setFloat(row, column, sqlite3_column_double(statement_, column));
+            cells.setFloat(row, column, toOracleNumber(sqlite3_column_double(statement_, column)));
             break;
         case SQLITE_BLOB: {
             const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement_, column));

@@ -1,5 +1,6 @@
 #include "SqliteValues.h"
 
+#include "../OracleNumber.h"
 #include "../Types.h"
 
 #include <sqlite3.h>
@@ -11,7 +12,7 @@ QVariant fromSqliteValue(sqlite3_value *value)
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL: return {};
     case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(value));
-    case SQLITE_FLOAT: return sqlite3_value_double(value);
+    case SQLITE_FLOAT: return toOracleNumber(sqlite3_value_double(value));
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
     default:
@@ -29,7 +30,7 @@ void setSqliteResult(sqlite3_context *context, const QVariant &value)
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        sqlite3_result_double(context, value.toDouble());
+        sqlite3_result_double(context, toOracleNumber(value.toDouble()));
         return;
     case QMetaType::Int:
     case QMetaType::UInt:

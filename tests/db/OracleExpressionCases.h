@@ -71,6 +71,57 @@ inline const ExpressionCase kExpressions[] = {
     {"substr('abc', 0, 2)", "ab"},
     {"nvl(null, 5)", "5"},
     {"'sysdate /* korva_pcp.x */' || \"c\" from (select 'user' \"c\" from dual) --", "sysdate /* korva_pcp.x */user"},
+    // decimal arithmetic: NUMBER keeps decimals exactly, so sums and differences compare as written
+    {"0.1 + 0.2", "0.3"},
+    {"10.581 - 2", "8.581"},
+    {"527.7 + 0.1", "527.8"},
+    {"case when 0.1 + 0.2 = 0.3 then 'igual' else 'diferente' end", "igual"},
+    {"case when (10.581 - 10.58) + (2 - 2.001) <> 0 then 'divergente' else 'igual' end", "igual"},
+    {"decode(0.1 + 0.2, 0.3, 'igual', 'diferente')", "igual"},
+    {"sum(p) from (select 0.1 p from dual union all select 0.2 from dual union all select 527.5 from dual) --",
+     "527.8"},
+    {"case when sum(p) = 0.3 then 'igual' else 'diferente' end from (select 0.1 p from dual union all select 0.2 "
+     "from dual) --",
+     "igual"},
+    {"sum(p) - 0.3 from (select 0.1 p from dual union all select 0.2 from dual) --", "0"},
+    {"avg(p) from (select 0.1 p from dual union all select 0.2 from dual) --", "0.15"},
+    {"sum(p) from (select 1 p from dual union all select 2 from dual) --", "3"},
+    {"sum(p) from (select 1 p from dual where 1 = 0) --", nullptr},
+    {"nvl(peso, 0) * 3 from korva_pcp.item where id = 1 --", "4.5"},
+    // implicit conversions: a text meeting a number becomes a number
+    {"case when '10' = 10 then 'sim' else 'não' end", "sim"},
+    {"case when '010' = 10 then 'sim' else 'não' end", "sim"},
+    {"case when '5' < 10 then 'sim' else 'não' end", "sim"},
+    {"case when 10 > '9' then 'sim' else 'não' end", "sim"},
+    {"case when '10' = 5 + 5 then 'sim' else 'não' end", "sim"},
+    {"case when 10 in ('10', '11') then 'sim' else 'não' end", "sim"},
+    {"case when '10' in (9, 10) then 'sim' else 'não' end", "sim"},
+    {"case when id = '1' then 'sim' else 'não' end from korva_pcp.item where id = 1 --", "sim"},
+    {"'10' + 1", "11"},
+    {"'1.5' * 2", "3"},
+    {"7 - ' 2 '", "5"},
+    {"7 / 2", "3.5"},
+    {"(10.581 - 10.58) + (2 - 2.001) - 0.1 * 3 + 0.3", "0"},
+    // a date meets a text in the session's date format, which is the stored form
+    {"case when to_date('05/03/2024', 'DD/MM/YYYY') = '2024-03-05 00:00:00' then 'sim' else 'não' end", "sim"},
+    {"case when to_date('05/03/2024', 'DD/MM/YYYY') < '2024-03-06' then 'sim' else 'não' end", "sim"},
+};
+
+// Expressions Oracle refuses, with the code of its error; every backend raises the same.
+struct FailingCase {
+    const char *expression;
+    const char *code;
+};
+
+inline const FailingCase kFailing[] = {
+    {"to_number('12a')", "ORA-01722"},
+    {"decode('x', 1, 'um')", "ORA-01722"},
+    {"'abc' + 1", "ORA-01722"},
+    {"case when 'abc' = 1 then 1 end", "ORA-01722"},
+    {"case when 2 in ('1', 'um') then 1 end", "ORA-01722"},
+    {"1 / 0", "ORA-01476"},
+    {"1 / (2 - 2)", "ORA-01476"},
+    {"nvl(peso, 0) / 0 from korva_pcp.item where id = 2 --", "ORA-01476"},
 };
 
 } // namespace oracle_cases

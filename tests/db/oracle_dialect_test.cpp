@@ -49,15 +49,17 @@ TEST_F(OracleDialectTest, BuiltInsBehaveAsInOracle)
 
 TEST_F(OracleDialectTest, ConversionErrorsCarryOracleMessages)
 {
-    const std::pair<const char *, const char *> failing[] = {
+    // The stand-in's own date and number formats and its sums refuse what Oracle refuses, as do both stores.
+    QList<std::pair<const char *, const char *>> failing = {
         {"to_date('31/02/2024', 'DD/MM/YYYY')", "ORA-01847"},
         {"to_date('13/13/2024', 'DD/MM/YYYY')", "ORA-01843"},
         {"to_date('05/03/2024 10', 'DD/MM/YYYY')", "ORA-01830"},
-        {"to_number('12a')", "ORA-01722"},
         {"to_char(1, 'X9')", "ORA-01481"},
         {"decode(1, 2)", "ORA-00938"},
-        {"decode('x', 1, 'um')", "ORA-01722"},
+        {"sum(p) from (select 'x' p from dual) --", "ORA-01722"},
     };
+    for (const oracle_cases::FailingCase &c : oracle_cases::kFailing)
+        failing.append(std::pair<const char *, const char *>(c.expression, c.code));
     for (const auto &[expression, code] : failing) {
         try {
             select(QString::fromUtf8(expression));

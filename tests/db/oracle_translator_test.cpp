@@ -95,10 +95,10 @@ const TranslationCase kTranslations[] = {
      "select a from t union SELECT * FROM (select b from u where 1 = 1 LIMIT 1) row_limit order by 1"},
     {"FETCH FIRST", "select a from t order by a offset 2 rows fetch next 5 rows only",
      "select a from t order by a LIMIT 5 OFFSET 2"},
-    {"division is not integer division", "select a / b, count(*) / 2 from t",
-     "select 1.0 * a / b, 1.0 * count(*) / 2 from t"},
+    {"arithmetic is decimal, division exact", "select a / b, count(*) / 2 from t",
+     "select oracle_divide(a, b), oracle_divide(count(*), 2) from t"},
     {"date arithmetic", "select trunc(sysdate) - 3 + 1/24 from dual",
-     "select oracle_date_add(oracle_date_sub(oracle_trunc(oracle_sysdate()), 3), 1.0 * 1/24) from dual"},
+     "select oracle_date_add(oracle_date_sub(oracle_trunc(oracle_sysdate()), 3), oracle_divide(1,24)) from dual"},
     {"SET ROLE with password", "SET ROLE KORVA_USER IDENTIFIED BY \"it's\"",
      R"(SELECT "korva.set_role"('KORVA_USER', 'it''s'))"},
     {"SET ROLE without password", "set role korva_user;", R"(SELECT "korva.set_role"('korva_user', NULL))"},
@@ -110,7 +110,7 @@ const TranslationCase kTranslations[] = {
      R"("korva_pcp.inventario_contagem" c where c.numero_contagem = controle.numero_contagem_liberada) )"
      "and controle.id_inventario = :id_inventario"},
     {"window functions pass", "select SUM(p.q)OVER() - SUM(r.q)OVER() d from t",
-     "select SUM(p.q)OVER() - SUM(r.q)OVER() d from t"},
+     "select oracle_subtract(SUM(p.q)OVER(), SUM(r.q)OVER()) d from t"},
 };
 
 TEST(OracleTranslator, RewritesOracleConstructs)

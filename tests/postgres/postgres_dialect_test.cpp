@@ -49,6 +49,18 @@ TEST_F(PostgresDialectTest, BuiltInsGiveTheEmbeddedStoresAnswers)
     }
 }
 
+TEST_F(PostgresDialectTest, ConversionErrorsCarryOracleCodes)
+{
+    for (const auto &[expression, code] : oracle_cases::kFailing) {
+        try {
+            select(QString::fromUtf8(expression));
+            ADD_FAILURE() << "no error for " << expression;
+        } catch (const db::DbError &error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String(code))) << error.message().toStdString();
+        }
+    }
+}
+
 TEST_F(PostgresDialectTest, HostSchemasAreRealSchemasAndDmlFormsRun)
 {
     EXPECT_EQ(connection->scalar("select nvl(peso, 0) from KORVA_PCP.ITEM where id = 2").toDouble(), 0.0);
