@@ -71,6 +71,14 @@ double toOracleNumber(double value)
     return rounded;
 }
 
+double decimalAdd(double left, double right)
+{
+    DecimalSum sum;
+    sum.add(left);
+    sum.add(right);
+    return sum.value();
+}
+
 double decimalProduct(double left, double right)
 {
     if (!std::isfinite(left) || !std::isfinite(right) || left == 0 || right == 0)

@@ -7,6 +7,9 @@ namespace db {
 // 0.1 + 0.2 becomes 0.3, and 10.581 - 2 becomes 8.581 instead of 8.580999999999999.
 double toOracleNumber(double value);
 
+// The sum of two numbers taken at 15 significant digits, computed exactly: decimalAdd(10.581, -10.58) is 0.001.
+double decimalAdd(double left, double right);
+
 // The product of two numbers taken at 15 significant digits, computed exactly and rounded as above.
 double decimalProduct(double left, double right);
 

@@ -126,13 +126,9 @@ bool integerResult(Operation operation, sqlite3_int64 left, sqlite3_int64 right,
 
 double decimalResult(Operation operation, double left, double right)
 {
-    DecimalSum sum;
     switch (operation) {
-    case Operation::Add:
-    case Operation::Subtract:
-        sum.add(left);
-        sum.add(operation == Operation::Add ? right : -right);
-        return sum.value();
+    case Operation::Add: return decimalAdd(left, right);
+    case Operation::Subtract: return decimalAdd(left, -right);
     case Operation::Multiply: return decimalProduct(left, right);
     case Operation::Divide: return toOracleNumber(toOracleNumber(left) / toOracleNumber(right));
     }

@@ -1,5 +1,7 @@
 #include "TranslationCache.h"
 
+#include "DecimalArithmeticRewriter.h"
+
 namespace db::dialect {
 
 void TranslationCache::setHostNames(HostNames names)
@@ -16,6 +18,15 @@ QString TranslationCache::translate(const QString &oracleSql, const FunctionLook
                                                          : translateToPostgres(oracleSql, hostNames_, isFunction);
     translations_.insert(oracleSql, new QString(translated));
     return translated;
+}
+
+QString TranslationCache::decimalNative(const QString &sqliteSql)
+{
+    if (const QString *cached = nativeTranslations_.object(sqliteSql))
+        return *cached;
+    const QString rewritten = rewriteDecimalArithmetic(sqliteSql);
+    nativeTranslations_.insert(sqliteSql, new QString(rewritten));
+    return rewritten;
 }
 
 } // namespace db::dialect

@@ -16,11 +16,14 @@ public:
     const HostNames &hostNames() const { return hostNames_; }
     void clear() { translations_.clear(); }
     QString translate(const QString &oracleSql, const FunctionLookup &isFunction);
+    // The stand-in's native SQL for SQLite with its arithmetic in decimal (rewriteDecimalArithmetic).
+    QString decimalNative(const QString &sqliteSql);
 
 private:
     Target target_;
     HostNames hostNames_;
     QCache<QString, QString> translations_{2000};
+    QCache<QString, QString> nativeTranslations_{500};
 };
 
 } // namespace db::dialect

@@ -132,7 +132,7 @@ std::unique_ptr<Statement> SqliteConnection::prepare(const QString &oracleSql)
 
 std::unique_ptr<Statement> SqliteConnection::prepareNative(const QString &sqliteSql)
 {
-    return std::make_unique<SqliteStatement>(*this, sqliteSql);
+    return std::make_unique<SqliteStatement>(*this, translations_.decimalNative(sqliteSql));
 }
 
 void SqliteConnection::startTransaction()

@@ -83,6 +83,7 @@ inline const ExpressionCase kExpressions[] = {
     {"case when sum(p) = 0.3 then 'igual' else 'diferente' end from (select 0.1 p from dual union all select 0.2 "
      "from dual) --",
      "igual"},
+    {"sum(p) from (select 10.581 p from dual union all select -10.58 from dual) --", "0.001"},
     {"sum(p) - 0.3 from (select 0.1 p from dual union all select 0.2 from dual) --", "0"},
     {"avg(p) from (select 0.1 p from dual union all select 0.2 from dual) --", "0.15"},
     {"sum(p) from (select 1 p from dual union all select 2 from dual) --", "3"},

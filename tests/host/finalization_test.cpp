@@ -94,6 +94,33 @@ TEST_F(FinalizationTest, BarcodeCountAdjustsOnlyMarkedProductsToTheirValidReads)
     EXPECT_EQ(balance(2), linguica);
 }
 
+// The weights are chosen so that binary floating point gets them wrong: 8.78 + 8.41 + 4.81 is 21.999999999999996
+// and 1.1 + 2.2 + 1.281 - 5 is -0.4189999999999996. Oracle's NUMBER is decimal: the count equals the book, and
+// the posting is stored as -0.419.
+TEST_F(FinalizationTest, WeightsArePostedInDecimalAsOracleKeepsThem)
+{
+    createInventory(2, 1);
+    addProduct(21, 2, 1, 1);
+    addProduct(23, 2, 2, 1);
+    read(1, QStringLiteral("ETQ1"), QStringLiteral("1"), 8.78);
+    read(1, QStringLiteral("ETQ2"), QStringLiteral("1"), 8.41);
+    read(1, QStringLiteral("ETQ3"), QStringLiteral("1"), 4.81, 0);
+    read(2, QStringLiteral("ETQ4"), QStringLiteral("1"), 1.1);
+    read(2, QStringLiteral("ETQ5"), QStringLiteral("1"), 2.2);
+    read(2, QStringLiteral("ETQ6"), QStringLiteral("1"), 1.281, 2);
+    ASSERT_EQ(balance(1), Amount(2, 22));
+    ASSERT_EQ(balance(2), Amount(4, 5));
+
+    call(QStringLiteral("finalizar_inventario_codbar"), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM \"korva_pcp.movimento_estoque\" WHERE ID_INVENTARIO = 2"
+                                    " AND SEQUENCIAL_PRODUTO = 1")).toInt(), 0)
+        << "the reads weigh what the book holds";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM \"korva_pcp.movimento_estoque\" WHERE ID_INVENTARIO = 2"
+                                    " AND SEQUENCIAL_PRODUTO = 2 AND PESO = -0.419 AND QUANTIDADE = 0")).toInt(), 1)
+        << "the posting is stored without binary noise";
+    EXPECT_EQ(balance(2), Amount(4, 4.581));
+}
+
 TEST_F(FinalizationTest, AddressInventoryCorrectsOnlyTheMarkedSnapshotLines)
 {
     createInventory(3, 2);

@@ -5,6 +5,8 @@
 #include "NativeSql.h"
 #include "StockBalance.h"
 
+#include "db/OracleNumber.h"
+
 namespace standin {
 
 namespace {
@@ -51,7 +53,8 @@ QList<StockPosting> correctionsTo(db::Connection &connection, const InventoryRec
     for (const StockPosting &product : counted) {
         const StockAmount before = balance.value(product.product);
         corrections << StockPosting{product.product,
-                                    {product.amount.quantity - before.quantity, product.amount.weight - before.weight}};
+                                    {db::decimalAdd(product.amount.quantity, -before.quantity),
+                                     db::decimalAdd(product.amount.weight, -before.weight)}};
     }
     return corrections;
 }

@@ -5,8 +5,6 @@
 #include "SequenceBlock.h"
 #include "db/Types.h"
 
-#include <cmath>
-
 namespace standin {
 
 namespace {
@@ -58,11 +56,8 @@ QVariantMap filterParameters(const BalanceFilter &filter)
             {QStringLiteral("empresa"), filter.company}};
 }
 
-bool isZero(const StockAmount &amount)
-{
-    constexpr double kTolerance = 1e-9;
-    return std::abs(amount.quantity) < kTolerance && std::abs(amount.weight) < kTolerance;
-}
+// Amounts are decimal (db::decimalAdd), so a correction that moves nothing is exactly zero.
+bool isZero(const StockAmount &amount) { return amount.quantity == 0 && amount.weight == 0; }
 
 } // namespace
 
