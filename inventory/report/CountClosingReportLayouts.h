@@ -48,6 +48,9 @@ public:
     static void buildFrame(framework::Report &report, const QString &title);
     static void addColumns(framework::Report &report, const QList<Column> &columns, const QList<Group> &groups,
                            int groupedColumns);
+    // Lines of text under the header's warehouse, inventory and date (named lblLinha1, lblLinha2 …); the
+    // column captions move down to make room for them.
+    static void addFrameLines(framework::Report &report, const QStringList &lines);
     // The header's warehouse, inventory and date from the inventory row, the user and the company's logo.
     static void fillFrame(framework::Report &report, db::Query &inventory);
 };
