@@ -49,9 +49,9 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     B_Imprimir_->hide();
     connect(B_Imprimir_, &QToolButton::clicked, this,
             [this] { ui::guarded([this] { openRelFechamentoContagem(*MainTable, this); }); });
-    B_FolhaContagem_ = strip().addButton(QStringLiteral("B_FolhaContagem"), 110);
+    B_FolhaContagem_ = strip().addButton(QStringLiteral("B_FolhaContagem"), 130);
     connect(B_FolhaContagem_, &QToolButton::clicked, this, [this] { ui::guarded([this] { openCountSheet(*MainTable, this); }); });
-    B_Correcoes_ = strip().addButton(QStringLiteral("B_Correcoes"), 90);
+    B_Correcoes_ = strip().addButton(QStringLiteral("B_Correcoes"), 95);
     connect(B_Correcoes_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_CorrecoesClick(); }); });
     auto *body = new QGridLayout(clientArea());
     body->setContentsMargins(4, 4, 4, 4);
