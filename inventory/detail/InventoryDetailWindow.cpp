@@ -20,8 +20,8 @@
 #include "framework/ui/WaitCursor.h"
 #include "inventory/core/Captions.h"
 #include "inventory/countclosing/CountClosingService.h"
-#include "inventory/report/CountClosingReport.h"
 #include "inventory/report/CorrectionsReportWindow.h"
+#include "inventory/report/CountClosingReport.h"
 #include "inventory/report/CountSheetWindow.h"
 
 #include <QAction>

@@ -15,7 +15,7 @@ namespace inventory {
 // captions) and footer (product caption, user, print date, page number); "Sintético" prints a line per
 // product and case with the differences, "Analítico" a line per reading with the product's first five fields
 // once per product and again at the top of a page. The frame and the columns serve the inventory's other
-// printed sheets too (the count sheet).
+// printed sheets too (the count sheet, the corrections report).
 class RelFechamentoLayouts {
     Q_DECLARE_TR_FUNCTIONS(inventory::RelFechamentoLayouts)
 
