@@ -944,6 +944,84 @@ Check that one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>inventory::CorrectionsReportWindow</name>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="37"/>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="87"/>
+        <source>Correções do Inventário</source>
+        <translation>Inventory Corrections</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="59"/>
+        <source>Finalização desfeita: os lançamentos de estoque foram excluídos e o saldo voltou ao que era antes.</source>
+        <translation>Finalization undone: the stock postings were deleted and the balance is back to what it was.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="64"/>
+        <source>Finalizado em %1; nenhuma correção de estoque lançada.</source>
+        <translation>Finalized on %1; no stock correction posted.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="65"/>
+        <source>Finalizado em %1 por %2.</source>
+        <translation>Finalized on %1 by %2.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="75"/>
+        <source>Contagem %1 liberada por %2 em %3.</source>
+        <translation>Count %1 released by %2 on %3.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="89"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="90"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="91"/>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="92"/>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="94"/>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="96"/>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="93"/>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="95"/>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="97"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="98"/>
+        <source>Contagem</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="99"/>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="99"/>
+        <source>Contado</source>
+        <translation>Counted</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="99"/>
+        <source>Correção</source>
+        <translation>Correction</translation>
+    </message>
+</context>
+<context>
     <name>inventory::CountClosingService</name>
     <message>
         <location filename="../inventory/countclosing/CountClosingService.cpp" line="86"/>
@@ -1272,115 +1350,115 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::RelFechamentoLayouts</name>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="122"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="138"/>
         <source>Fechamento do Inventário (Sintético)</source>
         <translation>Inventory Closing (Summary)</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="140"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="156"/>
         <source>Fechamento do Inventário (Analítico)</source>
         <translation>Inventory Closing (Detailed)</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="49"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="51"/>
         <source>Almoxarifado:</source>
         <translation>Warehouse:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="50"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="52"/>
         <source>Inventário:</source>
         <translation>Inventory:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="51"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="53"/>
         <source>Data Inventário:</source>
         <translation>Inventory Date:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="68"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="70"/>
         <source>Usuário:</source>
         <translation>User:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="70"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="72"/>
         <source>Emissão:</source>
         <translation>Printed:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="74"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="76"/>
         <source>Página:</source>
         <translation>Page:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="125"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="141"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="159"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="126"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="160"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="127"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="161"/>
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="128"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="130"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="132"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="146"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="149"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="148"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="162"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="165"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="129"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="131"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="133"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="147"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="150"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="149"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="163"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="166"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="148"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="164"/>
         <source>CodBar</source>
         <translation>Barcode</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="167"/>
         <source>Usuário Leitura</source>
         <translation>Read By</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="152"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="168"/>
         <source>Data Leitura</source>
         <translation>Read At</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="134"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="150"/>
         <source>Crítica</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="153"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="169"/>
         <source>Saldo</source>
         <translation>Balance</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="153"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="169"/>
         <source>Contagem</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="135"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
@@ -1849,29 +1927,39 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::TF_InventarioDetalhe</name>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="289"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="300"/>
         <source>Detalhes do Inventário</source>
         <translation>Inventory Details</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="292"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="303"/>
         <source>&amp;Imprimir</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="293"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="304"/>
         <source>Imprimir a Contagem</source>
         <translation>Print the Count</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="294"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="305"/>
         <source>Folha de &amp;Contagem</source>
         <translation>Count &amp;Sheet</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="295"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="306"/>
         <source>Imprimir a folha em que o piso anota a contagem</source>
         <translation>Print the sheet the floor writes the count on</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="307"/>
+        <source>Co&amp;rreções</source>
+        <translation>Co&amp;rrections</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="308"/>
+        <source>Imprimir as correções de estoque que a finalização lançou</source>
+        <translation>Print the stock corrections the finalization posted</translation>
     </message>
     <message>
         <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="38"/>

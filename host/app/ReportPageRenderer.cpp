@@ -54,19 +54,26 @@ void previewAndSave(QWidget &reportWindow, const QString &path, QStringList &wri
                     [&](QWidget &preview) { savePreviewPage(preview, path, written); });
 }
 
-// Moves the list to its first inventory with barcode reads; false when it has none.
-bool selectBarcodeInventory(QWidget &list)
+// Moves the list to its first inventory whose row satisfies the test; false when it has none.
+bool selectInventory(QWidget &list, const std::function<bool(db::Query &)> &test)
 {
     auto *inventories = list.findChild<db::Query *>(QStringLiteral("MainTable"));
     if (!inventories || !inventories->isActive())
         return false;
     for (int row = 1; row <= inventories->recordCount(); ++row) {
         inventories->setRecNo(row);
-        if (inventories->fieldByName(QStringLiteral("REALIZADA_LEITURA_CODBAR")).asFloat() > 0)
+        if (test(*inventories))
             return true;
     }
     return false;
 }
+
+bool hasBarcodeReads(db::Query &inventory)
+{
+    return inventory.fieldByName(QStringLiteral("REALIZADA_LEITURA_CODBAR")).asFloat() > 0;
+}
+
+bool isFinalized(db::Query &inventory) { return inventory.fieldByName(QStringLiteral("SITUACAO")).asInteger() == 2; }
 
 } // namespace
 
@@ -84,7 +91,14 @@ QStringList renderReportPages(const QString &folder)
     // The demo plant's barcode inventories of the first company are finalized ones.
     if (auto *finalized = list->findChild<QCheckBox *>(QStringLiteral("CK_Finalizado")); finalized && !finalized->isChecked())
         finalized->click();
-    if (!selectBarcodeInventory(*list))
+    if (selectInventory(*list, isFinalized)) {
+        inModalOpenedBy(list->findChild<QAbstractButton *>(QStringLiteral("B_Altera")), [&](QWidget &detail) {
+            inModalOpenedBy(detail.findChild<QAbstractButton *>(QStringLiteral("B_Correcoes")), [&](QWidget &report) {
+                previewAndSave(report, out.filePath(QStringLiteral("CorrecoesInventario.png")), written);
+            });
+        });
+    }
+    if (!selectInventory(*list, hasBarcodeReads))
         return written;
     inModalOpenedBy(list->findChild<QAbstractButton *>(QStringLiteral("B_Altera")), [&](QWidget &detail) {
         // The count sheet of the inventory the detail window shows, when it is still open.

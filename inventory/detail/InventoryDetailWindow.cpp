@@ -20,6 +20,7 @@
 #include "framework/ui/WaitCursor.h"
 #include "inventory/core/Captions.h"
 #include "inventory/countclosing/CountClosingService.h"
+#include "inventory/report/CorrectionsReportWindow.h"
 #include "inventory/report/CountClosingReport.h"
 #include "inventory/report/CountSheetWindow.h"
 
@@ -48,8 +49,10 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     B_Imprimir_->hide();
     connect(B_Imprimir_, &QToolButton::clicked, this,
             [this] { ui::guarded([this] { openRelFechamentoContagem(*MainTable, this); }); });
-    B_FolhaContagem_ = strip().addButton(QStringLiteral("B_FolhaContagem"), 110);
+    B_FolhaContagem_ = strip().addButton(QStringLiteral("B_FolhaContagem"), 130);
     connect(B_FolhaContagem_, &QToolButton::clicked, this, [this] { ui::guarded([this] { openCountSheet(*MainTable, this); }); });
+    B_Correcoes_ = strip().addButton(QStringLiteral("B_Correcoes"), 95);
+    connect(B_Correcoes_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_CorrecoesClick(); }); });
     auto *body = new QGridLayout(clientArea());
     body->setContentsMargins(4, 4, 4, 4);
     Panel1_ = new InventoryHeaderPanel({[this](bool addressMode) { MostraPainelItens(addressMode); },
@@ -158,6 +161,7 @@ void TF_InventarioDetalhe::AtualizaControles(InventoryState situacao)
     commands_->enableForState(situacao, items().hasRows());
     // The floor counts on paper while the inventory is open; a finalized one has its closing instead.
     B_FolhaContagem_->setEnabled(situacao != InventoryState::Finalizado && items().hasRows());
+    B_Correcoes_->setEnabled(situacao == InventoryState::Finalizado);
     Panel1_->enableForState(situacao);
     const bool palletOrAddress =
         value("REALIZAR_CONTAGEM_PALLET").asFloat() != 0 || value("REALIZAR_CONTAGEM_ENDERECO").asFloat() != 0;
@@ -237,6 +241,13 @@ void TF_InventarioDetalhe::Q_PreparaDados()
     CountClosingService(MainTable->connection()).loadStockBalance(inventoryId());
 }
 
+void TF_InventarioDetalhe::B_CorrecoesClick()
+{
+    // The report's book is this session's balance at the inventory's date.
+    Q_PreparaDados();
+    openCorrectionsReport(*MainTable, this);
+}
+
 void TF_InventarioDetalhe::B_IniciarContagemClick()
 {
     DetailWindowHeader save(*this);
@@ -293,6 +304,8 @@ void TF_InventarioDetalhe::retranslate()
     B_Imprimir_->setToolTip(tr("Imprimir a Contagem"));
     B_FolhaContagem_->setText(tr("Folha de &Contagem"));
     B_FolhaContagem_->setToolTip(tr("Imprimir a folha em que o piso anota a contagem"));
+    B_Correcoes_->setText(tr("Co&rreções"));
+    B_Correcoes_->setToolTip(tr("Imprimir as correções de estoque que a finalização lançou"));
     Panel1_->retranslate();
     commands_->retranslate();
     for (ItemList *items : {static_cast<ItemList *>(products_), static_cast<ItemList *>(addresses_)})

@@ -64,6 +64,8 @@ public:
     void B_FinalizarContagemClick();
     void B_DesfazFinalizacaoClick();
     void B_VisualizarFechamentoClick();
+    // The corrections report of a finalized inventory.
+    void B_CorrecoesClick();
     // The closing path of an inventory without barcode reads.
     void FechaContagemProduto();
     // Finalizes the inventory of the list's current row with the count number of that row.
@@ -129,6 +131,7 @@ private:
     InventoryCommandColumn *commands_ = nullptr;
     QToolButton *B_Imprimir_ = nullptr;
     QToolButton *B_FolhaContagem_ = nullptr;
+    QToolButton *B_Correcoes_ = nullptr;
     QWidget *productPanel_ = nullptr;
     QWidget *addressPanel_ = nullptr;
 };

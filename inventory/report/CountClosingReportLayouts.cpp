@@ -13,6 +13,8 @@ using framework::ReportItemKind;
 
 constexpr double kMargin = 6.35;
 constexpr double kHeaderHeight = 31;
+constexpr double kLineHeight = 4;
+constexpr double kRuleTop = 21;
 constexpr double kCaptionTop = 22;
 constexpr double kColumnTop = 26;
 
@@ -54,9 +56,9 @@ void RelFechamentoLayouts::buildFrame(framework::Report &report, const QString &
         header.add(text(QStringLiteral("cap") + valueName, ReportItemKind::Label, QRectF(35, top, 25, 4), caption, 8))
             .italic = true;
         header.add(text(valueName, ReportItemKind::Label, QRectF(60, top, width - 60, 4), {}, 8)).italic = true;
-        top += 4;
+        top += kLineHeight;
     }
-    header.add(rule(QStringLiteral("ruleTop"), 21, width));
+    header.add(rule(QStringLiteral("ruleTop"), kRuleTop, width));
     header.add(rule(QStringLiteral("ruleColumns"), kHeaderHeight - 1, width));
 
     framework::ReportBand &footer = report.pageFooter;
@@ -115,6 +117,20 @@ void RelFechamentoLayouts::addColumns(framework::Report &report, const QList<Col
         caption.bold = true;
         caption.alignment = Qt::AlignCenter;
     }
+}
+
+void RelFechamentoLayouts::addFrameLines(framework::Report &report, const QStringList &lines)
+{
+    framework::ReportBand &header = report.pageHeader;
+    const double room = lines.size() * kLineHeight;
+    for (ReportItem &item : header.items)
+        if (item.rect.top() >= kRuleTop)
+            item.rect.translate(0, room);
+    header.height += room;
+    const double width = report.printableRect().width();
+    for (int index = 0; index < lines.size(); ++index)
+        header.add(text(QStringLiteral("lblLinha%1").arg(index + 1), ReportItemKind::Label,
+                        QRectF(35, kRuleTop + index * kLineHeight, width - 35, kLineHeight), lines[index], 8));
 }
 
 void RelFechamentoLayouts::buildSintetico(framework::Report &report)

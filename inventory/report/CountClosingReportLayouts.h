@@ -15,7 +15,7 @@ namespace inventory {
 // captions) and footer (product caption, user, print date, page number); "Sintético" prints a line per
 // product and case with the differences, "Analítico" a line per reading with the product's first five fields
 // once per product and again at the top of a page. The frame and the columns serve the inventory's other
-// printed sheets too (the count sheet).
+// printed sheets too (the count sheet, the corrections report).
 class RelFechamentoLayouts {
     Q_DECLARE_TR_FUNCTIONS(inventory::RelFechamentoLayouts)
 
@@ -48,6 +48,9 @@ public:
     static void buildFrame(framework::Report &report, const QString &title);
     static void addColumns(framework::Report &report, const QList<Column> &columns, const QList<Group> &groups,
                            int groupedColumns);
+    // Lines of text under the header's warehouse, inventory and date (named lblLinha1, lblLinha2 …); the
+    // column captions move down to make room for them.
+    static void addFrameLines(framework::Report &report, const QStringList &lines);
     // The header's warehouse, inventory and date from the inventory row, the user and the company's logo.
     static void fillFrame(framework::Report &report, db::Query &inventory);
 };

@@ -17,6 +17,21 @@ void ReportFixture::SetUp()
                                                    " LIDO date, GRUPO varchar2(20))"));
 }
 
+std::unique_ptr<db::Query> ReportFixture::inventoryRow(qlonglong inventory)
+{
+    auto row = std::make_unique<db::Query>(
+        QStringLiteral("Data_Base"),
+        QStringList{QStringLiteral("select i.id_inventario, i.data, a.codigo_almoxarifado || ' - ' || a.nome almoxarifado,"),
+                    QStringLiteral("       o.realizar_contagem_endereco, o.realizar_contagem_pallet"),
+                    QStringLiteral("  from korva_pcp.inventario i"),
+                    QStringLiteral("  join korva_mat.almoxarifado a on a.codigo_almoxarifado = i.codigo_almoxarifado"),
+                    QStringLiteral("  join korva_pcp.operacao_inventario o on o.codigo_operacao = i.codigo_operacao"),
+                    QStringLiteral(" where i.id_inventario = :i")});
+    row->param(QStringLiteral("i")).setAsFloat(double(inventory));
+    row->open();
+    return row;
+}
+
 void ReportFixture::addRows(int count)
 {
     for (int row = 1; row <= count; ++row) {

@@ -26,6 +26,8 @@ protected:
     // An open query on report_row, ordered by CODIGO.
     std::unique_ptr<db::Query> openRows();
     QString file(const QString &name) const { return dir.file(name); }
+    // The inventory's row with the columns the inventory reports read from the list's row.
+    std::unique_ptr<db::Query> inventoryRow(qlonglong inventory);
     // The next modal window is shown, the action runs in it, and it is hidden afterwards.
     void whenModal(std::function<void(QDialog &)> action);
 
