@@ -1,9 +1,11 @@
 #include "PostgresStatement.h"
 
 #include "../DbError.h"
+#include "../OracleNumber.h"
 #include "../dialect/SqlTokenizer.h"
 #include "PostgresConnection.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <libpq-fe.h>
 
@@ -77,6 +79,15 @@ struct Parameter {
     bool binary = false;
 };
 
+// A double bound as the decimal Oracle would hold (db::toOracleNumber) in its shortest text: a weight of
+// 4.581 - 5 reaches the numeric column as -0.419, not -0.41899999999999998.
+QByteArray decimalText(double value)
+{
+    char text[32];
+    const char *end = std::to_chars(text, text + sizeof text, db::toOracleNumber(value)).ptr;
+    return QByteArray(text, int(end - text));
+}
+
 Parameter parameterOf(const QVariant &value)
 {
     Parameter parameter;
@@ -87,7 +98,7 @@ Parameter parameterOf(const QVariant &value)
         break;
     case BoundKind::Real:
         parameter.type = kNumeric;
-        parameter.text = QByteArray::number(value.toDouble(), 'g', 17);
+        parameter.text = decimalText(value.toDouble());
         break;
     case BoundKind::Integer:
         parameter.type = kInt8;
