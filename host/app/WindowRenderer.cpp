@@ -13,12 +13,17 @@ namespace korvahost {
 
 namespace {
 
-// The window at a full-HD screen's size, as <name>.png, and at a laptop's, as <name>-1280x800.png.
+// A window that opens maximized or holds a grid is grabbed at a full-HD screen's size, as <name>.png, and at a
+// laptop's, as <name>-1280x800.png, as a supervisor works in it; a dialog without one at the size it opens
+// with.
 QStringList grabAtScreenSizes(QWidget &window, const QString &folder, const QString &name)
 {
     QDir().mkpath(folder);
     QStringList written;
-    for (const auto &[size, suffix] : {std::pair{QSize(1920, 1080), QString()}, {QSize(1280, 800), QStringLiteral("-1280x800")}}) {
+    QList<std::pair<QSize, QString>> sizes = {{QSize(1920, 1080), QString()}, {QSize(1280, 800), QStringLiteral("-1280x800")}};
+    if (!window.windowState().testFlag(Qt::WindowMaximized) && !window.findChild<QAbstractItemView *>())
+        sizes = {{window.size(), QString()}};
+    for (const auto &[size, suffix] : sizes) {
         window.setWindowState(Qt::WindowNoState);
         window.resize(size);
         // Texts set while the window opened resize their labels only once the layout requests run, and

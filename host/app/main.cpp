@@ -37,6 +37,17 @@ double countedAddressInventory(db::Connection &connection)
         .toDouble();
 }
 
+// The first pending address inventory, whose detail window includes addresses through the address dialog; 0
+// when the plant has none.
+double pendingAddressInventory(db::Connection &connection)
+{
+    return connection
+        .scalar(QStringLiteral("select nvl(min(i.id_inventario), 0) from korva_pcp.inventario i, korva_pcp.operacao_inventario o"
+                               " where o.codigo_operacao = i.codigo_operacao and i.situacao = 0"
+                               " and o.realizar_contagem_endereco = 1"))
+        .toDouble();
+}
+
 // Rendering to files, simulating counts and the help and version texts show no window, so they must run
 // without a display.
 bool runsWithoutDisplay(int argc, char *argv[])
@@ -89,6 +100,11 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         // The closing window of an address inventory with counts, as its detail window's "Finalizar" opens it.
         if (korvahost::selectInventoryInList(countedAddressInventory(*connection)))
             files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
+                                                 options.pngFolder);
+        // The address inclusion dialog of a pending address inventory, as its detail window's "Incluir Vários"
+        // opens it.
+        if (korvahost::selectInventoryInList(pendingAddressInventory(*connection)))
+            files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_IncluirVarios")},
                                                  options.pngFolder);
         // The list's preview of its listing, the export dialog it opens, and the list's filter dialog.
         files << korvahost::renderModalChain({QStringLiteral("B_Print")}, options.pngFolder);
