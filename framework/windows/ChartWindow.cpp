@@ -210,7 +210,14 @@ bool ChartWindow::exportPdf(const QString &path)
         const QSize shown = chartArea_->size();
         const double scale = std::min(double(page.width()) / shown.width(), double(page.height()) / shown.height());
         painter.scale(scale, scale);
-        chartArea_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        // A chart view paints its scene straight onto the page: painted as a widget, some of its texts and
+        // legend markers would be lost to the cache of the screen.
+        for (QWidget *chart : chartArea_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (auto *view = qobject_cast<QChartView *>(chart))
+                view->render(&painter, QRectF(view->geometry()), view->viewport()->rect());
+            else
+                chart->render(&painter, chart->pos());
+        }
         return painter.end();
     });
 }
