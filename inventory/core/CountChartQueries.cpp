@@ -14,17 +14,18 @@ const QStringList kSnapshotOfCount = {
 const QString kWholePallet =
     QStringLiteral("NVL(CEP.NUMERO_CONTAGEM,1) = 1 AND NVL(CEP.PESO_CONTAGEM_PALLET,0) > 0");
 
-// A label of LOTE_ENTRADA L in stock in the inventory I's scope.
+// A label of LOTE_ENTRADA L in stock in the inventory I's scope. The lists of addresses and products take the
+// parameter, not I's column, so that each is read once and not again for every label.
 QStringList labelInScope()
 {
     return {
         QStringLiteral("L.CANCELADO = 0 AND L.EXPEDIDO = 0 AND L.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO"),
         QStringLiteral(" AND ((:POR_ENDERECO = 1 AND L.ID_ENDERECO_ALMOXARIFADO IN"),
         QStringLiteral("       (SELECT IE.ID_ENDERECO_ALMOXARIFADO FROM KORVA_PCP.INVENTARIO_ENDERECO IE"),
-        QStringLiteral("         WHERE IE.ID_INVENTARIO = I.ID_INVENTARIO))"),
+        QStringLiteral("         WHERE IE.ID_INVENTARIO = :ID_INVENTARIO))"),
         QStringLiteral("   OR (:POR_ENDERECO = 0 AND L.SEQUENCIAL_PRODUTO IN"),
         QStringLiteral("       (SELECT IP.SEQUENCIAL_PRODUTO FROM KORVA_PCP.INVENTARIO_PRODUTO IP"),
-        QStringLiteral("         WHERE IP.ID_INVENTARIO = I.ID_INVENTARIO)))"),
+        QStringLiteral("         WHERE IP.ID_INVENTARIO = :ID_INVENTARIO)))"),
     };
 }
 
@@ -119,7 +120,7 @@ QStringList productsRead()
         QStringLiteral("  FROM KORVA_PCP.INVENTARIO_CODBAR C"),
         QStringLiteral(" WHERE C.ID_INVENTARIO = :ID_INVENTARIO"),
         QStringLiteral("   AND C.SEQUENCIAL_PRODUTO IN (SELECT IP.SEQUENCIAL_PRODUTO FROM KORVA_PCP.INVENTARIO_PRODUTO IP"),
-        QStringLiteral("                                 WHERE IP.ID_INVENTARIO = C.ID_INVENTARIO)"),
+        QStringLiteral("                                 WHERE IP.ID_INVENTARIO = :ID_INVENTARIO)"),
         QStringLiteral(" GROUP BY NVL(C.NUMERO_CONTAGEM,1)"),
     };
 }
