@@ -19,6 +19,7 @@
 #include <QSaveFile>
 #include <QToolButton>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace framework {
 
@@ -43,8 +44,20 @@ QAbstractBarSeries *barsOf(const BarChartSpec &spec)
     return bars;
 }
 
-QChartView *chartViewOf(const BarChartSpec &spec, QWidget *parent)
+// Horizontal bars stack their categories upwards: given in reverse, the first category reads at the top.
+BarChartSpec inReadingOrder(BarChartSpec spec)
 {
+    if (!spec.horizontal)
+        return spec;
+    std::reverse(spec.categories.begin(), spec.categories.end());
+    for (BarSeries &series : spec.series)
+        std::reverse(series.values.begin(), series.values.end());
+    return spec;
+}
+
+QChartView *chartViewOf(const BarChartSpec &shown, QWidget *parent)
+{
+    const BarChartSpec spec = inReadingOrder(shown);
     auto *chart = new QChart;
     chart->setTitle(spec.title);
     QFont titleFont = chart->titleFont();
@@ -56,8 +69,6 @@ QChartView *chartViewOf(const BarChartSpec &spec, QWidget *parent)
     chart->addSeries(bars);
     auto *categories = new QBarCategoryAxis;
     categories->append(spec.categories);
-    // Horizontal bars stack their categories upwards; reversed, the first one reads at the top.
-    categories->setReverse(spec.horizontal);
     auto *values = new QValueAxis;
     values->setTitleText(spec.valueAxisTitle);
     values->setLabelFormat(QStringLiteral("%.0f"));
@@ -71,7 +82,7 @@ QChartView *chartViewOf(const BarChartSpec &spec, QWidget *parent)
             for (const double value : series.values)
                 highest = std::max(highest, value);
         // Room beyond the longest bar for its label.
-        highest = highest > 0 ? highest * 1.15 : 1;
+        highest = highest > 0 ? highest * 1.25 : 1;
         values->setRange(0, highest);
         values->applyNiceNumbers();
     } else {
