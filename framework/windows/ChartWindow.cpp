@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QValueAxis>
 #include <algorithm>
+#include <functional>
 
 namespace framework {
 
