@@ -26,11 +26,11 @@ namespace framework {
 
 namespace {
 
-QAbstractBarSeries *barsOf(const BarChartSpec &spec)
+QAbstractBarSeries *barsOf(const BarChart &description)
 {
-    QAbstractBarSeries *bars = spec.horizontal ? static_cast<QAbstractBarSeries *>(new QHorizontalBarSeries)
-                                               : new QBarSeries;
-    for (const BarSeries &series : spec.series) {
+    QAbstractBarSeries *bars = description.horizontal ? static_cast<QAbstractBarSeries *>(new QHorizontalBarSeries)
+                                                      : new QBarSeries;
+    for (const BarSeries &series : description.series) {
         auto *set = new QBarSet(series.name);
         set->setColor(series.color);
         set->setBorderColor(series.color.darker(130));
@@ -40,55 +40,60 @@ QAbstractBarSeries *barsOf(const BarChartSpec &spec)
         bars->append(set);
     }
     bars->setLabelsVisible(true);
-    bars->setLabelsFormat(spec.labelFormat);
+    bars->setLabelsFormat(description.labelFormat);
     bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     return bars;
 }
 
 // Horizontal bars stack their categories upwards: given in reverse, the first category reads at the top.
-BarChartSpec inReadingOrder(BarChartSpec spec)
+BarChart inReadingOrder(BarChart description)
 {
-    if (!spec.horizontal)
-        return spec;
-    std::reverse(spec.categories.begin(), spec.categories.end());
-    for (BarSeries &series : spec.series)
+    if (!description.horizontal)
+        return description;
+    std::reverse(description.categories.begin(), description.categories.end());
+    for (BarSeries &series : description.series)
         std::reverse(series.values.begin(), series.values.end());
-    return spec;
+    return description;
 }
 
-QChartView *chartViewOf(const BarChartSpec &shown, QWidget *parent)
+// The value axis from 0 to the chart's maximum, or to a round number past its longest bar and that bar's label.
+QValueAxis *valueAxisOf(const BarChart &description)
 {
-    const BarChartSpec spec = inReadingOrder(shown);
+    auto *values = new QValueAxis;
+    values->setTitleText(description.valueAxisTitle);
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    if (description.valueMaximum > 0) {
+        values->setRange(0, description.valueMaximum);
+        return values;
+    }
+    double highest = 0;
+    for (const BarSeries &series : description.series)
+        for (const double value : series.values)
+            highest = std::max(highest, value);
+    values->setRange(0, highest > 0 ? highest * 1.25 : 1);
+    values->applyNiceNumbers();
+    return values;
+}
+
+QChartView *chartViewOf(const BarChart &given, QWidget *parent)
+{
+    const BarChart description = inReadingOrder(given);
     auto *chart = new QChart;
-    chart->setTitle(spec.title);
+    chart->setTitle(description.title);
     QFont titleFont = chart->titleFont();
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    QAbstractBarSeries *bars = barsOf(spec);
+    QAbstractBarSeries *bars = barsOf(description);
     chart->addSeries(bars);
     auto *categories = new QBarCategoryAxis;
-    categories->append(spec.categories);
-    auto *values = new QValueAxis;
-    values->setTitleText(spec.valueAxisTitle);
-    values->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(categories, spec.horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-    chart->addAxis(values, spec.horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    categories->append(description.categories);
+    QValueAxis *values = valueAxisOf(description);
+    chart->addAxis(categories, description.horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(values, description.horizontal ? Qt::AlignBottom : Qt::AlignLeft);
     bars->attachAxis(categories);
     bars->attachAxis(values);
-    double highest = spec.valueMaximum;
-    if (highest <= 0) {
-        for (const BarSeries &series : spec.series)
-            for (const double value : series.values)
-                highest = std::max(highest, value);
-        // Room beyond the longest bar for its label.
-        highest = highest > 0 ? highest * 1.25 : 1;
-        values->setRange(0, highest);
-        values->applyNiceNumbers();
-    } else {
-        values->setRange(0, highest);
-    }
     auto *view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setFrameShape(QFrame::StyledPanel);
@@ -96,7 +101,7 @@ QChartView *chartViewOf(const BarChartSpec &shown, QWidget *parent)
 }
 
 // A chart without categories: its title over the text that says why nothing is drawn.
-QWidget *emptyChartOf(const BarChartSpec &spec, QWidget *parent)
+QWidget *emptyChartOf(const BarChart &description, QWidget *parent)
 {
     auto *panel = new QLabel(parent);
     panel->setFrameShape(QFrame::StyledPanel);
@@ -107,7 +112,8 @@ QWidget *emptyChartOf(const BarChartSpec &spec, QWidget *parent)
     palette.setColor(QPalette::Window, Qt::white);
     panel->setPalette(palette);
     panel->setTextFormat(Qt::RichText);
-    panel->setText(QStringLiteral("<b>%1</b><br><br>%2").arg(spec.title.toHtmlEscaped(), spec.emptyText.toHtmlEscaped()));
+    panel->setText(QStringLiteral("<b>%1</b><br><br>%2")
+                       .arg(description.title.toHtmlEscaped(), description.emptyText.toHtmlEscaped()));
     return panel;
 }
 
@@ -152,12 +158,12 @@ void ChartWindow::clearCharts()
     }
 }
 
-void ChartWindow::setCharts(const QList<BarChartSpec> &charts)
+void ChartWindow::setCharts(const QList<BarChart> &charts)
 {
     clearCharts();
     for (qsizetype index = 0; index < charts.size(); ++index) {
-        const BarChartSpec &spec = charts[index];
-        QWidget *chart = spec.categories.isEmpty() ? emptyChartOf(spec, chartArea_) : chartViewOf(spec, chartArea_);
+        const BarChart &description = charts[index];
+        QWidget *chart = description.categories.isEmpty() ? emptyChartOf(description, chartArea_) : chartViewOf(description, chartArea_);
         if (index < 2)
             grid_->addWidget(chart, 0, int(index));
         else

@@ -19,7 +19,7 @@ struct BarSeries {
 
 // A bar chart: a group of bars per category, one bar per series. Horizontal charts list their categories
 // down the left side, where long names stay readable. A chart without categories shows its empty text.
-struct BarChartSpec {
+struct BarChart {
     QString title;
     QString valueAxisTitle;
     QStringList categories;
@@ -40,7 +40,7 @@ public:
     explicit ChartWindow(QWidget *parent = nullptr);
 
     // Replaces the charts shown.
-    void setCharts(const QList<BarChartSpec> &charts);
+    void setCharts(const QList<BarChart> &charts);
     // The file name the export commands suggest, without extension.
     void setExportName(const QString &name) { exportName_ = name; }
 

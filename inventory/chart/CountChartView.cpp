@@ -22,9 +22,9 @@ const QColor kProducts(22, 160, 133);
 // Bar labels print every digit they get: the figures are rounded to what the eye reads.
 double rounded(double value) { return std::round(value * 10) / 10; }
 
-framework::BarChartSpec divergenceChart(const QString &title, const QList<KgDivergence> &divergences)
+framework::BarChart divergenceChart(const QString &title, const QList<KgDivergence> &divergences)
 {
-    framework::BarChartSpec chart;
+    framework::BarChart chart;
     chart.title = title;
     chart.valueAxisTitle = Texts::tr("kg");
     chart.horizontal = true;
@@ -40,9 +40,9 @@ framework::BarChartSpec divergenceChart(const QString &title, const QList<KgDive
     return chart;
 }
 
-framework::BarChartSpec progressChart(const QList<CountProgress> &progress)
+framework::BarChart progressChart(const QList<CountProgress> &progress)
 {
-    framework::BarChartSpec chart;
+    framework::BarChart chart;
     chart.title = Texts::tr("Andamento da contagem");
     chart.valueAxisTitle = Texts::tr("% lido");
     chart.valueMaximum = 100;
@@ -67,9 +67,9 @@ framework::BarChartSpec progressChart(const QList<CountProgress> &progress)
 
 } // namespace
 
-QList<framework::BarChartSpec> countCharts(const CountChartFigures &figures)
+QList<framework::BarChart> countCharts(const CountChartFigures &figures)
 {
-    framework::BarChartSpec chambers = divergenceChart(Texts::tr("Divergência por câmara"), figures.byChamber);
+    framework::BarChart chambers = divergenceChart(Texts::tr("Divergência por câmara"), figures.byChamber);
     if (!figures.chambersRecorded)
         chambers.emptyText = Texts::tr("As leituras por código de barras não registram o endereço: a divergência por "
                                        "câmara não se aplica a este inventário.");

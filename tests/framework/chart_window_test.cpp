@@ -15,13 +15,13 @@
 
 namespace {
 
-QList<framework::BarChartSpec> sampleCharts()
+QList<framework::BarChart> sampleCharts()
 {
-    framework::BarChartSpec divergence{QStringLiteral("Divergência por câmara"), QStringLiteral("kg"),
+    framework::BarChart divergence{QStringLiteral("Divergência por câmara"), QStringLiteral("kg"),
                                        {QStringLiteral("CÂMARA A"), QStringLiteral("CÂMARA B")},
                                        {{QStringLiteral("Falta"), Qt::red, {12, 5}}, {QStringLiteral("Sobra"), Qt::blue, {0, 20}}}};
     divergence.horizontal = true;
-    framework::BarChartSpec empty;
+    framework::BarChart empty;
     empty.title = QStringLiteral("Divergência por grupo");
     empty.emptyText = QStringLiteral("Nada a mostrar.");
     return {divergence, empty};
@@ -43,7 +43,7 @@ protected:
     framework::ChartWindow window;
 };
 
-TEST_F(ChartWindowTest, ShowsAChartPerSpecAndTheEmptyTextWhereNothingIsDrawn)
+TEST_F(ChartWindowTest, ShowsAChartPerDescriptionAndTheEmptyTextWhereNothingIsDrawn)
 {
     EXPECT_EQ(window.chartArea()->findChildren<QChartView *>().size(), 1);
     const auto *empty = window.chartArea()->findChild<QLabel *>();
