@@ -113,6 +113,49 @@
     </message>
 </context>
 <context>
+    <name>framework::ChartWindow</name>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="147"/>
+        <source>Exportar PNG</source>
+        <translation>Export PNG</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="148"/>
+        <source>Gravar os gráficos como imagem PNG</source>
+        <translation>Save the charts as a PNG image</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="149"/>
+        <source>Exportar PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="150"/>
+        <source>Gravar os gráficos como arquivo PDF</source>
+        <translation>Save the charts as a PDF file</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="176"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="183"/>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="190"/>
+        <source>Arquivo PDF (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="204"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>framework::ComparisonSearchDialog</name>
     <message>
         <location filename="../framework/search/ComparisonSearchDialog.cpp" line="76"/>
@@ -779,38 +822,38 @@ Check that one of them is installed!</translation>
 <context>
     <name>framework::TF_RelatorioExportar</name>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="49"/>
-        <location filename="../framework/windows/ExportDialog.cpp" line="75"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="50"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="65"/>
         <source>Exportar</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="50"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="51"/>
         <source>Caminho</source>
         <translation>Path</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="51"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="52"/>
         <source>Formato</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="52"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="53"/>
         <source>&amp;Salvar</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="53"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="54"/>
         <source>Salvar</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="89"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="79"/>
         <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
         <translation>No path was given to save the file. Please check!</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="76"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="66"/>
         <source>Planilha (*.xlsx);;Todos (*)</source>
         <translation>Spreadsheet (*.xlsx);;All (*)</translation>
     </message>
@@ -1019,6 +1062,84 @@ Check that one of them is installed!</translation>
         <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="99"/>
         <source>Correção</source>
         <translation>Correction</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::CountChartView</name>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="32"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="34"/>
+        <source>Nenhum produto na contagem.</source>
+        <translation>No product in the count.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="35"/>
+        <source>Falta</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="36"/>
+        <source>Sobra</source>
+        <translation>Surplus</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="49"/>
+        <source>Andamento da contagem</source>
+        <translation>Count progress</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="50"/>
+        <source>% lido</source>
+        <translation>% read</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="53"/>
+        <source>Nenhuma contagem liberada.</source>
+        <translation>No count released.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="55"/>
+        <source>Endereços lidos</source>
+        <translation>Addresses read</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="56"/>
+        <source>Etiquetas lidas</source>
+        <translation>Labels read</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="57"/>
+        <source>Produtos lidos</source>
+        <translation>Products read</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="60"/>
+        <source>Contagem %1</source>
+        <translation>Count %1</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="75"/>
+        <source>Divergência por câmara</source>
+        <translation>Divergence by chamber</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="77"/>
+        <source>As leituras por código de barras não registram o endereço: a divergência por câmara não se aplica a este inventário.</source>
+        <translation>Barcode reads do not record the address: divergence by chamber does not apply to this inventory.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="79"/>
+        <source>Divergência por grupo de produtos</source>
+        <translation>Divergence by product group</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="87"/>
+        <source>Gráfico da Contagem - Inventário %1, contagem %2</source>
+        <translation>Count Chart - Inventory %1, count %2</translation>
     </message>
 </context>
 <context>
@@ -1466,188 +1587,198 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::TF_FechamentoContagemInventario</name>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="208"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="211"/>
         <source>Fechamento Contagem Inventário</source>
         <translation>Inventory Count Closing</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="211"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Release Next Count</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="212"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="215"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Release for the Next Count</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="213"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="216"/>
         <source>Finalizar</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
         <source>Finalizar o Inventário</source>
         <translation>Close the Inventory</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="215"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reopen</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="216"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
         <source>Reabrir o Inventário</source>
         <translation>Reopen the Inventory</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Chart</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
+        <source>Gráfico da contagem</source>
+        <translation>Chart of the count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
         <source>Inventário</source>
         <translation>Inventory</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="223"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="178"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="181"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="224"/>
         <source>Contagem</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="225"/>
         <source>Marcar todas</source>
         <translation>Mark all</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="226"/>
         <source>Desmarcar todas</source>
         <translation>Unmark all</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="227"/>
         <source>Inverter</source>
         <translation>Invert</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="176"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="179"/>
         <source>Produtos</source>
         <translation>Products</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="177"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="180"/>
         <source>Saldo</source>
         <translation>Balance</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="179"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
         <source>Atualizar</source>
         <translation>Update</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="183"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="186"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="184"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="187"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
         <source>Und.</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="190"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="192"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="193"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="195"/>
         <source>Qtde.</source>
         <translation>Qty.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="189"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="193"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="198"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="192"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="196"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="201"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
         <source>Crítica</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
         <source>CodBar</source>
         <translation>Barcode</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="199"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="202"/>
         <source>Data Leitura</source>
         <translation>Read At</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="203"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="201"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="204"/>
         <source>Estação Trabalho</source>
         <translation>Workstation</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="202"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="204"/>
         <source>Deseja realizar a liberação para a próxima contagem  ?</source>
         <translation>Do you want to release the next count  ?</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="234"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="236"/>
         <source>O saldo de estoque dos produtos selecionados serão atualizados conforme a contagem realizada.</source>
         <translation>The stock balance of the selected products will be updated to the count.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="235"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="237"/>
         <source>Confirma?</source>
         <translation>Confirm?</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="243"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="245"/>
         <source>Finalizado com sucesso o processo de Contagem do Inventário!</source>
         <translation>The inventory count was closed successfully!</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="249"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="251"/>
         <source>Deseja desfazer a finalização da contagem de Produtos?</source>
         <translation>Do you want to undo the closing of the product count?</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="250"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="252"/>
         <source>Obs: </source>
         <translation>Note: </translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="251"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="253"/>
         <source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source>
         <translation>The stock postings will be deleted and the balance will return to what it was</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="252"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="254"/>
         <source>Este processo poderá demorar alguns minutos ...</source>
         <translation>This may take a few minutes ...</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="260"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="262"/>
         <source>Reaberto com sucesso o processo de Contagem dos Produtos!</source>
         <translation>The product count was reopened successfully!</translation>
     </message>
@@ -1665,64 +1796,74 @@ Check that one of them is installed!</translation>
         <translation>Count Closing by Warehouse Address</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="187"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="192"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Release Next Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="188"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Release for the Next Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="189"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="194"/>
         <source>&amp;Finalizar</source>
         <translation>&amp;Finalize</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="190"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="195"/>
         <source>Finalizar Contagem</source>
         <translation>Finalize Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="191"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="196"/>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Chart</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="197"/>
+        <source>Gráfico da contagem</source>
+        <translation>Chart of the count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="198"/>
         <source>Inventário</source>
         <translation>Inventory</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="192"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="199"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="23"/>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="74"/>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="200"/>
         <source>Contagem</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="201"/>
         <source>Contagem Divergente</source>
         <translation>Divergent Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="195"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="202"/>
         <source>Contagem Idêntica</source>
         <translation>Identical Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="196"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="203"/>
         <source>Selecionar Todos</source>
         <translation>Select All</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="204"/>
         <source>Desmarcar Todos</source>
         <translation>Clear All</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="198"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="205"/>
         <source>Inverter Seleção</source>
         <translation>Invert Selection</translation>
     </message>
@@ -1825,37 +1966,37 @@ Check that one of them is installed!</translation>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="438"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="445"/>
         <source>Deseja realizar a liberação para a próxima contagem  ?</source>
         <translation>Do you want to release the next count  ?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="443"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="450"/>
         <source>Os Pallets selecionados serão reendereçados. Confirma?</source>
         <translation>The selected pallets will be re-addressed. Confirm?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="468"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="475"/>
         <source>Deseja finalizar a contagem de Produtos?</source>
         <translation>Do you want to finalize the product count?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="468"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="475"/>
         <source>Obs: </source>
         <translation>Note: </translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="469"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="476"/>
         <source>O estoque será ajustado de acordo com as etiquetas lidas</source>
         <translation>The stock will be adjusted according to the labels read</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="470"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="477"/>
         <source>Este processo poderá demorar alguns minutos ...</source>
         <translation>This process may take a few minutes ...</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="495"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="502"/>
         <source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source>
         <translation>The stock count of this inventory was finalized successfully!</translation>
     </message>

@@ -113,6 +113,49 @@
     </message>
 </context>
 <context>
+    <name>framework::ChartWindow</name>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="147"/>
+        <source>Exportar PNG</source>
+        <translation>Exportar PNG</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="148"/>
+        <source>Gravar os gráficos como imagem PNG</source>
+        <translation>Guardar los gráficos como imagen PNG</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="149"/>
+        <source>Exportar PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="150"/>
+        <source>Gravar os gráficos como arquivo PDF</source>
+        <translation>Guardar los gráficos como archivo PDF</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="176"/>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="183"/>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="190"/>
+        <source>Arquivo PDF (*.pdf)</source>
+        <translation>Archivo PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../framework/windows/ChartWindow.cpp" line="204"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>framework::ComparisonSearchDialog</name>
     <message>
         <location filename="../framework/search/ComparisonSearchDialog.cpp" line="76"/>
@@ -779,38 +822,38 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>framework::TF_RelatorioExportar</name>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="49"/>
-        <location filename="../framework/windows/ExportDialog.cpp" line="75"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="50"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="65"/>
         <source>Exportar</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="50"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="51"/>
         <source>Caminho</source>
         <translation>Ruta</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="51"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="52"/>
         <source>Formato</source>
         <translation>Formato</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="52"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="53"/>
         <source>&amp;Salvar</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="53"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="54"/>
         <source>Salvar</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="89"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="79"/>
         <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
         <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../framework/windows/ExportDialog.cpp" line="76"/>
+        <location filename="../framework/windows/ExportDialog.cpp" line="66"/>
         <source>Planilha (*.xlsx);;Todos (*)</source>
         <translation>Planilla (*.xlsx);;Todos (*)</translation>
     </message>
@@ -1019,6 +1062,84 @@ Verifique se algum destes softwares estão instalado!</source>
         <location filename="../inventory/report/CorrectionsReportWindow.cpp" line="99"/>
         <source>Correção</source>
         <translation>Corrección</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::CountChartView</name>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="32"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="34"/>
+        <source>Nenhum produto na contagem.</source>
+        <translation>Ningún producto en el conteo.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="35"/>
+        <source>Falta</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="36"/>
+        <source>Sobra</source>
+        <translation>Sobra</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="49"/>
+        <source>Andamento da contagem</source>
+        <translation>Avance del conteo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="50"/>
+        <source>% lido</source>
+        <translation>% leído</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="53"/>
+        <source>Nenhuma contagem liberada.</source>
+        <translation>Ningún conteo liberado.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="55"/>
+        <source>Endereços lidos</source>
+        <translation>Direcciones leídas</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="56"/>
+        <source>Etiquetas lidas</source>
+        <translation>Etiquetas leídas</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="57"/>
+        <source>Produtos lidos</source>
+        <translation>Productos leídos</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="60"/>
+        <source>Contagem %1</source>
+        <translation>Conteo %1</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="75"/>
+        <source>Divergência por câmara</source>
+        <translation>Divergencia por cámara</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="77"/>
+        <source>As leituras por código de barras não registram o endereço: a divergência por câmara não se aplica a este inventário.</source>
+        <translation>Las lecturas por código de barras no registran la dirección: la divergencia por cámara no se aplica a este inventario.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="79"/>
+        <source>Divergência por grupo de produtos</source>
+        <translation>Divergencia por grupo de productos</translation>
+    </message>
+    <message>
+        <location filename="../inventory/chart/CountChartView.cpp" line="87"/>
+        <source>Gráfico da Contagem - Inventário %1, contagem %2</source>
+        <translation>Gráfico del Conteo - Inventario %1, conteo %2</translation>
     </message>
 </context>
 <context>
@@ -1466,188 +1587,198 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::TF_FechamentoContagemInventario</name>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="208"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="211"/>
         <source>Fechamento Contagem Inventário</source>
         <translation>Cierre de Conteo de Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="211"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Liberar Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="212"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="215"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Liberación para el Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="213"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="216"/>
         <source>Finalizar</source>
         <translation>Finalizar</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
         <source>Finalizar o Inventário</source>
         <translation>Finalizar el Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="215"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="216"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
         <source>Reabrir o Inventário</source>
         <translation>Reabrir el Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
+        <source>Gráfico da contagem</source>
+        <translation>Gráfico del conteo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
         <source>Inventário</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="223"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="178"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="181"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="224"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="225"/>
         <source>Marcar todas</source>
         <translation>Marcar todas</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="226"/>
         <source>Desmarcar todas</source>
         <translation>Desmarcar todas</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="227"/>
         <source>Inverter</source>
         <translation>Invertir</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="176"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="179"/>
         <source>Produtos</source>
         <translation>Productos</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="177"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="180"/>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="179"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
         <source>Atualizar</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="183"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="186"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="184"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="187"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
         <source>Und.</source>
         <translation>Und.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="190"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="192"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="193"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="195"/>
         <source>Qtde.</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="189"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="193"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="198"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="192"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="196"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="201"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
         <source>Crítica</source>
         <translation>Crítica</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
         <source>CodBar</source>
         <translation>CodBar</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="199"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="202"/>
         <source>Data Leitura</source>
         <translation>Fecha Lectura</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="203"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="201"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="204"/>
         <source>Estação Trabalho</source>
         <translation>Estación de Trabajo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="202"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="204"/>
         <source>Deseja realizar a liberação para a próxima contagem  ?</source>
         <translation>¿Desea realizar la liberación para el próximo conteo  ?</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="234"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="236"/>
         <source>O saldo de estoque dos produtos selecionados serão atualizados conforme a contagem realizada.</source>
         <translation>El saldo de stock de los productos seleccionados será actualizado conforme al conteo realizado.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="235"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="237"/>
         <source>Confirma?</source>
         <translation>¿Confirma?</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="243"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="245"/>
         <source>Finalizado com sucesso o processo de Contagem do Inventário!</source>
         <translation>¡Finalizado con éxito el proceso de Conteo del Inventario!</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="249"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="251"/>
         <source>Deseja desfazer a finalização da contagem de Produtos?</source>
         <translation>¿Desea deshacer la finalización del conteo de Productos?</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="250"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="252"/>
         <source>Obs: </source>
         <translation>Obs: </translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="251"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="253"/>
         <source>Os lançamentos de estoque serão excluídos e o saldo voltará ao que era antes</source>
         <translation>Los movimientos de stock serán excluidos y el saldo volverá a lo que era antes</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="252"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="254"/>
         <source>Este processo poderá demorar alguns minutos ...</source>
         <translation>Este proceso podrá demorar algunos minutos ...</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="260"/>
+        <location filename="../inventory/countclosing/CountClosingCommands.cpp" line="262"/>
         <source>Reaberto com sucesso o processo de Contagem dos Produtos!</source>
         <translation>¡Reabierto con éxito el proceso de Conteo de los Productos!</translation>
     </message>
@@ -1665,64 +1796,74 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Cierre de Conteo por Ubicación de Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="187"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="192"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Liberar Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="188"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Liberación para el Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="189"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="194"/>
         <source>&amp;Finalizar</source>
         <translation>&amp;Finalizar</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="190"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="195"/>
         <source>Finalizar Contagem</source>
         <translation>Finalizar Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="191"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="196"/>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="197"/>
+        <source>Gráfico da contagem</source>
+        <translation>Gráfico del conteo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="198"/>
         <source>Inventário</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="192"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="199"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="23"/>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="74"/>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="200"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="201"/>
         <source>Contagem Divergente</source>
         <translation>Conteo Divergente</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="195"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="202"/>
         <source>Contagem Idêntica</source>
         <translation>Conteo Idéntico</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="196"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="203"/>
         <source>Selecionar Todos</source>
         <translation>Seleccionar Todos</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="204"/>
         <source>Desmarcar Todos</source>
         <translation>Desmarcar Todos</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="198"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="205"/>
         <source>Inverter Seleção</source>
         <translation>Invertir Selección</translation>
     </message>
@@ -1825,37 +1966,37 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="438"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="445"/>
         <source>Deseja realizar a liberação para a próxima contagem  ?</source>
         <translation>¿Desea realizar la liberación para el próximo conteo  ?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="443"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="450"/>
         <source>Os Pallets selecionados serão reendereçados. Confirma?</source>
         <translation>Los Pallets seleccionados serán reubicados. ¿Confirma?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="468"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="475"/>
         <source>Deseja finalizar a contagem de Produtos?</source>
         <translation>¿Desea finalizar el conteo de Productos?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="468"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="475"/>
         <source>Obs: </source>
         <translation>Obs: </translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="469"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="476"/>
         <source>O estoque será ajustado de acordo com as etiquetas lidas</source>
         <translation>El stock será ajustado de acuerdo con las etiquetas leídas</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="470"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="477"/>
         <source>Este processo poderá demorar alguns minutos ...</source>
         <translation>Este proceso podrá demorar algunos minutos ...</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="495"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="502"/>
         <source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source>
         <translation>¡Finalizado con éxito el proceso de conteo de stock de este inventario!</translation>
     </message>

@@ -20,6 +20,8 @@ mkdir -p "$HOME"
   || { cat "$scratch/host.log"; exit 1; }
 test -s "$scratch/png/F_Inventario.png"
 test -s "$scratch/png/F_InventarioDetalhe.png"
+# A closing window's chart view, drawn with Qt Charts, which the package now depends on.
+test -s "$scratch/png/F_GraficoFechamentoProduto.png"
 "$bin/korva-sql" --db "$scratch/plant.db" "select count(*) from korva_pcp.inventario" | grep -q "12"
 "$bin/korva-webhook-receiver" --help | grep -q "^Usage: korva-webhook-receiver"
 echo "The package $(basename "$package") runs from its installed layout"

@@ -1,6 +1,7 @@
 #include "ExportDialog.h"
 
 #include "ReportWindow.h"
+#include "SavePath.h"
 #include "framework/report/Report.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
@@ -52,17 +53,6 @@ void TF_RelatorioExportar::retranslate()
     B_Localiza()->setText(tr("&Salvar"));
     B_Localiza()->setToolTip(tr("Salvar"));
 }
-
-namespace {
-
-// The path with the format's extension, added only when the path does not end with it already.
-QString withExtension(const QString &path, const QString &extension)
-{
-    return QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) == 0 ? path
-                                                                                 : path + QLatin1Char('.') + extension;
-}
-
-} // namespace
 
 void TF_RelatorioExportar::FormShow()
 {

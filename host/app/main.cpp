@@ -93,14 +93,13 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         QStringList files = korvahost::renderVisibleWindows(options.pngFolder);
         // The detail window of the list's current inventory, as "&Altera" opens it.
         files << korvahost::renderModalOpenedBy(QStringLiteral("B_Altera"), options.pngFolder);
-        // The count-closing window of the plant's started barcode inventory, as its detail window opens it.
-        if (korvahost::selectInventoryInList(startedBarcodeInventory(*connection)))
-            files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
-                                                 options.pngFolder);
-        // The closing window of an address inventory with counts, as its detail window's "Finalizar" opens it.
-        if (korvahost::selectInventoryInList(countedAddressInventory(*connection)))
-            files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
-                                                 options.pngFolder);
+        // The count-closing window of the plant's started barcode inventory and the closing window of an address
+        // inventory with counts, as their detail window's "Finalizar" opens them, then the chart view each opens.
+        const QStringList toClosing = {QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")};
+        for (const double inventory : {startedBarcodeInventory(*connection), countedAddressInventory(*connection)})
+            for (const QStringList &chain : {toClosing, toClosing + QStringList{QStringLiteral("B_Grafico")}})
+                if (korvahost::selectInventoryInList(inventory))
+                    files << korvahost::renderModalChain(chain, options.pngFolder);
         // The address inclusion dialog of a pending address inventory, as its detail window's "Incluir Vários"
         // opens it.
         if (korvahost::selectInventoryInList(pendingAddressInventory(*connection)))

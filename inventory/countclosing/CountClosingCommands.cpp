@@ -9,7 +9,9 @@
 #include "framework/grids/DataGrid.h"
 #include "framework/ui/MessageService.h"
 #include "framework/ui/WaitCursor.h"
+#include "inventory/chart/CountChartView.h"
 #include "inventory/core/Captions.h"
+#include "inventory/core/CountChartReader.h"
 #include "session/DatabaseMessage.h"
 
 #include <QLabel>
@@ -265,6 +267,15 @@ void TF_FechamentoContagemInventario::B_ReabrirClick()
     } catch (const db::DbError &error) {
         showFailure(error.message());
     }
+}
+
+// ---- chart ----
+
+void TF_FechamentoContagemInventario::B_GraficoClick()
+{
+    openCountChart(CountChartReader(qryInventario_->connection())
+                       .barcodeFigures(idInventario_, selectedCount(), inventoryInteger("NUMERO_CONTAGEM_LIBERADA"), *qryFechamento_),
+                   QStringLiteral("F_GraficoFechamentoContagem"));
 }
 
 } // namespace inventory

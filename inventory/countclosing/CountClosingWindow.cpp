@@ -5,6 +5,7 @@
 #include "CountClosingQueries.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
+#include "framework/forms/CommandBinding.h"
 #include "framework/grids/DataGrid.h"
 #include "framework/ui/ErrorGuard.h"
 
@@ -101,6 +102,8 @@ void TF_FechamentoContagemInventario::buildToolbar()
     command(B_LiberarContagem_, &TF_FechamentoContagemInventario::B_LiberarContagemClick);
     command(B_Finalizar_, &TF_FechamentoContagemInventario::B_FinalizarClick);
     command(B_Reabrir_, &TF_FechamentoContagemInventario::B_ReabrirClick);
+    B_Grafico_ = strip().addButton(QStringLiteral("B_Grafico"));
+    framework::bindCommand(B_Grafico_, this, &TF_FechamentoContagemInventario::B_GraficoClick);
 }
 
 QWidget *TF_FechamentoContagemInventario::buildHeader()
@@ -214,6 +217,8 @@ void TF_FechamentoContagemInventario::retranslate()
     B_Finalizar_->setToolTip(tr("Finalizar o Inventário"));
     B_Reabrir_->setText(tr("&Reabrir"));
     B_Reabrir_->setToolTip(tr("Reabrir o Inventário"));
+    B_Grafico_->setText(tr("&Gráfico"));
+    B_Grafico_->setToolTip(tr("Gráfico da contagem"));
     lblInventario_->setText(tr("Inventário"));
     lblAlmoxarifado_->setText(tr("Almoxarifado"));
     lblContagem_->setText(tr("Contagem"));

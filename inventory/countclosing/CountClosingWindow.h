@@ -50,6 +50,7 @@ public:
     QToolButton *B_LiberarContagem() const { return B_LiberarContagem_; }
     QToolButton *B_Finalizar() const { return B_Finalizar_; }
     QToolButton *B_Reabrir() const { return B_Reabrir_; }
+    QToolButton *B_Grafico() const { return B_Grafico_; }
     QWidget *PanelSelecao() const { return PanelSelecao_; }
 
     // Commands.
@@ -58,6 +59,8 @@ public:
     void B_LiberarContagemClick();
     void B_FinalizarClick();
     void B_ReabrirClick();
+    // The chart view of the selected count.
+    void B_GraficoClick();
     // The Atualizar mark of the upper grid's current product changed.
     void P_AtualizaMarca();
     // Mode 1 marks, 0 unmarks and 2 inverts every product of the upper grid.
@@ -97,6 +100,7 @@ private:
     QToolButton *B_LiberarContagem_ = nullptr;
     QToolButton *B_Finalizar_ = nullptr;
     QToolButton *B_Reabrir_ = nullptr;
+    QToolButton *B_Grafico_ = nullptr;
     QLabel *lblInventario_ = nullptr;
     QLabel *lblIdInventario_ = nullptr;
     QLabel *lblAlmoxarifado_ = nullptr;

@@ -5,12 +5,15 @@
 #include "ProductClosingViews.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "framework/forms/CommandBinding.h"
 #include "framework/grids/DataGrid.h"
 #include "framework/grids/RowFoldKeys.h"
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
 #include "framework/ui/WaitCursor.h"
+#include "inventory/chart/CountChartView.h"
 #include "inventory/core/Captions.h"
+#include "inventory/core/CountChartReader.h"
 #include "inventory/core/PostingService.h"
 #include "inventory/core/StoredHeader.h"
 #include "inventory/core/StoredState.h"
@@ -72,6 +75,8 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     B_Finalizar_ = strip().addButton(QStringLiteral("B_Finalizar"));
     connect(B_LiberarContagem_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_LiberarContagemClick(); }); });
     connect(B_Finalizar_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_FinalizarClick(); }); });
+    B_Grafico_ = strip().addButton(QStringLiteral("B_Grafico"));
+    framework::bindCommand(B_Grafico_, this, &TF_FechamentoInventarioProduto::B_GraficoClick);
     auto *layout = new QVBoxLayout(clientArea());
     createHeader(clientArea());
     createViews(clientArea());
@@ -188,6 +193,8 @@ void TF_FechamentoInventarioProduto::retranslate()
     B_LiberarContagem_->setToolTip(tr("Liberação para a Próxima Contagem"));
     B_Finalizar_->setText(tr("&Finalizar"));
     B_Finalizar_->setToolTip(tr("Finalizar Contagem"));
+    B_Grafico_->setText(tr("&Gráfico"));
+    B_Grafico_->setToolTip(tr("Gráfico da contagem"));
     inventoryCaption_->setText(tr("Inventário"));
     warehouseCaption_->setText(tr("Almoxarifado"));
     countCaption_->setText(tr("Contagem"));
@@ -506,6 +513,15 @@ void TF_FechamentoInventarioProduto::finalizeStoredRow(int count)
     default:
         outcome.rethrow();
     }
+}
+
+void TF_FechamentoInventarioProduto::B_GraficoClick()
+{
+    if (!commandApplies())
+        return;
+    const bool byAddress = lines_->Q_InventarioProduto.fieldByName(QStringLiteral("REALIZAR_CONTAGEM_ENDERECO")).asInteger() == 1;
+    openCountChart(CountChartReader(connection_).labelCountFigures(inventoryId(), V_NumeroContagem, lines_->releasedCount(), byAddress),
+                   QStringLiteral("F_GraficoFechamentoProduto"));
 }
 
 } // namespace inventory

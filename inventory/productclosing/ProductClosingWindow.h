@@ -47,6 +47,7 @@ public:
 
     QToolButton *B_LiberarContagem() const { return B_LiberarContagem_; }
     QToolButton *B_Finalizar() const { return B_Finalizar_; }
+    QToolButton *B_Grafico() const { return B_Grafico_; }
     QSpinBox *SE_Contagem() const { return SE_Contagem_; }
     QRadioButton *RB_Divergente() const { return RB_Divergente_; }
     QRadioButton *RB_Identica() const { return RB_Identica_; }
@@ -64,6 +65,8 @@ public:
 
     void B_LiberarContagemClick();
     void B_FinalizarClick();
+    // The chart view of the loaded count.
+    void B_GraficoClick();
     // "Selecionar Todos", "Desmarcar Todos" and "Inverter Seleção".
     void MarcaTodos(closing::MarkAll command);
 
@@ -105,6 +108,7 @@ private:
 
     QToolButton *B_LiberarContagem_ = nullptr;
     QToolButton *B_Finalizar_ = nullptr;
+    QToolButton *B_Grafico_ = nullptr;
     QLabel *L_Inventario_ = nullptr;
     QLabel *L_Almoxarifado_ = nullptr;
     QLabel *inventoryCaption_ = nullptr;

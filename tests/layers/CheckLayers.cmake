@@ -19,12 +19,14 @@ set(without_widgets db dbservices session inventory/core)
 
 # Rooms inside a folder, each naming the rooms (or folders) it may not see, so that no arrow runs back up.
 # The inventory's workflows stand on core/, which knows no window; the closing windows and the report are
-# opened by the detail window and never reach back into it.
-set(rooms inventory/core inventory/countclosing inventory/productclosing inventory/report
+# opened by the detail window and never reach back into it; the closing windows share the chart view.
+set(rooms inventory/core inventory/chart inventory/countclosing inventory/productclosing inventory/report
     framework/ui framework/grids framework/forms framework/search framework/report
     host/standin/database host/standin/demo)
 set(inventory_workflows inventory/detail inventory/countclosing inventory/productclosing inventory/report)
-set(forbidden_inventory/core ${inventory_workflows} framework)
+set(forbidden_inventory/core inventory/chart ${inventory_workflows} framework)
+# The chart view serves both closing windows and knows none of them.
+set(forbidden_inventory/chart ${inventory_workflows})
 set(forbidden_inventory/countclosing inventory/detail inventory/productclosing inventory/report)
 set(forbidden_inventory/productclosing inventory/detail inventory/countclosing inventory/report)
 set(forbidden_inventory/report inventory/detail inventory/countclosing inventory/productclosing)
