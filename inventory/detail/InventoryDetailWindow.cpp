@@ -159,8 +159,7 @@ void TF_InventarioDetalhe::AtualizaControles(InventoryState situacao)
 {
     const auto value = [this](const char *name) -> db::Field & { return MainTable->fieldByName(QLatin1String(name)); };
     commands_->enableForState(situacao, items().hasRows());
-    // The floor counts on paper while the inventory is open; a finalized one has its closing instead.
-    B_FolhaContagem_->setEnabled(situacao != InventoryState::Finalizado && items().hasRows());
+    enableCountSheet(situacao);
     B_Correcoes_->setEnabled(situacao == InventoryState::Finalizado);
     Panel1_->enableForState(situacao);
     const bool palletOrAddress =
@@ -169,6 +168,12 @@ void TF_InventarioDetalhe::AtualizaControles(InventoryState situacao)
         ->setVisible(palletOrAddress && button(QStringLiteral("B_DesfazFinalizacao"))->isEnabled()
                      && value("REALIZADA_LEITURA_CODBAR").asFloat() == 0);
     HabilitaCabecalho();
+}
+
+// The floor counts on paper while the inventory is open; a finalized one has its closing instead.
+void TF_InventarioDetalhe::enableCountSheet(InventoryState situacao)
+{
+    B_FolhaContagem_->setEnabled(situacao != InventoryState::Finalizado && items().hasRows());
 }
 
 void TF_InventarioDetalhe::HabilitaCabecalho()
@@ -232,6 +237,7 @@ void TF_InventarioDetalhe::showAddresses(InventoryState situacao)
     AtualizaControles(situacao);
     addresses_->reopen();
     button(QStringLiteral("B_FinalizarContagem"))->setEnabled(situacao == InventoryState::Iniciado && addresses_->hasRows());
+    enableCountSheet(situacao);
     HabilitaCabecalho();
 }
 

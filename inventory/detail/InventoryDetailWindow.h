@@ -96,6 +96,7 @@ private:
     void reopenItemsOfMode();
     // Shows the addresses of an address inventory after its controls are set.
     void showAddresses(InventoryState situacao);
+    void enableCountSheet(InventoryState situacao);
     void focusFirstField();
     // Loads the stock balance at the inventory's date for its warehouse and company.
     void Q_PreparaDados();

@@ -2,6 +2,7 @@
 // count sheet of the inventory the window shows.
 #include "InventoryFixture.h"
 
+#include "inventory/detail/AddressItems.h"
 #include "inventory/report/CountSheetWindow.h"
 
 #include <QToolButton>
@@ -27,6 +28,14 @@ TEST_F(CountSheetCommand, OpensTheSheetOfAnOpenInventoryAndIsOffOnceItIsFinalize
         detail->B_Sair()->click();
     });
     EXPECT_EQ(opened, QStringLiteral("Folha de Contagem"));
+
+    // An address inventory loads its addresses after its controls: the command still follows them.
+    editInventory(9, [&] {
+        ASSERT_TRUE(detail->addresses().hasRows());
+        EXPECT_TRUE(detail->findChild<QToolButton *>(QStringLiteral("B_FolhaContagem"))->isEnabled());
+        table().cancel();
+        detail->B_Sair()->click();
+    });
 
     connection->execute("update korva_pcp.inventario set situacao = 2 where id_inventario = 8");
     editInventory(8, [&] {
