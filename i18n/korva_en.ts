@@ -2068,112 +2068,147 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::TF_InventarioDetalhe</name>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="300"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="306"/>
         <source>Detalhes do Inventário</source>
         <translation>Inventory Details</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="303"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="309"/>
         <source>&amp;Imprimir</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="304"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="310"/>
         <source>Imprimir a Contagem</source>
         <translation>Print the Count</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="305"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="311"/>
         <source>Folha de &amp;Contagem</source>
         <translation>Count &amp;Sheet</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="306"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="312"/>
         <source>Imprimir a folha em que o piso anota a contagem</source>
         <translation>Print the sheet the floor writes the count on</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="307"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="313"/>
         <source>Co&amp;rreções</source>
         <translation>Co&amp;rrections</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="308"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="314"/>
         <source>Imprimir as correções de estoque que a finalização lançou</source>
         <translation>Print the stock corrections the finalization posted</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="38"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="31"/>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="32"/>
+        <source>Iniciado</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="33"/>
+        <source>Finalizado</source>
+        <translation>Finalized</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="34"/>
+        <source>CONTAGEM</source>
+        <translation>COUNT</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="35"/>
+        <source>RETORNO ETIQUETA</source>
+        <translation>LABEL RETURN</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="36"/>
+        <source>BAIXA ETIQUETA</source>
+        <translation>LABEL WRITE-OFF</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="37"/>
+        <source>CORREÇÃO DE PALLET</source>
+        <translation>PALLET CORRECTION</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="51"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="39"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="52"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="53"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="41"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="54"/>
         <source>Início</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="42"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="55"/>
         <source>Fim</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="43"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="56"/>
         <source>Data Base Estoque</source>
         <translation>Stock Base Date</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="44"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="57"/>
         <source>Custo Medio</source>
         <translation>Average Cost</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="45"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="58"/>
         <source>Operação</source>
         <translation>Operation</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="46"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="59"/>
         <source>Motivo</source>
         <translation>Reason</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="301"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="316"/>
         <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
         <translation>Warehouse not registered or inactive in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="343"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="358"/>
         <source>Operação não cadastrada no Sistema!</source>
         <translation>Operation not registered in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="373"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="388"/>
         <source>Motivo Inventário não cadastrado no Sistema!</source>
         <translation>Inventory Reason not registered in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="388"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="403"/>
         <source>Situação Contagem</source>
         <translation>Count Status</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="389"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="404"/>
         <source>Tabela Custo</source>
         <translation>Cost Table</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="390"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="405"/>
         <source>Custo Medio Anterior</source>
         <translation>Previous Average Cost</translation>
     </message>

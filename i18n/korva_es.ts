@@ -2068,112 +2068,147 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::TF_InventarioDetalhe</name>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="300"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="306"/>
         <source>Detalhes do Inventário</source>
         <translation>Detalles del Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="303"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="309"/>
         <source>&amp;Imprimir</source>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="304"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="310"/>
         <source>Imprimir a Contagem</source>
         <translation>Imprimir el Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="305"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="311"/>
         <source>Folha de &amp;Contagem</source>
         <translation>Hoja de &amp;Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="306"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="312"/>
         <source>Imprimir a folha em que o piso anota a contagem</source>
         <translation>Imprimir la hoja en la que el piso anota el conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="307"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="313"/>
         <source>Co&amp;rreções</source>
         <translation>Co&amp;rrecciones</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="308"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="314"/>
         <source>Imprimir as correções de estoque que a finalização lançou</source>
         <translation>Imprimir las correcciones de stock que la finalización asentó</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="38"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="31"/>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="32"/>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="33"/>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="34"/>
+        <source>CONTAGEM</source>
+        <translation>CONTEO</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="35"/>
+        <source>RETORNO ETIQUETA</source>
+        <translation>RETORNO DE ETIQUETA</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="36"/>
+        <source>BAIXA ETIQUETA</source>
+        <translation>BAJA DE ETIQUETA</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="37"/>
+        <source>CORREÇÃO DE PALLET</source>
+        <translation>CORRECCIÓN DE PALLET</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="51"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="39"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="52"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="53"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="41"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="54"/>
         <source>Início</source>
         <translation>Inicio</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="42"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="55"/>
         <source>Fim</source>
         <translation>Fin</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="43"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="56"/>
         <source>Data Base Estoque</source>
         <translation>Fecha Base del Stock</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="44"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="57"/>
         <source>Custo Medio</source>
         <translation>Costo Promedio</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="45"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="58"/>
         <source>Operação</source>
         <translation>Operación</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="46"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="59"/>
         <source>Motivo</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="301"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="316"/>
         <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
         <translation>¡Almacén no registrado o inactivo en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="343"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="358"/>
         <source>Operação não cadastrada no Sistema!</source>
         <translation>¡Operación no registrada en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="373"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="388"/>
         <source>Motivo Inventário não cadastrado no Sistema!</source>
         <translation>¡Motivo de Inventario no registrado en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="388"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="403"/>
         <source>Situação Contagem</source>
         <translation>Estado del Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="389"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="404"/>
         <source>Tabela Custo</source>
         <translation>Tabla de Costos</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="390"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="405"/>
         <source>Custo Medio Anterior</source>
         <translation>Costo Promedio Anterior</translation>
     </message>

@@ -78,11 +78,21 @@ void DBEdit::focusOutEvent(QFocusEvent *event)
 
 DBText::DBText(const QString &fieldName, QWidget *parent)
     : QLabel(parent)
-    , link_(fieldName, [this] {
-        const db::Field *field = link_.field();
-        setText(field ? field->displayText() : QString());
-    }, this)
+    , link_(fieldName, [this] { refresh(); }, this)
 {
+}
+
+void DBText::setDisplay(std::function<QString(const QString &)> display)
+{
+    display_ = std::move(display);
+    refresh();
+}
+
+void DBText::refresh()
+{
+    const db::Field *field = link_.field();
+    const QString stored = field ? field->displayText() : QString();
+    setText(display_ && !stored.isEmpty() ? display_(stored) : stored);
 }
 
 } // namespace framework

@@ -46,9 +46,14 @@ public:
     DBText(const QString &fieldName, QWidget *parent = nullptr);
 
     void setQuery(db::Query *query) { link_.setQuery(query); }
+    // How the stored text shows, for a field whose values the window translates (a state's name).
+    void setDisplay(std::function<QString(const QString &)> display);
 
 private:
+    void refresh();
+
     FieldLink link_;
+    std::function<QString(const QString &)> display_;
 };
 
 } // namespace framework

@@ -26,6 +26,19 @@ namespace inventory {
 
 namespace {
 
+// The state's and the operation kind's names the header statements give, shown in the user's language.
+[[maybe_unused]] const char *const kStoredNames[] = {
+    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Pendente"),
+    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Iniciado"),
+    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Finalizado"),
+    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "CONTAGEM"),
+    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "RETORNO ETIQUETA"),
+    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "BAIXA ETIQUETA"),
+    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "CORREÇÃO DE PALLET"),
+};
+
+QString shownName(const QString &stored) { return InventoryHeaderPanel::tr(stored.toUtf8().constData()); }
+
 constexpr int kHeaderHeightWithBaseDate = 202;
 constexpr int kHeaderHeight = 174;
 
@@ -119,6 +132,7 @@ InventoryHeaderPanel::InventoryHeaderPanel(Hooks hooks, QWidget *parent) : QWidg
     situationGroup_->setObjectName(QStringLiteral("GB_SituacaoContagem"));
     auto *situation = new QGridLayout(situationGroup_);
     framework::DBText *state = text(QStringLiteral("DESCRICAO_SITUACAO"), true);
+    state->setDisplay(shownName);
     QFont large = state->font();
     large.setPointSize(large.pointSize() + 6);
     state->setFont(large);
@@ -179,6 +193,7 @@ InventoryHeaderPanel::InventoryHeaderPanel(Hooks hooks, QWidget *parent) : QWidg
     grid->addWidget(text(QStringLiteral("DESCRICAO_MOTIVO"), true), 6, 3, 1, 2);
 
     framework::DBText *kind = text(QStringLiteral("TIPOOPERACAO"), true);
+    kind->setDisplay(shownName);
     kind->setFont(large);
     kind->setAlignment(Qt::AlignCenter);
     grid->addWidget(kind, 7, 0, 1, 5);

@@ -104,6 +104,26 @@ TEST_F(WindowLanguage, TheListAndDetailWindowsShowNoPortugueseTextInEnglish)
     EXPECT_EQ(detailLeft.join(" | ").toStdString(), "");
 }
 
+// The detail window's state and operation kind come from the header statement in Portuguese; they show in
+// the user's language.
+TEST_F(WindowLanguage, TheDetailWindowShowsTheStateAndTheOperationKindInEnglish)
+{
+    language.setActiveLanguage(session::LanguageDispatcher::English);
+    QStringList values;
+    editInventory(8, [&] {
+        for (const framework::DBText *text : detail->findChildren<framework::DBText *>())
+            values << text->text();
+        table().cancel();
+        detail->B_Sair()->click();
+    });
+    for (const char *portuguese : {"Pendente", "Iniciado", "Finalizado", "CONTAGEM"})
+        EXPECT_FALSE(values.contains(QLatin1String(portuguese))) << portuguese;
+    const QStringList states = {QStringLiteral("Pending"), QStringLiteral("Started"), QStringLiteral("Finalized")};
+    EXPECT_TRUE(std::any_of(states.begin(), states.end(), [&](const QString &state) { return values.contains(state); }))
+        << values.join(QLatin1String(" | ")).toStdString();
+    EXPECT_TRUE(values.contains(QStringLiteral("COUNT"))) << values.join(QLatin1String(" | ")).toStdString();
+}
+
 // Opened in English, both closing windows show every caption of theirs in English, their grids' titles,
 // bands and detail captions included.
 TEST_F(WindowLanguage, TheClosingWindowsShowNoPortugueseTextInEnglish)
