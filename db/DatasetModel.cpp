@@ -54,7 +54,8 @@ void DatasetModel::resolveColumns()
         return;
     }
     for (const Column &column : configured_)
-        shown_.append(Shown{query_->findField(column.fieldName), column.caption, column.checkBox, column.background});
+        shown_.append(Shown{query_->findField(column.fieldName), column.caption, column.checkBox, column.background,
+                            column.display});
 }
 
 Field *DatasetModel::fieldAt(int column) const
@@ -116,8 +117,12 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
     // date is dear.
     const auto value = [&] { return query_->valueAt(index.row(), field->index()); };
     switch (role) {
-    case Qt::DisplayRole:
-        return column.checkBox ? QVariant() : QVariant(field->displayTextOf(value()));
+    case Qt::DisplayRole: {
+        if (column.checkBox)
+            return {};
+        const QString text = field->displayTextOf(value());
+        return column.display && !text.isEmpty() ? column.display(text) : text;
+    }
     case Qt::EditRole:
         return value();
     case Qt::CheckStateRole:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <QList>
 #include <QPointer>
 #include <QVector>
@@ -25,6 +26,8 @@ public:
         bool checkBox = false;
         // Background of the column's cells (a colour or a brush); invalid for the view's own.
         QVariant background;
+        // How a stored text shows (a name the window translates); empty to show it as stored.
+        std::function<QString(const QString &)> display;
     };
 
     explicit DatasetModel(Query *query, QObject *parent = nullptr);
@@ -63,6 +66,7 @@ private:
         QString caption;
         bool checkBox = false;
         QVariant background;
+        std::function<QString(const QString &)> display;
     };
 
     void connectQuery();

@@ -1585,6 +1585,44 @@ Check that one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>inventory::ShownNames</name>
+    <message>
+        <location filename="../inventory/core/ShownNames.cpp" line="13"/>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/ShownNames.cpp" line="14"/>
+        <source>Iniciado</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/ShownNames.cpp" line="15"/>
+        <source>Finalizado</source>
+        <translation>Finalized</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/ShownNames.cpp" line="16"/>
+        <source>CONTAGEM</source>
+        <translation>COUNT</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/ShownNames.cpp" line="17"/>
+        <source>RETORNO ETIQUETA</source>
+        <translation>LABEL RETURN</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/ShownNames.cpp" line="18"/>
+        <source>BAIXA ETIQUETA</source>
+        <translation>LABEL WRITE-OFF</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/ShownNames.cpp" line="19"/>
+        <source>CORREÇÃO DE PALLET</source>
+        <translation>PALLET CORRECTION</translation>
+    </message>
+</context>
+<context>
     <name>inventory::TF_FechamentoContagemInventario</name>
     <message>
         <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="211"/>
@@ -2004,63 +2042,63 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::TF_Inventario</name>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="284"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="285"/>
         <source>Inventário</source>
         <translation>Inventory</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="287"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="288"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="288"/>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="294"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="289"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="295"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="289"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="290"/>
         <source>Pendente</source>
         <translation>Pending</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="290"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="291"/>
         <source>Iniciado</source>
         <translation>Started</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="291"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="292"/>
         <source>Finalizado</source>
         <translation>Finalized</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="293"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="294"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="293"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="294"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="294"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="295"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="295"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="296"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="295"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="296"/>
         <source>Operação</source>
         <translation>Operation</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryListWindow.cpp" line="296"/>
+        <location filename="../inventory/detail/InventoryListWindow.cpp" line="297"/>
         <source>Data Base</source>
         <translation>Base Date</translation>
     </message>
@@ -2103,112 +2141,77 @@ Check that one of them is installed!</translation>
         <translation>Print the stock corrections the finalization posted</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="31"/>
-        <source>Pendente</source>
-        <translation>Pending</translation>
-    </message>
-    <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="32"/>
-        <source>Iniciado</source>
-        <translation>Started</translation>
-    </message>
-    <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="33"/>
-        <source>Finalizado</source>
-        <translation>Finalized</translation>
-    </message>
-    <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="34"/>
-        <source>CONTAGEM</source>
-        <translation>COUNT</translation>
-    </message>
-    <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="35"/>
-        <source>RETORNO ETIQUETA</source>
-        <translation>LABEL RETURN</translation>
-    </message>
-    <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="36"/>
-        <source>BAIXA ETIQUETA</source>
-        <translation>LABEL WRITE-OFF</translation>
-    </message>
-    <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="37"/>
-        <source>CORREÇÃO DE PALLET</source>
-        <translation>PALLET CORRECTION</translation>
-    </message>
-    <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="51"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="52"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="41"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="53"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="42"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="54"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="43"/>
         <source>Início</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="55"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="44"/>
         <source>Fim</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="56"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="45"/>
         <source>Data Base Estoque</source>
         <translation>Stock Base Date</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="57"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="46"/>
         <source>Custo Medio</source>
         <translation>Average Cost</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="58"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="47"/>
         <source>Operação</source>
         <translation>Operation</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="59"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="48"/>
         <source>Motivo</source>
         <translation>Reason</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="316"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="305"/>
         <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
         <translation>Warehouse not registered or inactive in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="358"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="347"/>
         <source>Operação não cadastrada no Sistema!</source>
         <translation>Operation not registered in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="388"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="377"/>
         <source>Motivo Inventário não cadastrado no Sistema!</source>
         <translation>Inventory Reason not registered in the System!</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="403"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="392"/>
         <source>Situação Contagem</source>
         <translation>Count Status</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="404"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="393"/>
         <source>Tabela Custo</source>
         <translation>Cost Table</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="405"/>
+        <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="394"/>
         <source>Custo Medio Anterior</source>
         <translation>Previous Average Cost</translation>
     </message>

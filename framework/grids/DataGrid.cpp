@@ -137,7 +137,9 @@ void DataGrid::applyColumns()
     for (const GridColumn &column : columns_) {
         const GridBand *band = findBand(column.band);
         bandOfSection.append(band ? int(band - bands_.constData()) : -1);
-        modelColumns.append({column.fieldName, column.caption, column.checkBox, band && band->contentColor.isValid() ? QVariant(band->contentColor) : QVariant()});
+        modelColumns.append({column.fieldName, column.caption, column.checkBox,
+                             band && band->contentColor.isValid() ? QVariant(band->contentColor) : QVariant(),
+                             column.display});
     }
     header_->setBands(headerBands, bandOfSection);
     if (model_)

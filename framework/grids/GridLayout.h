@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -18,6 +20,8 @@ struct GridColumn {
     bool visible = true;
     // Preferred width in pixels; 0 lets the grid choose.
     int width = 0;
+    // How a stored text shows (a name the window translates); empty to show it as stored.
+    std::function<QString(const QString &)> display;
 };
 
 // A band: a caption spanning the header of its columns.

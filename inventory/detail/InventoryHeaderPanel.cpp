@@ -11,6 +11,7 @@
 #include "framework/ui/ErrorGuard.h"
 #include "framework/ui/MessageService.h"
 #include "inventory/core/Captions.h"
+#include "inventory/core/ShownNames.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,18 +27,6 @@ namespace inventory {
 
 namespace {
 
-// The state's and the operation kind's names the header statements give, shown in the user's language.
-[[maybe_unused]] const char *const kStoredNames[] = {
-    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Pendente"),
-    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Iniciado"),
-    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "Finalizado"),
-    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "CONTAGEM"),
-    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "RETORNO ETIQUETA"),
-    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "BAIXA ETIQUETA"),
-    QT_TRANSLATE_NOOP("inventory::TF_InventarioDetalhe", "CORREÇÃO DE PALLET"),
-};
-
-QString shownName(const QString &stored) { return InventoryHeaderPanel::tr(stored.toUtf8().constData()); }
 
 constexpr int kHeaderHeightWithBaseDate = 202;
 constexpr int kHeaderHeight = 174;

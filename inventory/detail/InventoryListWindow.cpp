@@ -7,6 +7,7 @@
 #include "dbservices/InClauseSet.h"
 #include "framework/grids/DataGrid.h"
 #include "framework/ui/ErrorGuard.h"
+#include "inventory/core/ShownNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -295,10 +296,13 @@ void TF_Inventario::retranslate()
         {"TIPOOPERACAO", tr("Tipo")},            {"DESCRICAO_OPERACAO", tr("Operação")},
         {"DATA_BASE_ESTOQUE", tr("Data Base")}};
     QList<framework::GridColumn> columns = Grid1_->columns();
-    for (framework::GridColumn &column : columns)
+    for (framework::GridColumn &column : columns) {
         for (const auto &[field, caption] : captions)
             if (column.fieldName == QLatin1String(field))
                 column.caption = caption;
+        if (column.fieldName == QLatin1String("DESCRICAO_SITUACAO") || column.fieldName == QLatin1String("TIPOOPERACAO"))
+            column.display = shownName;
+    }
     Grid1_->setColumns(columns);
 }
 

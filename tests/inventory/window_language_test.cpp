@@ -104,24 +104,33 @@ TEST_F(WindowLanguage, TheListAndDetailWindowsShowNoPortugueseTextInEnglish)
     EXPECT_EQ(detailLeft.join(" | ").toStdString(), "");
 }
 
-// The detail window's state and operation kind come from the header statement in Portuguese; they show in
-// the user's language.
-TEST_F(WindowLanguage, TheDetailWindowShowsTheStateAndTheOperationKindInEnglish)
+// The list's and the detail window's state and operation kind come from the header statement in Portuguese;
+// they show in the user's language.
+TEST_F(WindowLanguage, TheStateAndTheOperationKindShowInEnglish)
 {
     language.setActiveLanguage(session::LanguageDispatcher::English);
-    QStringList values;
+    QCoreApplication::processEvents();
+    QStringList listed;
+    for (const QTreeView *grid : list->findChildren<QTreeView *>())
+        for (int row = 0; grid->model() && row < grid->model()->rowCount(); ++row)
+            for (int column = 0; column < grid->model()->columnCount(); ++column)
+                listed << grid->model()->index(row, column).data().toString();
+    QStringList shown;
     editInventory(8, [&] {
         for (const framework::DBText *text : detail->findChildren<framework::DBText *>())
-            values << text->text();
+            shown << text->text();
         table().cancel();
         detail->B_Sair()->click();
     });
-    for (const char *portuguese : {"Pendente", "Iniciado", "Finalizado", "CONTAGEM"})
-        EXPECT_FALSE(values.contains(QLatin1String(portuguese))) << portuguese;
     const QStringList states = {QStringLiteral("Pending"), QStringLiteral("Started"), QStringLiteral("Finalized")};
-    EXPECT_TRUE(std::any_of(states.begin(), states.end(), [&](const QString &state) { return values.contains(state); }))
-        << values.join(QLatin1String(" | ")).toStdString();
-    EXPECT_TRUE(values.contains(QStringLiteral("COUNT"))) << values.join(QLatin1String(" | ")).toStdString();
+    for (const QStringList &values : {listed, shown}) {
+        const std::string all = values.join(QLatin1String(" | ")).toStdString();
+        for (const char *portuguese : {"Pendente", "Iniciado", "Finalizado", "CONTAGEM"})
+            EXPECT_FALSE(values.contains(QLatin1String(portuguese))) << portuguese << ": " << all;
+        EXPECT_TRUE(std::any_of(states.begin(), states.end(), [&](const QString &state) { return values.contains(state); }))
+            << all;
+        EXPECT_TRUE(values.contains(QStringLiteral("COUNT"))) << all;
+    }
 }
 
 // Opened in English, both closing windows show every caption of theirs in English, their grids' titles,
