@@ -2,9 +2,11 @@
 
 #include "ProductClosingLines.h"
 #include "ProductClosingService.h"
+#include "ProductClosingSummary.h"
 #include "ProductClosingViews.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "framework/forms/FigureStrip.h"
 #include "framework/grids/DataGrid.h"
 #include "framework/grids/RowFoldKeys.h"
 #include "framework/ui/ErrorGuard.h"
@@ -81,6 +83,10 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     layout->addWidget(G_Contagem_, 1);
     layout->addWidget(G_ProdutoPallet_, 1);
     layout->addWidget(P_Selecao_);
+    auto *summary = newProductClosingSummary(connection_, [this] { return shownSnapshot(); }, clientArea());
+    summary->follow(lines_->Q_Contagem);
+    summary->follow(lines_->Q_ProdutoPallet);
+    layout->addWidget(summary);
     connectMarks();
     retranslate();
 }
@@ -325,6 +331,14 @@ void TF_FechamentoInventarioProduto::loadLines()
     }
     applyLayout();
     setCommands();
+}
+
+std::optional<SnapshotOfCount> TF_FechamentoInventarioProduto::shownSnapshot()
+{
+    // An inventory counted by product posts its counted labels, not its marked lines.
+    if (!linesLoaded_ || mode() == closing::Mode::Product)
+        return std::nullopt;
+    return SnapshotOfCount{inventoryId(), selectedCount()};
 }
 
 void TF_FechamentoInventarioProduto::applyLayout()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProductClosingRules.h"
+#include "ProductClosingSummary.h"
 #include "framework/forms/SingleWindow.h"
 #include "inventory/core/InventoryId.h"
 
@@ -98,6 +99,8 @@ private:
     // The error of a release or finalization, in the commands' own box; the window stays open.
     void showCommandError(const QString &message);
     void finalizeStoredRow(int count);
+    // The snapshot whose marks finalizing posts, once the selected count's lines loaded.
+    std::optional<SnapshotOfCount> shownSnapshot();
 
     db::Connection &connection_;
     std::unique_ptr<ProductClosingLines> lines_;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "inventory/core/InventoryId.h"
+
+#include <functional>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+namespace framework {
+class FigureStrip;
+}
+class QWidget;
+
+namespace inventory {
+
+// The inventory and count whose snapshot the product-closing window's lines show.
+struct SnapshotOfCount {
+    InventoryId inventoryId = 0;
+    int count = 1;
+};
+
+// The strip under the product-closing window's lines: what finalizing the count will post with the marks
+// stored in the count's snapshot, over every chamber and view, and how much of its kilos the labels explain.
+// `shown` names the snapshot, or nothing while the lines show none whose finalization posts through it;
+// the window has the strip follow its line queries.
+framework::FigureStrip *newProductClosingSummary(db::Connection &connection,
+                                                 std::function<std::optional<SnapshotOfCount>()> shown,
+                                                 QWidget *parent);
+
+} // namespace inventory
