@@ -22,6 +22,7 @@
 #include "inventory/countclosing/CountClosingService.h"
 #include "inventory/report/CountClosingReport.h"
 #include "inventory/report/CountSheetWindow.h"
+#include "inventory/report/FinalizePreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +51,9 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
             [this] { ui::guarded([this] { openRelFechamentoContagem(*MainTable, this); }); });
     B_FolhaContagem_ = strip().addButton(QStringLiteral("B_FolhaContagem"), 110);
     connect(B_FolhaContagem_, &QToolButton::clicked, this, [this] { ui::guarded([this] { openCountSheet(*MainTable, this); }); });
+    B_PreviaFinalizacao_ = strip().addButton(QStringLiteral("B_PreviaFinalizacao"), 130);
+    connect(B_PreviaFinalizacao_, &QToolButton::clicked, this,
+            [this] { ui::guarded([this] { openFinalizePreview(*MainTable, this); }); });
     auto *body = new QGridLayout(clientArea());
     body->setContentsMargins(4, 4, 4, 4);
     Panel1_ = new InventoryHeaderPanel({[this](bool addressMode) { MostraPainelItens(addressMode); },
@@ -161,6 +165,9 @@ void TF_InventarioDetalhe::AtualizaControles(InventoryState situacao)
     Panel1_->enableForState(situacao);
     const bool palletOrAddress =
         value("REALIZAR_CONTAGEM_PALLET").asFloat() != 0 || value("REALIZAR_CONTAGEM_ENDERECO").asFloat() != 0;
+    // Finalizing from this window posts the labels counted; the closing windows show their own summary.
+    B_PreviaFinalizacao_->setEnabled(situacao == InventoryState::Iniciado && !palletOrAddress
+                                     && value("REALIZADA_LEITURA_CODBAR").asFloat() == 0);
     button(QStringLiteral("B_VisualizarFechamento"))
         ->setVisible(palletOrAddress && button(QStringLiteral("B_DesfazFinalizacao"))->isEnabled()
                      && value("REALIZADA_LEITURA_CODBAR").asFloat() == 0);
@@ -293,6 +300,8 @@ void TF_InventarioDetalhe::retranslate()
     B_Imprimir_->setToolTip(tr("Imprimir a Contagem"));
     B_FolhaContagem_->setText(tr("Folha de &Contagem"));
     B_FolhaContagem_->setToolTip(tr("Imprimir a folha em que o piso anota a contagem"));
+    B_PreviaFinalizacao_->setText(tr("&Prévia da Finalização"));
+    B_PreviaFinalizacao_->setToolTip(tr("O que a finalização lançará no estoque, produto a produto"));
     Panel1_->retranslate();
     commands_->retranslate();
     for (ItemList *items : {static_cast<ItemList *>(products_), static_cast<ItemList *>(addresses_)})

@@ -129,6 +129,7 @@ private:
     InventoryCommandColumn *commands_ = nullptr;
     QToolButton *B_Imprimir_ = nullptr;
     QToolButton *B_FolhaContagem_ = nullptr;
+    QToolButton *B_PreviaFinalizacao_ = nullptr;
     QWidget *productPanel_ = nullptr;
     QWidget *addressPanel_ = nullptr;
 };
