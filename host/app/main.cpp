@@ -37,6 +37,20 @@ double countedAddressInventory(db::Connection &connection)
         .toDouble();
 }
 
+// The newest started inventory counted by labels (neither by address nor by pallet, no barcode reads) that has
+// label counts, or 0.
+double countedLabelInventory(db::Connection &connection)
+{
+    return connection
+        .scalar(QStringLiteral("select nvl(max(i.id_inventario), 0) from korva_pcp.inventario i, korva_pcp.operacao_inventario o"
+                               " where o.codigo_operacao = i.codigo_operacao and i.situacao = 1"
+                               " and o.realizar_contagem_endereco = 0 and o.realizar_contagem_pallet = 0"
+                               " and not exists (select 1 from korva_pcp.inventario_codbar c where c.id_inventario = i.id_inventario)"
+                               " and exists (select 1 from korva_pcp.inventario_produto p, korva_pcp.inventario_contagem c"
+                               " where p.id_inventario = i.id_inventario and c.id_inventario_produto = p.id_inventario_produto)"))
+        .toDouble();
+}
+
 // Rendering to files, simulating counts and the help and version texts show no window, so they must run
 // without a display.
 bool runsWithoutDisplay(int argc, char *argv[])
@@ -89,6 +103,10 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         // The closing window of an address inventory with counts, as its detail window's "Finalizar" opens it.
         if (korvahost::selectInventoryInList(countedAddressInventory(*connection)))
             files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
+                                                 options.pngFolder);
+        // What finalizing an inventory counted by labels will post, as its detail window previews it.
+        if (korvahost::selectInventoryInList(countedLabelInventory(*connection)))
+            files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_PreviaFinalizacao")},
                                                  options.pngFolder);
         // The list's preview of its listing, the export dialog it opens, and the list's filter dialog.
         files << korvahost::renderModalChain({QStringLiteral("B_Print")}, options.pngFolder);

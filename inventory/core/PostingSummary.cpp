@@ -50,7 +50,7 @@ QList<std::pair<QString, QString>> PostingSummary::figures() const
         {tr("Produtos alterados"), QString::number(changedProducts)},
         {tr("Entrada"), tr("%1 un. / %2 kg").arg(units(up.units), kilos(up.kg))},
         {tr("Saída"), tr("%1 un. / %2 kg").arg(units(down.units), kilos(down.kg))},
-        {tr("Marcados sem leitura (zerados)"), QString::number(withoutReads)},
+        {tr("Sem leitura (zerados)"), QString::number(withoutReads)},
     };
     if (split) {
         figures.append(std::pair(tr("kg explicados"), kilos(explainedKg)));

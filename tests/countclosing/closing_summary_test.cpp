@@ -36,18 +36,18 @@ TEST_F(ClosingSummary, FollowsTheMarksAndSaysWhatClosingPosts)
     connection->execute("update korva_pcp.operacao_inventario set numero_contagem = 2 where codigo_operacao = 1");
     auto &w = open();
     const std::string nothing = "Produtos alterados: 0 | Entrada: 0 un. / 0,00 kg | Saída: 0 un. / 0,00 kg"
-                                " | Marcados sem leitura (zerados): 0";
+                                " | Sem leitura (zerados): 0";
     EXPECT_EQ(strip(), nothing);
 
     QAbstractItemModel *model = w.cxGridFechamento()->view()->model();
     const int mark = w.cxGridFechamento()->columnOf("ATUALIZAR");
     ASSERT_TRUE(model->setData(model->index(0, mark), Qt::Checked, Qt::CheckStateRole)); // 1010, read in count 2
     EXPECT_EQ(strip(), "Produtos alterados: 1 | Entrada: 1 un. / 16,00 kg | Saída: 0 un. / 0,00 kg"
-                       " | Marcados sem leitura (zerados): 0");
+                       " | Sem leitura (zerados): 0");
 
     // 1100 and 1110 have no read in count 2: their stock goes to zero.
     const std::string everything = "Produtos alterados: 4 | Entrada: 11 un. / 18,40 kg | Saída: 11 un. / 236,86 kg"
-                                   " | Marcados sem leitura (zerados): 2";
+                                   " | Sem leitura (zerados): 2";
     w.findChild<QToolButton *>("SpB_MarcarTodas")->click();
     EXPECT_EQ(strip(), everything);
     w.findChild<QToolButton *>("SpB_DesmarcarTodas")->click();

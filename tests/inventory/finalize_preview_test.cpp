@@ -79,7 +79,7 @@ TEST_F(FinalizePreview, ListsPerProductWhatFinalizingThenPosts)
     written.sort();
     EXPECT_EQ(written, previewed);
     EXPECT_TRUE(totals.startsWith(QStringLiteral("Produtos alterados: %1 |").arg(previewed.size()))) << totals.toStdString();
-    EXPECT_TRUE(totals.endsWith(QStringLiteral("Marcados sem leitura (zerados): %1").arg(withoutReads))) << totals.toStdString();
+    EXPECT_TRUE(totals.endsWith(QStringLiteral("Sem leitura (zerados): %1").arg(withoutReads))) << totals.toStdString();
 }
 
 TEST_F(FinalizePreview, IsOffWhereTheClosingWindowsShowTheirOwnSummary)

@@ -172,14 +172,14 @@ TEST_F(ClosingSummary, TheWindowsStripFollowsTheMarksOverEveryChamber)
     window->AbreInventario(double(inventory));
     window->show();
     const std::string nothing = "Produtos alterados: 0 | Entrada: 0 un. / 0,00 kg | Saída: 0 un. / 0,00 kg"
-                                " | Marcados sem leitura (zerados): 0 | kg explicados: 0,00"
+                                " | Sem leitura (zerados): 0 | kg explicados: 0,00"
                                 " | kg não explicados: 0,00";
     EXPECT_EQ(strip(), nothing);
 
     // Chamber A's divergent line: 9003, never read, goes to zero.
     window->MarcaTodos(inventory::closing::MarkAll::Select);
     EXPECT_EQ(strip(), "Produtos alterados: 1 | Entrada: 0 un. / 0,00 kg | Saída: 1 un. / 6,00 kg"
-                       " | Marcados sem leitura (zerados): 1 | kg explicados: 6,00 | kg não explicados: 0,00");
+                       " | Sem leitura (zerados): 1 | kg explicados: 6,00 | kg não explicados: 0,00");
     // Chamber B's line, checked in the grid, adds 9002's missing label; the strip keeps what the other chamber
     // marked.
     window->TC_Camara()->setCurrentIndex(1);
@@ -187,12 +187,12 @@ TEST_F(ClosingSummary, TheWindowsStripFollowsTheMarksOverEveryChamber)
     ASSERT_TRUE(model->setData(model->index(0, window->G_Contagem()->columnOf(QStringLiteral("ATUALIZAR_CONFORME_CONTAGEM"))),
                                Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(strip(), "Produtos alterados: 2 | Entrada: 0 un. / 0,00 kg | Saída: 2 un. / 11,00 kg"
-                       " | Marcados sem leitura (zerados): 1 | kg explicados: 11,00 | kg não explicados: 0,00");
+                       " | Sem leitura (zerados): 1 | kg explicados: 11,00 | kg não explicados: 0,00");
     // The label read at 9101 but booked outside the counted addresses has no stock chamber.
     window->TC_Camara()->setCurrentIndex(2);
     window->MarcaTodos(inventory::closing::MarkAll::Select);
     EXPECT_EQ(strip(), "Produtos alterados: 3 | Entrada: 1 un. / 9,00 kg | Saída: 2 un. / 11,00 kg"
-                       " | Marcados sem leitura (zerados): 1 | kg explicados: 20,00 | kg não explicados: 0,00");
+                       " | Sem leitura (zerados): 1 | kg explicados: 20,00 | kg não explicados: 0,00");
     for (const int tab : {2, 1, 0}) {
         window->TC_Camara()->setCurrentIndex(tab);
         window->MarcaTodos(inventory::closing::MarkAll::Clear);
