@@ -21,8 +21,8 @@ FigureStrip::FigureStrip(Source source, QWidget *parent)
 
 void FigureStrip::follow(db::Query &query)
 {
-    connect(&query, &db::Query::wasReset, this, &FigureStrip::refreshLater);
-    connect(&query, &db::Query::rowChanged, this, &FigureStrip::refreshLater);
+    connect(&query, &db::Query::wasReset, this, &FigureStrip::refreshSoon);
+    connect(&query, &db::Query::rowChanged, this, &FigureStrip::refreshSoon);
 }
 
 void FigureStrip::refresh()
@@ -31,7 +31,7 @@ void FigureStrip::refresh()
     display(source_());
 }
 
-void FigureStrip::refreshLater()
+void FigureStrip::refreshSoon()
 {
     if (pending_)
         return;

@@ -32,6 +32,8 @@ public:
     // every row refreshes once when the command is over.
     void follow(db::Query &query);
     void refresh();
+    // Refreshes once the command running is over, however often it asks.
+    void refreshSoon();
     // The figures as "caption: value" joined by " | ", as the user reads them.
     QString text() const;
 
@@ -39,7 +41,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void refreshLater();
     void display(const Figures &figures);
 
     Source source_;

@@ -3,10 +3,12 @@
 #include "inventory/core/InventoryId.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace db {
 class Connection;
+class Query;
 }
 namespace framework {
 class FigureStrip;
@@ -23,10 +25,11 @@ struct SnapshotOfCount {
 
 // The strip under the product-closing window's lines: what finalizing the count will post with the marks
 // stored in the count's snapshot, over every chamber and view, and how much of its kilos the labels explain.
-// `shown` names the snapshot, or nothing while the lines show none whose finalization posts through it;
-// the window has the strip follow its line queries.
+// `shown` names the snapshot, or nothing while the lines show none whose finalization posts through it. The
+// strip reads the whole snapshot when the lines load, and after a mark only the products of the lines
+// marked.
 framework::FigureStrip *newProductClosingSummary(db::Connection &connection,
                                                  std::function<std::optional<SnapshotOfCount>()> shown,
-                                                 QWidget *parent);
+                                                 std::initializer_list<db::Query *> lines, QWidget *parent);
 
 } // namespace inventory

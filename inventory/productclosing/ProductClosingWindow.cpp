@@ -83,10 +83,8 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     layout->addWidget(G_Contagem_, 1);
     layout->addWidget(G_ProdutoPallet_, 1);
     layout->addWidget(P_Selecao_);
-    auto *summary = newProductClosingSummary(connection_, [this] { return shownSnapshot(); }, clientArea());
-    summary->follow(lines_->Q_Contagem);
-    summary->follow(lines_->Q_ProdutoPallet);
-    layout->addWidget(summary);
+    layout->addWidget(newProductClosingSummary(connection_, [this] { return shownSnapshot(); },
+                                               {&lines_->Q_Contagem, &lines_->Q_ProdutoPallet}, clientArea()));
     connectMarks();
     retranslate();
 }
