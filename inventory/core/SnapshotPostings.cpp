@@ -1,17 +1,11 @@
 #include "SnapshotPostings.h"
 
+#include "SnapshotLabelKinds.h"
 #include "db/Connection.h"
 
 namespace inventory {
 
 namespace {
-
-// A label read without a stock side in the scope: misplaced when it is in stock elsewhere in the warehouse,
-// not in stock otherwise. Looked up only for those labels.
-const QString kReadOutsideScope = QStringLiteral("T.VOLUME_ESTOQUE IS NULL AND T.VOLUME_CONTAGEM IS NOT NULL");
-const QString kBookedInWarehouse = QStringLiteral(
-    "EXISTS (SELECT 1 FROM KORVA_PCP.LOTE_ENTRADA L WHERE L.ID_LOTE_ENTRADA = T.ID_LOTE_ENTRADA"
-    " AND L.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO AND L.CANCELADO = 0 AND L.EXPEDIDO = 0)");
 
 // The counted side of a group: a pallet counted as a whole counts its totals once; rows outside any pallet
 // count (the group of key 0) each count their own.
@@ -39,15 +33,12 @@ QStringList groupedLines(bool oneProduct)
     lines << QStringLiteral("       SUM(NVL(T.VOLUME_ESTOQUE,0)) VOLUME_ESTOQUE, SUM(NVL(T.PESO_ESTOQUE,0)) PESO_ESTOQUE,")
           << QStringLiteral("       MAX(CASE WHEN T.VOLUME_CONTAGEM IS NOT NULL OR NVL(T.VOLUME_CONTAGEM_PALLET,0) > 0"
                             " THEN 1 ELSE 0 END) LIDO,");
-    const QString missing = QStringLiteral("T.VOLUME_ESTOQUE IS NOT NULL AND T.VOLUME_CONTAGEM IS NULL");
-    part(missing, "VOLUME_ESTOQUE", "FALTA_VOLUME");
-    part(missing, "PESO_ESTOQUE", "FALTA_PESO");
-    const QString misplaced = kReadOutsideScope + QStringLiteral(" AND ") + kBookedInWarehouse;
-    part(misplaced, "VOLUME_CONTAGEM", "FORA_VOLUME");
-    part(misplaced, "PESO_CONTAGEM", "FORA_PESO");
-    const QString notInStock = kReadOutsideScope + QStringLiteral(" AND NOT ") + kBookedInWarehouse;
-    part(notInStock, "VOLUME_CONTAGEM", "SEM_ESTOQUE_VOLUME");
-    part(notInStock, "PESO_CONTAGEM", "SEM_ESTOQUE_PESO");
+    part(snapshot_labels::missing(), "VOLUME_ESTOQUE", "FALTA_VOLUME");
+    part(snapshot_labels::missing(), "PESO_ESTOQUE", "FALTA_PESO");
+    part(snapshot_labels::misplaced(), "VOLUME_CONTAGEM", "FORA_VOLUME");
+    part(snapshot_labels::misplaced(), "PESO_CONTAGEM", "FORA_PESO");
+    part(snapshot_labels::notInStock(), "VOLUME_CONTAGEM", "SEM_ESTOQUE_VOLUME");
+    part(snapshot_labels::notInStock(), "PESO_CONTAGEM", "SEM_ESTOQUE_PESO");
     lines.last().chop(1);
     lines << QStringLiteral("  FROM KORVA_PCP.TEMP_CONTAGEM_ENDERECO_PALLET T")
           << QStringLiteral("  JOIN KORVA_PCP.INVENTARIO I ON I.ID_INVENTARIO = T.ID_INVENTARIO")

@@ -1,5 +1,6 @@
 #include "ProductClosingWindow.h"
 
+#include "DivergenceSplitWindow.h"
 #include "ProductClosingLines.h"
 #include "ProductClosingService.h"
 #include "ProductClosingSummary.h"
@@ -74,6 +75,13 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     B_Finalizar_ = strip().addButton(QStringLiteral("B_Finalizar"));
     connect(B_LiberarContagem_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_LiberarContagemClick(); }); });
     connect(B_Finalizar_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_FinalizarClick(); }); });
+    B_Divergencia_ = strip().addButton(QStringLiteral("B_Divergencia"), 90);
+    connect(B_Divergencia_, &QToolButton::clicked, this, [this] {
+        ui::guarded([this] {
+            if (const auto snapshot = shownSnapshot())
+                openDivergenceSplit(connection_, snapshot->inventoryId, snapshot->count, this);
+        });
+    });
     auto *layout = new QVBoxLayout(clientArea());
     createHeader(clientArea());
     createViews(clientArea());
@@ -192,6 +200,8 @@ void TF_FechamentoInventarioProduto::retranslate()
     B_LiberarContagem_->setToolTip(tr("Liberação para a Próxima Contagem"));
     B_Finalizar_->setText(tr("&Finalizar"));
     B_Finalizar_->setToolTip(tr("Finalizar Contagem"));
+    B_Divergencia_->setText(tr("&Divergência"));
+    B_Divergencia_->setToolTip(tr("Por que a contagem difere do estoque, etiqueta a etiqueta"));
     inventoryCaption_->setText(tr("Inventário"));
     warehouseCaption_->setText(tr("Almoxarifado"));
     countCaption_->setText(tr("Contagem"));
@@ -371,8 +381,10 @@ void TF_FechamentoInventarioProduto::setCommands()
         B_LiberarContagem_->setEnabled(false);
         B_Finalizar_->setEnabled(false);
         P_Selecao_->setEnabled(false);
+        B_Divergencia_->setEnabled(false);
         return;
     }
+    B_Divergencia_->setEnabled(shownSnapshot().has_value());
     P_Selecao_->setEnabled(true);
     const closing::Situation s = situation();
     const closing::Commands commands = closing::commandsOf(

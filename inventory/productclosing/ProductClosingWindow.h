@@ -48,6 +48,7 @@ public:
 
     QToolButton *B_LiberarContagem() const { return B_LiberarContagem_; }
     QToolButton *B_Finalizar() const { return B_Finalizar_; }
+    QToolButton *B_Divergencia() const { return B_Divergencia_; }
     QSpinBox *SE_Contagem() const { return SE_Contagem_; }
     QRadioButton *RB_Divergente() const { return RB_Divergente_; }
     QRadioButton *RB_Identica() const { return RB_Identica_; }
@@ -108,6 +109,7 @@ private:
 
     QToolButton *B_LiberarContagem_ = nullptr;
     QToolButton *B_Finalizar_ = nullptr;
+    QToolButton *B_Divergencia_ = nullptr;
     QLabel *L_Inventario_ = nullptr;
     QLabel *L_Almoxarifado_ = nullptr;
     QLabel *inventoryCaption_ = nullptr;

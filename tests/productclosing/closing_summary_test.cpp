@@ -8,6 +8,7 @@
 #include "framework/grids/DataGrid.h"
 #include "inventory/core/SnapshotPostings.h"
 #include "inventory/core/StoredHeader.h"
+#include "inventory/productclosing/DivergenceSplitWindow.h"
 #include "inventory/productclosing/ProductClosingWindow.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,23 @@ TEST_F(ClosingSummary, EachMarkedProductsDivergenceSplitsIntoItsLabelsAndFinaliz
         ASSERT_TRUE(outcome.isDone()) << outcome.message().toStdString();
         EXPECT_EQ(posted(), expected);
     }
+}
+
+TEST_F(ClosingSummary, TheSplitWindowListsEachChambersLabelsByKind)
+{
+    start(Operation::Address);
+    addLabelsOutsideTheTable({1});
+    generate(1);
+    inventory::DivergenceSplitWindow window(*connection, double(inventory), 1);
+    // Chamber, product, missing, misplaced with where booked and how many addresses, not in stock, kg explained.
+    // A label read without a stock side takes the chamber it was counted in; 95004, in place, explains nothing.
+    EXPECT_EQ(joined(window.lines(), {"DESCRICAO_CAMARA", "CODIGO_PRODUTO", "FALTA_VOLUME", "FALTA_PESO", "FORA_VOLUME",
+                                      "FORA_PESO", "REGISTRADA_EM", "ENDERECOS", "SEM_ESTOQUE_VOLUME", "SEM_ESTOQUE_PESO",
+                                      "PESO_EXPLICADO"}),
+              "CÂMARA A 90001 0 0 1 9 D-01 1 0 0 9\n"
+              "CÂMARA A 90003 1 6 0 0 - 0 0 0 -6\n"
+              "CÂMARA B 90001 0 0 0 0 - 0 1 8 8\n"
+              "CÂMARA B 90002 1 5 0 0 - 0 0 0 -5");
 }
 
 TEST_F(ClosingSummary, TheSummaryFigures)
