@@ -2,7 +2,7 @@
 // product of the plant and 500 000 barcode reads in count 1 (some of unknown codes, some EAN codes of
 // weighed products): opening the window (stock balance and the four grid queries, grids filled and every
 // product expanded) against the same statements opened alone in the same run, "Marcar todas" over every
-// product, and closing then reopening the count. Prints the medians and the peak memory.
+// product, the summary of what closing posts read again as after a mark, and closing then reopening the count. Prints the medians and the peak memory.
 //
 //     count_closing_bench [plant.db | postgresql://…] [--runs N] [--backend sqlite|postgresql]
 //

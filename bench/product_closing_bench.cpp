@@ -1,7 +1,9 @@
 // The product-closing window on a large generated plant: opening it (snapshot generation, the chamber list
 // and the line queries, grid filled) for the started address inventory and the started product inventory,
-// against the raw statements in the same run; switching the view and the chamber; "Selecionar Todos"; and,
-// after releasing and simulating count 2 of the address inventory, reopening on count 2 and finalizing it.
+// against the raw statements in the same run; switching the view and the chamber; "Selecionar Todos"; the
+// summary of what finalizing posts over the largest count (the product inventory's, every line marked), read
+// whole as when the lines load and for one product as after a mark; and, after releasing and simulating
+// count 2 of the address inventory, reopening on count 2 and finalizing it.
 // Prints the medians and the peak memory.
 //
 //     product_closing_bench [plant.db] [--runs N]

@@ -101,9 +101,14 @@ int run(QApplication &app, const korvahost::HostOptions &options)
             files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
                                                  options.pngFolder);
         // The closing window of an address inventory with counts, as its detail window's "Finalizar" opens it.
-        if (korvahost::selectInventoryInList(countedAddressInventory(*connection)))
+        if (korvahost::selectInventoryInList(countedAddressInventory(*connection))) {
             files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")},
                                                  options.pngFolder);
+            // Its divergence split, as the closing window's "Divergência" opens it.
+            files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem"),
+                                                  QStringLiteral("B_Divergencia")},
+                                                 options.pngFolder);
+        }
         // What finalizing an inventory counted by labels will post, as its detail window previews it.
         if (korvahost::selectInventoryInList(countedLabelInventory(*connection)))
             files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_PreviaFinalizacao")},

@@ -67,9 +67,10 @@ void DivergenceSplitWindow::retranslate()
                      {QStringLiteral("SemEstoque"), tr("Lidas, fora do estoque"), {}, {}},
                      {QStringLiteral("Explicado"), QString(), {}, {}}});
     const QString product = QStringLiteral("Produto");
-    grid_->setColumns({{QStringLiteral("DESCRICAO_CAMARA"), tr("Câmara"), false, product, false},
-                       {QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), false, product, true, 80},
+    // The chamber heads its group; the first column shows the group's caption.
+    grid_->setColumns({{QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), false, product, true, 80},
                        {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), false, product, true, 260},
+                       {QStringLiteral("DESCRICAO_CAMARA"), tr("Câmara"), false, product, false},
                        {QStringLiteral("FALTA_VOLUME"), tr("Volumes"), false, QStringLiteral("Falta"), true, 70},
                        {QStringLiteral("FALTA_PESO"), tr("Peso"), false, QStringLiteral("Falta"), true, 90},
                        {QStringLiteral("FORA_VOLUME"), tr("Volumes"), false, QStringLiteral("Fora"), true, 70},
