@@ -36,4 +36,28 @@ void loadStockBalance(db::Connection &connection, InventoryId inventoryId, Balan
     connection.execute(kBalanceLoad.join(QLatin1Char('\n')), parameters);
 }
 
+std::optional<QHash<qint64, StockFigures>> bookAtPostingDate(db::Connection &connection, InventoryId inventoryId)
+{
+    const QVariantMap inventory{{QStringLiteral("ID_INVENTARIO"), inventoryId}};
+    const bool sameDay = connection
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_PCP.INVENTARIO I"
+                                                    " WHERE I.ID_INVENTARIO = :ID_INVENTARIO"
+                                                    "   AND TRUNC(NVL(I.DATA_BASE_ESTOQUE, I.DATA)) = TRUNC(I.DATA)"),
+                                     inventory)
+                             .toInt()
+                         > 0;
+    if (sameDay)
+        return std::nullopt;
+    loadStockBalance(connection, inventoryId, BalanceDate::Posting);
+    QHash<qint64, StockFigures> book;
+    for (const QVariantList &row : connection.rows(
+             QStringLiteral("SELECT PPL.SEQUENCIAL_PRODUTO, PPL.QUANTIDADE_SALDO_ESTOQUE, PPL.PESO_SALDO_ESTOQUE"
+                            "  FROM TABLE(KORVA_PCP.PKG_CONSULTA_ESTOQUE.PPL_CONSULTA_SALDO_ESTOQUE) PPL, KORVA_PCP.INVENTARIO I"
+                            " WHERE I.ID_INVENTARIO = :ID_INVENTARIO AND PPL.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO"),
+             inventory))
+        book.insert(row.at(0).toLongLong(), {row.at(1).toDouble(), row.at(2).toDouble()});
+    loadStockBalance(connection, inventoryId, BalanceDate::Inventory);
+    return book;
+}
+
 } // namespace inventory
