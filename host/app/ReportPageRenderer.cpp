@@ -68,6 +68,23 @@ bool selectBarcodeInventory(QWidget &list)
     return false;
 }
 
+// Makes the first started inventory counted by product without barcode reads the list's current row; false
+// when there is none.
+bool selectLabelCountInventory(QWidget &list)
+{
+    auto *inventories = list.findChild<db::Query *>(QStringLiteral("MainTable"));
+    if (!inventories || !inventories->isActive())
+        return false;
+    const auto value = [inventories](const char *name) { return inventories->fieldByName(QLatin1String(name)).asFloat(); };
+    for (int row = 1; row <= inventories->recordCount(); ++row) {
+        inventories->setRecNo(row);
+        if (value("SITUACAO") == 1 && value("REALIZAR_CONTAGEM_PALLET") == 0 && value("REALIZAR_CONTAGEM_ENDERECO") == 0
+            && value("REALIZADA_LEITURA_CODBAR") == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList renderReportPages(const QString &folder)
@@ -81,6 +98,13 @@ QStringList renderReportPages(const QString &folder)
     inModalOpenedBy(list->findChild<QAbstractButton *>(QStringLiteral("B_Print")), [&](QWidget &preview) {
         savePreviewPage(preview, out.filePath(QStringLiteral("Listagem.png")), written);
     });
+    // The finalization preview of a started inventory counted by product.
+    if (selectLabelCountInventory(*list))
+        inModalOpenedBy(list->findChild<QAbstractButton *>(QStringLiteral("B_Altera")), [&](QWidget &detail) {
+            inModalOpenedBy(detail.findChild<QAbstractButton *>(QStringLiteral("B_PreviaFinalizacao")), [&](QWidget &preview) {
+                previewAndSave(preview, out.filePath(QStringLiteral("PreviaFinalizacao.png")), written);
+            });
+        });
     // The demo plant's barcode inventories of the first company are finalized ones.
     if (auto *finalized = list->findChild<QCheckBox *>(QStringLiteral("CK_Finalizado")); finalized && !finalized->isChecked())
         finalized->click();

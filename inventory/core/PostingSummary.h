@@ -59,6 +59,7 @@ public:
     StockFigures down;
     int withoutReads = 0;
     bool split = false;
+    // Per changed product without sign: the kilos its labels account for, and the rest of its correction.
     double explainedKg = 0;
     double unexplainedKg = 0;
 

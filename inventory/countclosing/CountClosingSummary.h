@@ -12,7 +12,7 @@ namespace inventory {
 
 // The strip under the count-closing window's product grid: what closing the count will post with the marks
 // the grid shows, followed as each mark changes. The marked products of the grid are exactly those the
-// closing corrects, each to its counted amount.
+// closing corrects, each from its book at the day closing posts at to its counted amount.
 framework::FigureStrip *newCountClosingSummary(db::Query &products, QWidget *parent);
 
 } // namespace inventory
