@@ -2,7 +2,7 @@
 // product of the plant and 500 000 barcode reads in count 1 (some of unknown codes, some EAN codes of
 // weighed products): opening the window (stock balance and the four grid queries, grids filled and every
 // product expanded) against the same statements opened alone in the same run, "Marcar todas" over every
-// product, and closing then reopening the count. Prints the medians and the peak memory.
+// product, the summary of what closing posts read again as after a mark, and closing then reopening the count. Prints the medians and the peak memory.
 //
 //     count_closing_bench [plant.db | postgresql://…] [--runs N] [--backend sqlite|postgresql]
 //
@@ -12,6 +12,7 @@
 #include "BenchSupport.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "framework/forms/FigureStrip.h"
 #include "host/standin/database/NativeSql.h"
 #include "host/standin/database/RowBatchWriter.h"
 #include "inventory/countclosing/CountClosingQueries.h"
@@ -34,6 +35,8 @@ constexpr double kGoalOpenShare = 1.5;
 constexpr double kGoalOpenMs = 1500.0;
 constexpr double kGoalMarkAllMs = 2000.0;
 constexpr double kGoalPeakMb = 300.0;
+// The summary of what closing posts, read again after every mark.
+constexpr double kGoalSummaryMs = 50.0;
 
 double startedBarcodeInventory(db::Connection &connection)
 {
@@ -116,7 +119,7 @@ double rawStatementsMs(db::Connection &connection, double inventory)
 }
 
 struct Figures {
-    std::vector<double> raw, open, markAll, markStatements, close, reopen;
+    std::vector<double> raw, open, markAll, markStatements, summary, close, reopen;
 };
 
 // The mark statements of "Marcar todas" alone, without the reload of the grid.
@@ -149,6 +152,10 @@ void measureOnce(db::Connection &connection, double inventory, Figures &figures)
     QApplication::processEvents();
     figures.markAll.push_back(millisecondsBetween(start, Clock::now()));
     figures.markStatements.push_back(markStatementsMs(*window, connection, inventory));
+    auto *summary = window->findChild<framework::FigureStrip *>(QStringLiteral("PanelResumo"));
+    start = Clock::now();
+    summary->refresh();
+    figures.summary.push_back(millisecondsBetween(start, Clock::now()));
     window.reset();
 
     inventory::CountClosingService service(connection);
@@ -202,6 +209,9 @@ int main(int argc, char **argv)
     std::printf("Marcar todas                          %8.0f ms  (goal < %.0f ms: %s)\n", markAll, kGoalMarkAllMs,
                 verdict(markAll < kGoalMarkAllMs));
     std::printf("  of which the mark statements        %8.0f ms\n", bench::median(figures.markStatements));
+    const double summary = bench::median(figures.summary);
+    std::printf("summary of what closing posts          %8.0f ms  (after each mark; goal < %.0f ms: %s)\n", summary,
+                kGoalSummaryMs, verdict(summary < kGoalSummaryMs));
     std::printf("closing                               %8.0f ms\n", bench::median(figures.close));
     std::printf("reopening                             %8.0f ms\n", bench::median(figures.reopen));
     std::printf("peak memory                           %8.0f MB  (goal < %.0f MB: %s)\n", peak, kGoalPeakMb,

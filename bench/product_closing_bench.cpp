@@ -1,7 +1,9 @@
 // The product-closing window on a large generated plant: opening it (snapshot generation, the chamber list
 // and the line queries, grid filled) for the started address inventory and the started product inventory,
-// against the raw statements in the same run; switching the view and the chamber; "Selecionar Todos"; and,
-// after releasing and simulating count 2 of the address inventory, reopening on count 2 and finalizing it.
+// against the raw statements in the same run; switching the view and the chamber; "Selecionar Todos"; the
+// summary of what finalizing posts over the largest count (the product inventory's, every line marked), read
+// whole as when the lines load and for one product as after a mark; and, after releasing and simulating
+// count 2 of the address inventory, reopening on count 2 and finalizing it.
 // Prints the medians and the peak memory.
 //
 //     product_closing_bench [plant.db] [--runs N]
@@ -14,7 +16,9 @@
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
+#include "framework/forms/FigureStrip.h"
 #include "host/standin/simulation/CountSimulation.h"
+#include "inventory/core/SnapshotPostings.h"
 #include "inventory/core/StoredHeader.h"
 #include "inventory/productclosing/ProductClosingLines.h"
 #include "inventory/productclosing/ProductClosingService.h"
@@ -38,6 +42,10 @@ constexpr double kGoalOpenRatio = 1.5;
 constexpr double kGoalSwitchMs = 300.0;
 constexpr double kGoalSelectAllMs = 2000.0;
 constexpr double kGoalPeakMb = 300.0;
+// The summary of what finalizing posts: read whole from the snapshot when the lines load, and for the
+// products marked after every mark.
+constexpr double kGoalSummaryOpenMs = 300.0;
+constexpr double kGoalSummaryMs = 50.0;
 
 // Answers every question with Yes and reports errors and warnings.
 class YesMessages : public bench::DetailWindowMessages {
@@ -148,6 +156,30 @@ public:
                          kGoalSelectAllMs});
     }
 
+    // The summary's statement over the largest snapshot of the plant, every line marked: what a summary after
+    // a mark costs where a count holds most of the plant's labels.
+    void measureSummaryStatement(qint64 inventory)
+    {
+        connection_.execute(QStringLiteral("update korva_pcp.temp_contagem_endereco_pallet set atualizar_conforme_contagem = 1"
+                                           " where id_inventario = :i"),
+                            {{QStringLiteral("i"), inventory}});
+        std::vector<double> wholeMs;
+        std::vector<double> productMs;
+        QList<inventory::MarkedProduct> products;
+        for (int run = 0; run < runs_; ++run) {
+            auto start = Clock::now();
+            products = inventory::snapshotPostings(connection_, inventory, 1);
+            wholeMs.push_back(millisecondsBetween(start, Clock::now()));
+            start = Clock::now();
+            inventory::snapshotPostingOf(connection_, inventory, 1, products.value(run % products.size()).product);
+            productMs.push_back(millisecondsBetween(start, Clock::now()));
+        }
+        table.push_back({QStringLiteral("summary on loading the largest count"), int(products.size()),
+                         bench::median(wholeMs), 0, kGoalSummaryOpenMs});
+        table.push_back({QStringLiteral("summary after a mark in the largest count"), 1, bench::median(productMs), 0,
+                         kGoalSummaryMs});
+    }
+
     // Count 2 of the address inventory: released and simulated, the window reopened on it, every chamber's
     // lines marked, and the count finalized through the service.
     void measureRecountFinalization(qint64 inventory)
@@ -237,6 +269,7 @@ int main(int argc, char **argv)
     ClosingBench closing(*connection, options.runs);
     closing.measureOpening(QStringLiteral("product inventory"), productInventory);
     closing.measureSelectAll(QStringLiteral("product inventory"));
+    closing.measureSummaryStatement(productInventory);
     closing.measureOpening(QStringLiteral("address inventory"), addressInventory);
     closing.measureSwitches();
     closing.measureSelectAll(QStringLiteral("address inventory, first chamber"));

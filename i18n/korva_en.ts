@@ -1145,12 +1145,12 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::CountClosingService</name>
     <message>
-        <location filename="../inventory/countclosing/CountClosingService.cpp" line="86"/>
+        <location filename="../inventory/countclosing/CountClosingService.cpp" line="73"/>
         <source>ATENÇÃO! Existem produtos que não foi realizado a %1ª contagem!. Por favor verifique!</source>
         <translation>ATTENTION! Some products were not counted in count %1!. Please check!</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingService.cpp" line="95"/>
+        <location filename="../inventory/countclosing/CountClosingService.cpp" line="82"/>
         <source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source>
         <translation>Attention! The Inventory cannot be finalized because the Stock Base Date is later than </translation>
     </message>
@@ -1304,6 +1304,149 @@ Check that one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>inventory::DivergenceSplitWindow</name>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="50"/>
+        <source>SEM CÂMARA</source>
+        <translation>NO CHAMBER</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="63"/>
+        <source>Divergência por Etiqueta</source>
+        <translation>Divergence by Label</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="64"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="71"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="65"/>
+        <source>Não lidas (faltam)</source>
+        <translation>Not read (missing)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="66"/>
+        <source>Lidas, registradas em outro lugar</source>
+        <translation>Read, booked elsewhere</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="67"/>
+        <source>Lidas, fora do estoque</source>
+        <translation>Read, not in stock</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="72"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="73"/>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="74"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="76"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="80"/>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="75"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="77"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="81"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="78"/>
+        <source>Registradas em</source>
+        <translation>Booked at</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="79"/>
+        <source>Endereços</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="82"/>
+        <source>kg explicados</source>
+        <translation>kg explained</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::FinalizePreviewWindow</name>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="99"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="131"/>
+        <source>Prévia da Finalização</source>
+        <translation>Finalization Preview</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="103"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="108"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="132"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="104"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="142"/>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="105"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="142"/>
+        <source>Contagem</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="106"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="142"/>
+        <source>Correção</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="109"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="133"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="110"/>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="111"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="113"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="115"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="135"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="137"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="139"/>
+        <source>Qtde.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="112"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="114"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="116"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="136"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="138"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="140"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="134"/>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
     <name>inventory::HeaderRules</name>
     <message>
         <location filename="../inventory/detail/HeaderRules.cpp" line="42"/>
@@ -1410,6 +1553,45 @@ Check that one of them is installed!</translation>
         <location filename="../inventory/core/PostingService.cpp" line="182"/>
         <source>Integrando com o ERP ...</source>
         <translation>Integrating with the ERP ...</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::PostingSummary</name>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="50"/>
+        <source>Produtos alterados</source>
+        <translation>Products changed</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="51"/>
+        <source>Entrada</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="51"/>
+        <location filename="../inventory/core/PostingSummary.cpp" line="52"/>
+        <source>%1 un. / %2 kg</source>
+        <translation>%1 units / %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="52"/>
+        <source>Saída</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="53"/>
+        <source>Sem leitura (zerados)</source>
+        <translation>Not read (set to zero)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="56"/>
+        <source>kg explicados</source>
+        <translation>kg explained</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="57"/>
+        <source>kg não explicados</source>
+        <translation>kg not explained</translation>
     </message>
 </context>
 <context>
@@ -1625,153 +1807,153 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::TF_FechamentoContagemInventario</name>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="211"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
         <source>Fechamento Contagem Inventário</source>
         <translation>Inventory Count Closing</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Release Next Count</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="215"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Release for the Next Count</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="216"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
         <source>Finalizar</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
         <source>Finalizar o Inventário</source>
         <translation>Close the Inventory</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reopen</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
         <source>Reabrir o Inventário</source>
         <translation>Reopen the Inventory</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="223"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Chart</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="224"/>
         <source>Gráfico da contagem</source>
         <translation>Chart of the count</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="225"/>
         <source>Inventário</source>
         <translation>Inventory</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="223"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="226"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="181"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="224"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="184"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="227"/>
         <source>Contagem</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="225"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="228"/>
         <source>Marcar todas</source>
         <translation>Mark all</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="226"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="229"/>
         <source>Desmarcar todas</source>
         <translation>Unmark all</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="227"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="230"/>
         <source>Inverter</source>
         <translation>Invert</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="179"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
         <source>Produtos</source>
         <translation>Products</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="180"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="183"/>
         <source>Saldo</source>
         <translation>Balance</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
         <source>Diferença</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
         <source>Atualizar</source>
         <translation>Update</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="186"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="189"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="187"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="190"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
         <source>Und.</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="193"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="195"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="196"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="198"/>
         <source>Qtde.</source>
         <translation>Qty.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="192"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="196"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="201"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="195"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="199"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="204"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
         <source>Crítica</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="203"/>
         <source>CodBar</source>
         <translation>Barcode</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="202"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="205"/>
         <source>Data Leitura</source>
         <translation>Read At</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="203"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="206"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="204"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="207"/>
         <source>Estação Trabalho</source>
         <translation>Workstation</translation>
     </message>
@@ -1834,74 +2016,84 @@ Check that one of them is installed!</translation>
         <translation>Count Closing by Warehouse Address</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="192"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="204"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Release Next Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="205"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Release for the Next Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="206"/>
         <source>&amp;Finalizar</source>
         <translation>&amp;Finalize</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="195"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="207"/>
         <source>Finalizar Contagem</source>
         <translation>Finalize Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="196"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="208"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Chart</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="209"/>
         <source>Gráfico da contagem</source>
         <translation>Chart of the count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="198"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="210"/>
+        <source>&amp;Divergência</source>
+        <translation>&amp;Divergence</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="211"/>
+        <source>Por que a contagem difere do estoque, etiqueta a etiqueta</source>
+        <translation>Why the count differs from the stock, label by label</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="212"/>
         <source>Inventário</source>
         <translation>Inventory</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="199"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="213"/>
         <source>Almoxarifado</source>
         <translation>Warehouse</translation>
     </message>
     <message>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="23"/>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="74"/>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="200"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="214"/>
         <source>Contagem</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="201"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="215"/>
         <source>Contagem Divergente</source>
         <translation>Divergent Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="202"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="216"/>
         <source>Contagem Idêntica</source>
         <translation>Identical Count</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="203"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="217"/>
         <source>Selecionar Todos</source>
         <translation>Select All</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="204"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="218"/>
         <source>Desmarcar Todos</source>
         <translation>Clear All</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="205"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="219"/>
         <source>Inverter Seleção</source>
         <translation>Invert Selection</translation>
     </message>
@@ -2004,37 +2196,37 @@ Check that one of them is installed!</translation>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="445"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="469"/>
         <source>Deseja realizar a liberação para a próxima contagem  ?</source>
         <translation>Do you want to release the next count  ?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="450"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="474"/>
         <source>Os Pallets selecionados serão reendereçados. Confirma?</source>
         <translation>The selected pallets will be re-addressed. Confirm?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="475"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="499"/>
         <source>Deseja finalizar a contagem de Produtos?</source>
         <translation>Do you want to finalize the product count?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="475"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="499"/>
         <source>Obs: </source>
         <translation>Note: </translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="476"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="500"/>
         <source>O estoque será ajustado de acordo com as etiquetas lidas</source>
         <translation>The stock will be adjusted according to the labels read</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="477"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="501"/>
         <source>Este processo poderá demorar alguns minutos ...</source>
         <translation>This process may take a few minutes ...</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="502"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="526"/>
         <source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source>
         <translation>The stock count of this inventory was finalized successfully!</translation>
     </message>
@@ -2106,39 +2298,49 @@ Check that one of them is installed!</translation>
 <context>
     <name>inventory::TF_InventarioDetalhe</name>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="306"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="313"/>
         <source>Detalhes do Inventário</source>
         <translation>Inventory Details</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="309"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="316"/>
         <source>&amp;Imprimir</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="310"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="317"/>
         <source>Imprimir a Contagem</source>
         <translation>Print the Count</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="311"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="318"/>
         <source>Folha de &amp;Contagem</source>
         <translation>Count &amp;Sheet</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="312"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="319"/>
         <source>Imprimir a folha em que o piso anota a contagem</source>
         <translation>Print the sheet the floor writes the count on</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="313"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="320"/>
         <source>Co&amp;rreções</source>
         <translation>Co&amp;rrections</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="314"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="321"/>
         <source>Imprimir as correções de estoque que a finalização lançou</source>
         <translation>Print the stock corrections the finalization posted</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="322"/>
+        <source>&amp;Prévia da Finalização</source>
+        <translation>Finalization &amp;Preview</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="323"/>
+        <source>O que a finalização lançará no estoque, produto a produto</source>
+        <translation>What finalizing will post to the stock, product by product</translation>
     </message>
     <message>
         <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>

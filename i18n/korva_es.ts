@@ -1145,12 +1145,12 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::CountClosingService</name>
     <message>
-        <location filename="../inventory/countclosing/CountClosingService.cpp" line="86"/>
+        <location filename="../inventory/countclosing/CountClosingService.cpp" line="73"/>
         <source>ATENÇÃO! Existem produtos que não foi realizado a %1ª contagem!. Por favor verifique!</source>
         <translation>¡ATENCIÓN! Existen productos en los que no se realizó el %1º conteo!. ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingService.cpp" line="95"/>
+        <location filename="../inventory/countclosing/CountClosingService.cpp" line="82"/>
         <source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source>
         <translation>¡Atención! No es posible finalizar el Inventario porque la Fecha Base del Stock es mayor que </translation>
     </message>
@@ -1304,6 +1304,149 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>inventory::DivergenceSplitWindow</name>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="50"/>
+        <source>SEM CÂMARA</source>
+        <translation>SIN CÁMARA</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="63"/>
+        <source>Divergência por Etiqueta</source>
+        <translation>Divergencia por Etiqueta</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="64"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="71"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="65"/>
+        <source>Não lidas (faltam)</source>
+        <translation>No leídas (faltan)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="66"/>
+        <source>Lidas, registradas em outro lugar</source>
+        <translation>Leídas, registradas en otro lugar</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="67"/>
+        <source>Lidas, fora do estoque</source>
+        <translation>Leídas, fuera del stock</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="72"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="73"/>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="74"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="76"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="80"/>
+        <source>Volumes</source>
+        <translation>Volúmenes</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="75"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="77"/>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="81"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="78"/>
+        <source>Registradas em</source>
+        <translation>Registradas en</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="79"/>
+        <source>Endereços</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/DivergenceSplitWindow.cpp" line="82"/>
+        <source>kg explicados</source>
+        <translation>kg explicados</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::FinalizePreviewWindow</name>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="99"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="131"/>
+        <source>Prévia da Finalização</source>
+        <translation>Vista Previa de la Finalización</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="103"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="108"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="132"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="104"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="142"/>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="105"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="142"/>
+        <source>Contagem</source>
+        <translation>Conteo</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="106"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="142"/>
+        <source>Correção</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="109"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="133"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="110"/>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="111"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="113"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="115"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="135"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="137"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="139"/>
+        <source>Qtde.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="112"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="114"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="116"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="136"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="138"/>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="140"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/FinalizePreviewWindow.cpp" line="134"/>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+</context>
+<context>
     <name>inventory::HeaderRules</name>
     <message>
         <location filename="../inventory/detail/HeaderRules.cpp" line="42"/>
@@ -1410,6 +1553,45 @@ Verifique se algum destes softwares estão instalado!</source>
         <location filename="../inventory/core/PostingService.cpp" line="182"/>
         <source>Integrando com o ERP ...</source>
         <translation>Integrando con el ERP ...</translation>
+    </message>
+</context>
+<context>
+    <name>inventory::PostingSummary</name>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="50"/>
+        <source>Produtos alterados</source>
+        <translation>Productos modificados</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="51"/>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="51"/>
+        <location filename="../inventory/core/PostingSummary.cpp" line="52"/>
+        <source>%1 un. / %2 kg</source>
+        <translation>%1 un. / %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="52"/>
+        <source>Saída</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="53"/>
+        <source>Sem leitura (zerados)</source>
+        <translation>Sin lectura (a cero)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="56"/>
+        <source>kg explicados</source>
+        <translation>kg explicados</translation>
+    </message>
+    <message>
+        <location filename="../inventory/core/PostingSummary.cpp" line="57"/>
+        <source>kg não explicados</source>
+        <translation>kg no explicados</translation>
     </message>
 </context>
 <context>
@@ -1625,153 +1807,153 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::TF_FechamentoContagemInventario</name>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="211"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
         <source>Fechamento Contagem Inventário</source>
         <translation>Cierre de Conteo de Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Liberar Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="215"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Liberación para el Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="216"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
         <source>Finalizar</source>
         <translation>Finalizar</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
         <source>Finalizar o Inventário</source>
         <translation>Finalizar el Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
         <source>Reabrir o Inventário</source>
         <translation>Reabrir el Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="223"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Gráfico</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="224"/>
         <source>Gráfico da contagem</source>
         <translation>Gráfico del conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="225"/>
         <source>Inventário</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="223"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="226"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="181"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="224"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="184"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="227"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="225"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="228"/>
         <source>Marcar todas</source>
         <translation>Marcar todas</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="226"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="229"/>
         <source>Desmarcar todas</source>
         <translation>Desmarcar todas</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="227"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="230"/>
         <source>Inverter</source>
         <translation>Invertir</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="179"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
         <source>Produtos</source>
         <translation>Productos</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="180"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="183"/>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
         <source>Atualizar</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="186"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="189"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="187"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="190"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
         <source>Und.</source>
         <translation>Und.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="193"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="195"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="196"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="198"/>
         <source>Qtde.</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="192"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="196"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="201"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="195"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="199"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="204"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
         <source>Crítica</source>
         <translation>Crítica</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="203"/>
         <source>CodBar</source>
         <translation>CodBar</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="202"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="205"/>
         <source>Data Leitura</source>
         <translation>Fecha Lectura</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="203"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="206"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="204"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="207"/>
         <source>Estação Trabalho</source>
         <translation>Estación de Trabajo</translation>
     </message>
@@ -1834,74 +2016,84 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Cierre de Conteo por Ubicación de Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="192"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="204"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Liberar Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="193"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="205"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Liberación para el Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="194"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="206"/>
         <source>&amp;Finalizar</source>
         <translation>&amp;Finalizar</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="195"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="207"/>
         <source>Finalizar Contagem</source>
         <translation>Finalizar Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="196"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="208"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Gráfico</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="197"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="209"/>
         <source>Gráfico da contagem</source>
         <translation>Gráfico del conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="198"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="210"/>
+        <source>&amp;Divergência</source>
+        <translation>&amp;Divergencia</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="211"/>
+        <source>Por que a contagem difere do estoque, etiqueta a etiqueta</source>
+        <translation>Por qué el conteo difiere del stock, etiqueta por etiqueta</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="212"/>
         <source>Inventário</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="199"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="213"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="23"/>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="74"/>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="200"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="214"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="201"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="215"/>
         <source>Contagem Divergente</source>
         <translation>Conteo Divergente</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="202"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="216"/>
         <source>Contagem Idêntica</source>
         <translation>Conteo Idéntico</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="203"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="217"/>
         <source>Selecionar Todos</source>
         <translation>Seleccionar Todos</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="204"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="218"/>
         <source>Desmarcar Todos</source>
         <translation>Desmarcar Todos</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="205"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="219"/>
         <source>Inverter Seleção</source>
         <translation>Invertir Selección</translation>
     </message>
@@ -2004,37 +2196,37 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="445"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="469"/>
         <source>Deseja realizar a liberação para a próxima contagem  ?</source>
         <translation>¿Desea realizar la liberación para el próximo conteo  ?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="450"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="474"/>
         <source>Os Pallets selecionados serão reendereçados. Confirma?</source>
         <translation>Los Pallets seleccionados serán reubicados. ¿Confirma?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="475"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="499"/>
         <source>Deseja finalizar a contagem de Produtos?</source>
         <translation>¿Desea finalizar el conteo de Productos?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="475"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="499"/>
         <source>Obs: </source>
         <translation>Obs: </translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="476"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="500"/>
         <source>O estoque será ajustado de acordo com as etiquetas lidas</source>
         <translation>El stock será ajustado de acuerdo con las etiquetas leídas</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="477"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="501"/>
         <source>Este processo poderá demorar alguns minutos ...</source>
         <translation>Este proceso podrá demorar algunos minutos ...</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="502"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="526"/>
         <source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source>
         <translation>¡Finalizado con éxito el proceso de conteo de stock de este inventario!</translation>
     </message>
@@ -2106,39 +2298,49 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::TF_InventarioDetalhe</name>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="306"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="313"/>
         <source>Detalhes do Inventário</source>
         <translation>Detalles del Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="309"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="316"/>
         <source>&amp;Imprimir</source>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="310"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="317"/>
         <source>Imprimir a Contagem</source>
         <translation>Imprimir el Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="311"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="318"/>
         <source>Folha de &amp;Contagem</source>
         <translation>Hoja de &amp;Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="312"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="319"/>
         <source>Imprimir a folha em que o piso anota a contagem</source>
         <translation>Imprimir la hoja en la que el piso anota el conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="313"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="320"/>
         <source>Co&amp;rreções</source>
         <translation>Co&amp;rrecciones</translation>
     </message>
     <message>
-        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="314"/>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="321"/>
         <source>Imprimir as correções de estoque que a finalização lançou</source>
         <translation>Imprimir las correcciones de stock que la finalización asentó</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="322"/>
+        <source>&amp;Prévia da Finalização</source>
+        <translation>&amp;Vista Previa de la Finalización</translation>
+    </message>
+    <message>
+        <location filename="../inventory/detail/InventoryDetailWindow.cpp" line="323"/>
+        <source>O que a finalização lançará no estoque, produto a produto</source>
+        <translation>Lo que la finalización asentará en el stock, producto por producto</translation>
     </message>
     <message>
         <location filename="../inventory/detail/InventoryHeaderPanel.cpp" line="40"/>

@@ -75,6 +75,14 @@ bool hasBarcodeReads(db::Query &inventory)
 
 bool isFinalized(db::Query &inventory) { return inventory.fieldByName(QStringLiteral("SITUACAO")).asInteger() == 2; }
 
+// A started inventory counted by product, without barcode reads: the one a finalization preview is for.
+bool isStartedLabelCount(db::Query &inventory)
+{
+    const auto value = [&inventory](const char *name) { return inventory.fieldByName(QLatin1String(name)).asFloat(); };
+    return value("SITUACAO") == 1 && value("REALIZAR_CONTAGEM_PALLET") == 0 && value("REALIZAR_CONTAGEM_ENDERECO") == 0
+           && !hasBarcodeReads(inventory);
+}
+
 } // namespace
 
 QStringList renderReportPages(const QString &folder)
@@ -88,6 +96,13 @@ QStringList renderReportPages(const QString &folder)
     inModalOpenedBy(list->findChild<QAbstractButton *>(QStringLiteral("B_Print")), [&](QWidget &preview) {
         savePreviewPage(preview, out.filePath(QStringLiteral("Listagem.png")), written);
     });
+    // The finalization preview of a started inventory counted by product.
+    if (selectInventory(*list, isStartedLabelCount))
+        inModalOpenedBy(list->findChild<QAbstractButton *>(QStringLiteral("B_Altera")), [&](QWidget &detail) {
+            inModalOpenedBy(detail.findChild<QAbstractButton *>(QStringLiteral("B_PreviaFinalizacao")), [&](QWidget &preview) {
+                previewAndSave(preview, out.filePath(QStringLiteral("PreviaFinalizacao.png")), written);
+            });
+        });
     // The demo plant's barcode inventories of the first company are finalized ones.
     if (auto *finalized = list->findChild<QCheckBox *>(QStringLiteral("CK_Finalizado")); finalized && !finalized->isChecked())
         finalized->click();

@@ -48,6 +48,20 @@ double pendingAddressInventory(db::Connection &connection)
         .toDouble();
 }
 
+// The newest started inventory counted by labels (neither by address nor by pallet, no barcode reads) that has
+// label counts, or 0.
+double countedLabelInventory(db::Connection &connection)
+{
+    return connection
+        .scalar(QStringLiteral("select nvl(max(i.id_inventario), 0) from korva_pcp.inventario i, korva_pcp.operacao_inventario o"
+                               " where o.codigo_operacao = i.codigo_operacao and i.situacao = 1"
+                               " and o.realizar_contagem_endereco = 0 and o.realizar_contagem_pallet = 0"
+                               " and not exists (select 1 from korva_pcp.inventario_codbar c where c.id_inventario = i.id_inventario)"
+                               " and exists (select 1 from korva_pcp.inventario_produto p, korva_pcp.inventario_contagem c"
+                               " where p.id_inventario = i.id_inventario and c.id_inventario_produto = p.id_inventario_produto)"))
+        .toDouble();
+}
+
 // Rendering to files, simulating counts and the help and version texts show no window, so they must run
 // without a display.
 bool runsWithoutDisplay(int argc, char *argv[])
@@ -94,16 +108,25 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         // The detail window of the list's current inventory, as "&Altera" opens it.
         files << korvahost::renderModalOpenedBy(QStringLiteral("B_Altera"), options.pngFolder);
         // The count-closing window of the plant's started barcode inventory and the closing window of an address
-        // inventory with counts, as their detail window's "Finalizar" opens them, then the chart view each opens.
+        // inventory with counts, as their detail window's "Finalizar" opens them, then the chart view each opens
+        // and the address closing's divergence split ("Divergência").
         const QStringList toClosing = {QStringLiteral("B_Altera"), QStringLiteral("B_FinalizarContagem")};
-        for (const double inventory : {startedBarcodeInventory(*connection), countedAddressInventory(*connection)})
-            for (const QStringList &chain : {toClosing, toClosing + QStringList{QStringLiteral("B_Grafico")}})
-                if (korvahost::selectInventoryInList(inventory))
-                    files << korvahost::renderModalChain(chain, options.pngFolder);
+        const QStringList toCharts = toClosing + QStringList{QStringLiteral("B_Grafico")};
+        const QStringList toSplit = toClosing + QStringList{QStringLiteral("B_Divergencia")};
+        for (const QStringList &chain : {toClosing, toCharts})
+            if (korvahost::selectInventoryInList(startedBarcodeInventory(*connection)))
+                files << korvahost::renderModalChain(chain, options.pngFolder);
+        for (const QStringList &chain : {toClosing, toCharts, toSplit})
+            if (korvahost::selectInventoryInList(countedAddressInventory(*connection)))
+                files << korvahost::renderModalChain(chain, options.pngFolder);
         // The address inclusion dialog of a pending address inventory, as its detail window's "Incluir Vários"
         // opens it.
         if (korvahost::selectInventoryInList(pendingAddressInventory(*connection)))
             files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_IncluirVarios")},
+                                                 options.pngFolder);
+        // What finalizing an inventory counted by labels will post, as its detail window previews it.
+        if (korvahost::selectInventoryInList(countedLabelInventory(*connection)))
+            files << korvahost::renderModalChain({QStringLiteral("B_Altera"), QStringLiteral("B_PreviaFinalizacao")},
                                                  options.pngFolder);
         // The list's preview of its listing, the export dialog it opens, and the list's filter dialog.
         files << korvahost::renderModalChain({QStringLiteral("B_Print")}, options.pngFolder);

@@ -290,15 +290,6 @@ QStringList markUpdate()
             QStringLiteral("   and sequencial_produto = :sequencial_produto")};
 }
 
-QStringList stockBalanceLoad()
-{
-    return {QStringLiteral("BEGIN"),
-            QStringLiteral("  korva_pcp.pkg_consulta_estoque.carrega_registros_est06(:custo, :data_base,"),
-            QStringLiteral("    :tabela_preco_estoque, :codigo_almoxarifado, :codigo_empresa, :linha, :grupo_sif,"),
-            QStringLiteral("    :sequencial_produto);"),
-            QStringLiteral("END;")};
-}
-
 QStringList countRelease()
 {
     return {QStringLiteral("BEGIN"),

@@ -22,8 +22,6 @@ QStringList lowerReadings();
 
 // The Atualizar mark of one product: :atualizar, :id_inventario, :sequencial_produto.
 QStringList markUpdate();
-// The stock balance of the warehouse at the inventory's date, into the session's balance rows.
-QStringList stockBalanceLoad();
 // The release of a count: :p_id_inventario, :p_numero_contagem_liberada, :p_data_liberacao,
 // :p_usuario_liberacao, :p_reenderecar.
 QStringList countRelease();

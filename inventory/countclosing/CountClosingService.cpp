@@ -2,6 +2,7 @@
 
 #include "CountClosingQueries.h"
 #include "db/Connection.h"
+#include "inventory/core/StockBalanceLoad.h"
 #include "inventory/core/StoredHeader.h"
 #include "inventory/core/StoredState.h"
 
@@ -27,21 +28,7 @@ CountClosingService::CountClosingService(db::Connection &connection) : connectio
 
 void CountClosingService::loadStockBalance(InventoryId inventoryId)
 {
-    const QVariantMap inventory{{QStringLiteral("ID_INVENTARIO"), inventoryId}};
-    const auto value = [&](const char *expression) {
-        return connection_.scalar(QStringLiteral("SELECT %1 FROM KORVA_PCP.INVENTARIO I, KORVA_MAT.ALMOXARIFADO A"
-                                                 " WHERE A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO"
-                                                 "   AND I.ID_INVENTARIO = :ID_INVENTARIO")
-                                      .arg(QLatin1String(expression)),
-                                  inventory);
-    };
-    QVariantMap parameters;
-    for (const char *zero : {"custo", "tabela_preco_estoque", "linha", "grupo_sif", "sequencial_produto"})
-        parameters.insert(QLatin1String(zero), 0);
-    parameters.insert(QStringLiteral("data_base"), value("I.DATA").toDateTime());
-    parameters.insert(QStringLiteral("codigo_almoxarifado"), value("I.CODIGO_ALMOXARIFADO").toDouble());
-    parameters.insert(QStringLiteral("codigo_empresa"), value("A.CODIGO_EMPRESA").toDouble());
-    connection_.execute(joined(count_closing_sql::stockBalanceLoad()), parameters);
+    inventory::loadStockBalance(connection_, inventoryId, BalanceDate::Inventory);
 }
 
 void CountClosingService::mark(InventoryId inventoryId, qint64 product, bool marked)

@@ -3,9 +3,11 @@
 #include "CountClosingWindow.h"
 
 #include "CountClosingQueries.h"
+#include "CountClosingSummary.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/forms/CommandBinding.h"
+#include "framework/forms/FigureStrip.h"
 #include "framework/grids/DataGrid.h"
 #include "framework/ui/ErrorGuard.h"
 
@@ -77,6 +79,7 @@ TF_FechamentoContagemInventario::TF_FechamentoContagemInventario(QWidget *pOwner
     layout->addWidget(buildHeader());
     buildGrids();
     layout->addWidget(Splitter1_, 1);
+    layout->addWidget(newCountClosingSummary(*qryFechamento_, clientArea()));
     TF_FechamentoContagemInventario::retranslate();
     readInventory();
 }

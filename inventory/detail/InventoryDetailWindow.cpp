@@ -23,6 +23,7 @@
 #include "inventory/report/CorrectionsReportWindow.h"
 #include "inventory/report/CountClosingReport.h"
 #include "inventory/report/CountSheetWindow.h"
+#include "inventory/report/FinalizePreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +54,9 @@ TF_InventarioDetalhe::TF_InventarioDetalhe(TF_Inventario &list)
     connect(B_FolhaContagem_, &QToolButton::clicked, this, [this] { ui::guarded([this] { openCountSheet(*MainTable, this); }); });
     B_Correcoes_ = strip().addButton(QStringLiteral("B_Correcoes"), 95);
     connect(B_Correcoes_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_CorrecoesClick(); }); });
+    B_PreviaFinalizacao_ = strip().addButton(QStringLiteral("B_PreviaFinalizacao"), 130);
+    connect(B_PreviaFinalizacao_, &QToolButton::clicked, this,
+            [this] { ui::guarded([this] { openFinalizePreview(*MainTable, this); }); });
     auto *body = new QGridLayout(clientArea());
     body->setContentsMargins(4, 4, 4, 4);
     Panel1_ = new InventoryHeaderPanel({[this](bool addressMode) { MostraPainelItens(addressMode); },
@@ -164,6 +168,9 @@ void TF_InventarioDetalhe::AtualizaControles(InventoryState situacao)
     Panel1_->enableForState(situacao);
     const bool palletOrAddress =
         value("REALIZAR_CONTAGEM_PALLET").asFloat() != 0 || value("REALIZAR_CONTAGEM_ENDERECO").asFloat() != 0;
+    // Finalizing from this window posts the labels counted; the closing windows show their own summary.
+    B_PreviaFinalizacao_->setEnabled(situacao == InventoryState::Iniciado && !palletOrAddress
+                                     && value("REALIZADA_LEITURA_CODBAR").asFloat() == 0);
     button(QStringLiteral("B_VisualizarFechamento"))
         ->setVisible(palletOrAddress && button(QStringLiteral("B_DesfazFinalizacao"))->isEnabled()
                      && value("REALIZADA_LEITURA_CODBAR").asFloat() == 0);
@@ -312,6 +319,8 @@ void TF_InventarioDetalhe::retranslate()
     B_FolhaContagem_->setToolTip(tr("Imprimir a folha em que o piso anota a contagem"));
     B_Correcoes_->setText(tr("Co&rreções"));
     B_Correcoes_->setToolTip(tr("Imprimir as correções de estoque que a finalização lançou"));
+    B_PreviaFinalizacao_->setText(tr("&Prévia da Finalização"));
+    B_PreviaFinalizacao_->setToolTip(tr("O que a finalização lançará no estoque, produto a produto"));
     Panel1_->retranslate();
     commands_->retranslate();
     for (ItemList *items : {static_cast<ItemList *>(products_), static_cast<ItemList *>(addresses_)})

@@ -133,6 +133,7 @@ private:
     QToolButton *B_Imprimir_ = nullptr;
     QToolButton *B_FolhaContagem_ = nullptr;
     QToolButton *B_Correcoes_ = nullptr;
+    QToolButton *B_PreviaFinalizacao_ = nullptr;
     QWidget *productPanel_ = nullptr;
     QWidget *addressPanel_ = nullptr;
 };

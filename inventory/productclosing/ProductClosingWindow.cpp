@@ -1,11 +1,14 @@
 #include "ProductClosingWindow.h"
 
+#include "DivergenceSplitWindow.h"
 #include "ProductClosingLines.h"
 #include "ProductClosingService.h"
+#include "ProductClosingSummary.h"
 #include "ProductClosingViews.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "framework/forms/CommandBinding.h"
+#include "framework/forms/FigureStrip.h"
 #include "framework/grids/DataGrid.h"
 #include "framework/grids/RowFoldKeys.h"
 #include "framework/ui/ErrorGuard.h"
@@ -77,6 +80,13 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     connect(B_Finalizar_, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_FinalizarClick(); }); });
     B_Grafico_ = strip().addButton(QStringLiteral("B_Grafico"));
     framework::bindCommand(B_Grafico_, this, &TF_FechamentoInventarioProduto::B_GraficoClick);
+    B_Divergencia_ = strip().addButton(QStringLiteral("B_Divergencia"), 90);
+    connect(B_Divergencia_, &QToolButton::clicked, this, [this] {
+        ui::guarded([this] {
+            if (const auto snapshot = shownSnapshot())
+                openDivergenceSplit(connection_, snapshot->inventoryId, snapshot->count, this);
+        });
+    });
     auto *layout = new QVBoxLayout(clientArea());
     createHeader(clientArea());
     createViews(clientArea());
@@ -86,6 +96,8 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     layout->addWidget(G_Contagem_, 1);
     layout->addWidget(G_ProdutoPallet_, 1);
     layout->addWidget(P_Selecao_);
+    layout->addWidget(newProductClosingSummary(connection_, [this] { return shownSnapshot(); },
+                                               {&lines_->Q_Contagem, &lines_->Q_ProdutoPallet}, clientArea()));
     connectMarks();
     retranslate();
 }
@@ -195,6 +207,8 @@ void TF_FechamentoInventarioProduto::retranslate()
     B_Finalizar_->setToolTip(tr("Finalizar Contagem"));
     B_Grafico_->setText(tr("&Gráfico"));
     B_Grafico_->setToolTip(tr("Gráfico da contagem"));
+    B_Divergencia_->setText(tr("&Divergência"));
+    B_Divergencia_->setToolTip(tr("Por que a contagem difere do estoque, etiqueta a etiqueta"));
     inventoryCaption_->setText(tr("Inventário"));
     warehouseCaption_->setText(tr("Almoxarifado"));
     countCaption_->setText(tr("Contagem"));
@@ -334,6 +348,14 @@ void TF_FechamentoInventarioProduto::loadLines()
     setCommands();
 }
 
+std::optional<SnapshotOfCount> TF_FechamentoInventarioProduto::shownSnapshot()
+{
+    // An inventory counted by product posts its counted labels, not its marked lines.
+    if (!linesLoaded_ || mode() == closing::Mode::Product)
+        return std::nullopt;
+    return SnapshotOfCount{inventoryId(), selectedCount()};
+}
+
 void TF_FechamentoInventarioProduto::applyLayout()
 {
     const closing::Layout layout = closing::layoutOf(situation());
@@ -366,8 +388,10 @@ void TF_FechamentoInventarioProduto::setCommands()
         B_LiberarContagem_->setEnabled(false);
         B_Finalizar_->setEnabled(false);
         P_Selecao_->setEnabled(false);
+        B_Divergencia_->setEnabled(false);
         return;
     }
+    B_Divergencia_->setEnabled(shownSnapshot().has_value());
     P_Selecao_->setEnabled(true);
     const closing::Situation s = situation();
     const closing::Commands commands = closing::commandsOf(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProductClosingRules.h"
+#include "ProductClosingSummary.h"
 #include "framework/forms/SingleWindow.h"
 #include "inventory/core/InventoryId.h"
 
@@ -48,6 +49,7 @@ public:
     QToolButton *B_LiberarContagem() const { return B_LiberarContagem_; }
     QToolButton *B_Finalizar() const { return B_Finalizar_; }
     QToolButton *B_Grafico() const { return B_Grafico_; }
+    QToolButton *B_Divergencia() const { return B_Divergencia_; }
     QSpinBox *SE_Contagem() const { return SE_Contagem_; }
     QRadioButton *RB_Divergente() const { return RB_Divergente_; }
     QRadioButton *RB_Identica() const { return RB_Identica_; }
@@ -101,6 +103,8 @@ private:
     // The error of a release or finalization, in the commands' own box; the window stays open.
     void showCommandError(const QString &message);
     void finalizeStoredRow(int count);
+    // The snapshot whose marks finalizing posts, once the selected count's lines loaded.
+    std::optional<SnapshotOfCount> shownSnapshot();
 
     db::Connection &connection_;
     std::unique_ptr<ProductClosingLines> lines_;
@@ -109,6 +113,7 @@ private:
     QToolButton *B_LiberarContagem_ = nullptr;
     QToolButton *B_Finalizar_ = nullptr;
     QToolButton *B_Grafico_ = nullptr;
+    QToolButton *B_Divergencia_ = nullptr;
     QLabel *L_Inventario_ = nullptr;
     QLabel *L_Almoxarifado_ = nullptr;
     QLabel *inventoryCaption_ = nullptr;
