@@ -61,7 +61,10 @@ QToolButton *ToolbarStrip::addButton(const QString &name, int width)
     button->setObjectName(name);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(width, 26);
+    // The designed width, wider when a language's caption needs it.
+    button->setFixedHeight(26);
+    button->setMinimumWidth(width);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setFont(buttonFont());
     // Navy while the command may run; a disabled one keeps the platform's greyed caption and glyph.
     QPalette palette = button->palette();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
@@ -131,6 +132,25 @@ TEST_F(WindowLanguage, TheStateAndTheOperationKindShowInEnglish)
             << all;
         EXPECT_TRUE(values.contains(QStringLiteral("COUNT"))) << all;
     }
+}
+
+// A toolbar button is as wide as its caption needs in the language shown (Spanish runs longest).
+TEST_F(WindowLanguage, TheDetailWindowsCommandsShowTheirWholeCaptionInSpanish)
+{
+    language.setActiveLanguage(session::LanguageDispatcher::Spanish);
+    QStringList cut;
+    editInventory(8, [&] {
+        detail->show();
+        QCoreApplication::processEvents();
+        for (const QToolButton *button : detail->findChildren<QToolButton *>()) {
+            const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+            if (!caption.isEmpty() && button->width() < button->fontMetrics().horizontalAdvance(caption))
+                cut << caption;
+        }
+        table().cancel();
+        detail->B_Sair()->click();
+    });
+    EXPECT_EQ(cut.join(QLatin1String(" | ")).toStdString(), "");
 }
 
 // Opened in English, both closing windows show every caption of theirs in English, their grids' titles,
