@@ -112,6 +112,8 @@ QString Report::fieldText(const ReportItem &item, int row) const
     const QVariant value = dataset_->valueAt(row, field->index());
     if (db::isNull(value))
         return {};
+    if (item.display)
+        return item.display(field->displayTextOf(value));
     if (item.displayFormat.isEmpty())
         return field->displayTextOf(value);
     if (field->isNumeric())

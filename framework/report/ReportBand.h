@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace framework {
 
@@ -27,6 +28,8 @@ struct ReportItem {
     // Number or date pattern of the classic notation (",0.00", "dd/mm/yyyy hh:nn"); empty for the field's
     // own display text.
     QString displayFormat;
+    // How a field's text prints (a name the window translates); empty to print it as stored.
+    std::function<QString(const QString &)> display;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     double pointSize = 8;
     bool bold = false;

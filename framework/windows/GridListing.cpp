@@ -65,6 +65,8 @@ void TF_Listagem5::CriaRelatorio(DataGrid &grid, GridKind kind)
                              : viewColumn >= 0 ? grid.view()->header()->sectionSize(viewColumn)
                                                : 100;
         AdicionaColuna(title, column.fieldName, width, rightAlignedIn(kind, field));
+        if (ReportItem *value = report_.detail.find(QStringLiteral("Field_") + column.fieldName))
+            value->display = column.display;
         report_.columnCaptions.insert(column.fieldName.toUpper(), title);
     }
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -56,6 +57,24 @@ TEST_F(Listing, AGridWiderThanPortraitTurnsLandscapeOnceDropsWhatFitsNowhereAndK
     EXPECT_TRUE(name.bold);
     EXPECT_NEAR(name.rect.left(), TF_Listagem5::unitsToMm(1 + 200 + 10), 1e-9);
     EXPECT_NEAR(listing.report().item(QStringLiteral("Field_GRUPO"))->rect.left(), TF_Listagem5::unitsToMm(931), 1e-9);
+}
+
+// A column the grid shows through a display rule (a translated name) prints the same way.
+TEST_F(Listing, AColumnsDisplayRulePrintsAsTheGridShowsIt)
+{
+    framework::GridColumn name{QStringLiteral("NOME"), QStringLiteral("Nome")};
+    name.display = [](const QString &stored) { return stored.toUpper(); };
+    grid.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código")}, name});
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(grid, GridKind::DataGrid);
+    const framework::ReportItem &printed = *listing.report().item(QStringLiteral("Field_NOME"));
+    const int nameColumn = grid.columnOf(QStringLiteral("NOME"));
+    for (int row = 0; row < rows->recordCount(); ++row) {
+        const QString shown = grid.view()->model()->index(row, nameColumn).data().toString();
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown, shown.toUpper());
+        EXPECT_EQ(listing.report().fieldText(printed, row), shown);
+    }
 }
 
 TEST_F(Listing, AlignmentAndColumnsFollowTheGridKind)
