@@ -4,6 +4,7 @@
 
 #include "framework/forms/FigureStrip.h"
 #include "inventory/core/PostingSummary.h"
+#include "support/PostedCorrections.h"
 
 #include <QCoreApplication>
 
@@ -19,17 +20,7 @@ protected:
         auto *summary = window->findChild<framework::FigureStrip *>(QStringLiteral("PanelResumo"));
         return summary && summary->isVisible() ? summary->text().toStdString() : "(hidden)";
     }
-    // The postings the closing wrote, as product and units/kg.
-    QStringList posted()
-    {
-        QStringList texts;
-        for (const QVariantList &row : connection->rows(QStringLiteral("select sequencial_produto, quantidade, peso"
-                                                                       " from korva_pcp.movimento_estoque"
-                                                                       " where id_inventario = :i order by 1"),
-                                                        {{QStringLiteral("i"), inventory}}))
-            texts << QStringLiteral("%1 %2/%3").arg(row[0].toLongLong()).arg(row[1].toDouble()).arg(row[2].toDouble());
-        return texts;
-    }
+    QStringList posted() { return testing_support::postedCorrections(*connection, inventory); }
 };
 
 TEST_F(ClosingSummary, FollowsTheMarksAndSaysWhatClosingPosts)

@@ -6,6 +6,7 @@
 #include "framework/forms/FigureStrip.h"
 #include "inventory/report/FinalizePreviewWindow.h"
 #include "webhooks/WebhookServer.h"
+#include "support/PostedCorrections.h"
 
 namespace {
 
@@ -21,17 +22,7 @@ protected:
         synchroniseWithSessionRows();
         posting_plant::pointWebhookAt(*connection, server.url());
     }
-    // The postings the inventory wrote, as product and units/kg.
-    QStringList posted()
-    {
-        QStringList texts;
-        for (const QVariantList &row : connection->rows(QStringLiteral("select sequencial_produto, quantidade, peso"
-                                                                       " from korva_pcp.movimento_estoque"
-                                                                       " where id_inventario = :i order by 1"),
-                                                        {{QStringLiteral("i"), kInventory}}))
-            texts << QStringLiteral("%1 %2/%3").arg(row[0].toLongLong()).arg(row[1].toDouble()).arg(row[2].toDouble());
-        return texts;
-    }
+    QStringList posted() { return testing_support::postedCorrections(*connection, kInventory); }
 
     webhook_tests::WebhookServer server;
 };

@@ -10,6 +10,7 @@
 #include "inventory/core/StoredHeader.h"
 #include "inventory/productclosing/DivergenceSplitWindow.h"
 #include "inventory/productclosing/ProductClosingWindow.h"
+#include "support/PostedCorrections.h"
 
 #include <QCoreApplication>
 #include <QTabBar>
@@ -74,17 +75,7 @@ protected:
                               product.withoutReads ? QStringLiteral(" without reads") : QString());
         return texts;
     }
-    // The postings the inventory wrote, as product and units/kg.
-    QStringList posted()
-    {
-        QStringList texts;
-        for (const QVariantList &row : connection->rows(QStringLiteral("select sequencial_produto, quantidade, peso"
-                                                                       " from korva_pcp.movimento_estoque"
-                                                                       " where id_inventario = :i order by 1"),
-                                                        {{QStringLiteral("i"), inventory}}))
-            texts << QStringLiteral("%1 %2/%3").arg(row[0].toLongLong()).arg(row[1].toDouble()).arg(row[2].toDouble());
-        return texts;
-    }
+    QStringList posted() { return testing_support::postedCorrections(*connection, inventory); }
     // The corrections the summary expects, in the postings' form: products whose correction is not zero.
     QStringList expectedPostings(int count)
     {
