@@ -5,6 +5,7 @@
 #include "../block/BlockExecutor.h"
 #include "../dialect/NativeSqlAdapter.h"
 #include "OracleCompatibility.h"
+#include "PostgresPipeline.h"
 #include "PostgresStatement.h"
 
 #include <QRegularExpression>
@@ -208,6 +209,16 @@ std::unique_ptr<Statement> PostgresConnection::prepare(const QString &oracleSql)
     if (block::isAnonymousBlock(oracleSql))
         return block::prepareBlock(*this, oracleSql);
     return std::make_unique<PostgresStatement>(*this, translate(oracleSql));
+}
+
+qint64 PostgresConnection::executeEach(const QString &oracleSql, const QList<QVariantMap> &parameterSets)
+{
+    requireSingleStatement(oracleSql);
+    TransactionGuard unitOfWork(*this);
+    PostgresStatement statement(*this, translate(oracleSql));
+    const qint64 changed = postgres::runEachPipelined(*this, statement, parameterSets);
+    unitOfWork.commit();
+    return changed;
 }
 
 void PostgresConnection::synchroniseSessionUser()
