@@ -55,10 +55,22 @@ void topUp(db::Connection &connection, double inventory)
         " SELECT (SELECT max(ID_INVENTARIO_PRODUTO) FROM \"korva_pcp.inventario_produto\") + row_number() OVER (),"
         " %1, p.SEQUENCIAL_PRODUTO, 0 FROM \"korva_ven.produto\" p WHERE p.SEQUENCIAL_PRODUTO NOT IN"
         " (SELECT SEQUENCIAL_PRODUTO FROM \"korva_pcp.inventario_produto\" WHERE ID_INVENTARIO = %1)").arg(id));
+    // The keys written here are the sequences' own: the next run, or another benchmark on the plant, draws
+    // values above them.
+    const auto advanceKeys = [&](const char *sequence, const char *table, const char *key) {
+        connection.raiseSequenceAbove(QLatin1String(sequence),
+                                      standin::scalar(connection, QStringLiteral("SELECT max(%1) FROM \"%2\"")
+                                                                      .arg(QLatin1String(key), QLatin1String(table)))
+                                          .toLongLong());
+    };
+    advanceKeys("korva_pcp.sq_inventario_produto", "korva_pcp.inventario_produto", "ID_INVENTARIO_PRODUTO");
+    const auto advanceReadKeys = [&] {
+        advanceKeys("korva_pcp.sq_inventario_codbar", "korva_pcp.inventario_codbar", "ID_INVENTARIO_CODBAR");
+    };
     const int present = connection.scalar(QStringLiteral("select count(*) from korva_pcp.inventario_codbar where id_inventario = ")
                                           + id).toInt();
     if (present >= kReads)
-        return;
+        return advanceReadKeys();
     const QList<QVariantList> products = standin::rows(
         connection, QStringLiteral("SELECT p.SEQUENCIAL_PRODUTO, p.CODIGO_PRODUTO, e.CODIGO_EAN FROM \"korva_ven.produto\" p"
                                    " JOIN \"korva_pcp.inventario\" i ON i.ID_INVENTARIO = %1"
@@ -90,6 +102,7 @@ void topUp(db::Connection &connection, double inventory)
     }
     reads.flush();
     transaction.commit();
+    advanceReadKeys();
     connection.executeNative(QStringLiteral("ANALYZE"));
 }
 
