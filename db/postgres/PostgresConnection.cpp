@@ -112,7 +112,12 @@ void configureSession(pg_conn *handle)
                                          " SET lock_timeout = '10s';"
                                          // Compiling a statement costs tens of milliseconds, more than it saves
                                          // on the statements of a window, which the planner often overrates.
-                                         " SET jit = off")
+                                         " SET jit = off;"
+                                         // A plant's tables live in the server's memory, where reading a page
+                                         // out of order costs about what reading the next one costs; at the
+                                         // default of four times as much the planner scans a whole table
+                                         // rather than look a few thousand rows up by their index.
+                                         " SET random_page_cost = 1.1")
                               .arg(QLatin1String(postgres::kOracleCompatibilitySchema),
                                    quotedLiteral(zone.isEmpty() ? QStringLiteral("UTC") : zone)));
 }
