@@ -4,7 +4,9 @@
 // product expanded) against the same statements opened alone in the same run, "Marcar todas" over every
 // product, and closing then reopening the count. Prints the medians and the peak memory.
 //
-//     count_closing_bench [plant.db | postgresql://…] [--runs N] [--backend sqlite|postgresql]
+//     count_closing_bench [plant.db | postgresql://…] [--runs N] [--backend sqlite|postgresql] [--scale N] [--growth]
+//
+// At --scale N the plant and the reads topped up are N times as many.
 //
 // The plant comes from the argument or KORVA_BENCH_PLANT; a named file that does not exist yet is generated
 // there (about 15 s) and reused by later runs, topped up once; without a name it goes into a temporary folder.
@@ -29,10 +31,10 @@ using bench::Clock;
 using bench::millisecondsBetween;
 namespace sql = inventory::count_closing_sql;
 
-constexpr int kReads = 500000;
+constexpr int kReadsPerLargePlant = 500000;
 constexpr double kGoalOpenShare = 1.5;
 constexpr double kGoalOpenMs = 1500.0;
-constexpr double kGoalMarkAllMs = 2000.0;
+constexpr double kGoalMarkAllMs = 1500.0;
 constexpr double kGoalPeakMb = 300.0;
 
 double startedBarcodeInventory(db::Connection &connection)
@@ -44,10 +46,10 @@ double startedBarcodeInventory(db::Connection &connection)
         .toDouble();
 }
 
-// Every product of the plant becomes an item, and reads are added until the inventory has kReads: mostly
+// Every product of the plant becomes an item, and reads are added until the inventory has `wantedReads`: mostly
 // weighed labels of its products, every 25th an unknown code, every 40th the EAN code of the product. They are
 // written in batches, the same on both stores.
-void topUp(db::Connection &connection, double inventory)
+void topUp(db::Connection &connection, double inventory, int wantedReads)
 {
     const QString id = QString::number(qint64(inventory));
     connection.executeNative(QStringLiteral(
@@ -69,7 +71,7 @@ void topUp(db::Connection &connection, double inventory)
     };
     const int present = connection.scalar(QStringLiteral("select count(*) from korva_pcp.inventario_codbar where id_inventario = ")
                                           + id).toInt();
-    if (present >= kReads)
+    if (present >= wantedReads)
         return advanceReadKeys();
     const QList<QVariantList> products = standin::rows(
         connection, QStringLiteral("SELECT p.SEQUENCIAL_PRODUTO, p.CODIGO_PRODUTO, e.CODIGO_EAN FROM \"korva_ven.produto\" p"
@@ -90,7 +92,7 @@ void topUp(db::Connection &connection, double inventory)
                                    QStringLiteral("NUMERO_CONTAGEM"), QStringLiteral("DATA_LEITURA"),
                                    QStringLiteral("USUARIO_LEITURA"), QStringLiteral("MAQUINA_LEITURA"),
                                    QStringLiteral("PESO"), QStringLiteral("QUANTIDADE")});
-    for (qint64 k = 1; k <= kReads - present; ++k) {
+    for (qint64 k = 1; k <= wantedReads - present; ++k) {
         const QVariantList &product = products.at(int(k % products.size()));
         const bool unknown = k % 25 == 0;
         const QString code = unknown     ? QStringLiteral("780") + digits(k, 9)
@@ -186,7 +188,7 @@ int main(int argc, char **argv)
     const bench::Options options = bench::parseOptions(argc, argv, 3);
     QString plantPath = options.plantPath;
     QTemporaryDir folder;
-    if (!bench::ensurePlant(plantPath, folder))
+    if (!bench::ensurePlant(plantPath, folder, options.scale))
         return 1;
     auto connection = bench::openAsHost(plantPath);
     const double inventory = startedBarcodeInventory(*connection);
@@ -194,7 +196,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the plant has no started barcode inventory\n");
         return 1;
     }
-    topUp(*connection, inventory);
+    topUp(*connection, inventory, kReadsPerLargePlant * options.scale);
     bench::HostLibrary library(*connection);
     std::printf("inventory %.0f: %d products, %d reads\n", inventory,
                 connection->scalar(QStringLiteral("select count(*) from korva_pcp.inventario_produto where id_inventario = :i"),
@@ -209,6 +211,11 @@ int main(int argc, char **argv)
     const double open = bench::median(figures.open);
     const double markAll = bench::median(figures.markAll);
     const double peak = bench::statusMegabytes("VmHWM:");
+    bench::recordFigure(QStringLiteral("raw statements (balance + 4 queries) ms"), raw);
+    bench::recordFigure(QStringLiteral("opening the window ms"), open);
+    bench::recordFigure(QStringLiteral("Marcar todas ms"), markAll);
+    bench::recordFigure(QStringLiteral("closing ms"), bench::median(figures.close));
+    bench::recordFigure(QStringLiteral("peak memory MB"), peak);
     std::printf("raw statements (balance + 4 queries)  %8.0f ms\n", raw);
     std::printf("opening the window                    %8.0f ms  (%.2fx raw; goal <= %.1fx and < %.0f ms: %s)\n", open,
                 open / raw, kGoalOpenShare, kGoalOpenMs, verdict(open <= kGoalOpenShare * raw && open < kGoalOpenMs));
