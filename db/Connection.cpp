@@ -114,6 +114,8 @@ qint64 Connection::execute(const QString &oracleSql, const QVariantMap &paramete
 qint64 Connection::executeEach(const QString &oracleSql, const QList<QVariantMap> &parameterSets)
 {
     requireSingleStatement(oracleSql);
+    if (parameterSets.isEmpty())
+        return 0;
     TransactionGuard unitOfWork(*this);
     // Both stores' own SQL has savepoints: the runs before a failing one are undone with it.
     executeNative(QStringLiteral("SAVEPOINT korva_each"));

@@ -219,6 +219,8 @@ std::unique_ptr<Statement> PostgresConnection::prepare(const QString &oracleSql)
 qint64 PostgresConnection::executeEach(const QString &oracleSql, const QList<QVariantMap> &parameterSets)
 {
     requireSingleStatement(oracleSql);
+    if (parameterSets.isEmpty())
+        return 0;
     TransactionGuard unitOfWork(*this);
     PostgresStatement statement(*this, translate(oracleSql));
     const qint64 changed = postgres::runEachPipelined(*this, statement, parameterSets);
