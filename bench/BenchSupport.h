@@ -41,17 +41,29 @@ struct RawResult {
 // stepped to the end reading every column in its stored form.
 RawResult runRaw(db::Connection &connection, db::Query &query);
 
-//     [plant.db | postgresql://…] [--runs N] [--only OPERATION] [--backend sqlite|postgresql]
+//     [plant.db | postgresql://…] [--runs N] [--only OPERATION] [--backend sqlite|postgresql] [--scale N]
+//     [--growth] [--receiver-port PORT]
 struct Options {
-    QString plantPath; // KORVA_BENCH_PLANT unless named
+    QString plantPath; // KORVA_BENCH_PLANT unless named; at a scale above 1, the scaled plant's name
     int runs = 1;
     QString only; // empty: every operation
+    // The plant's size in large plants: products, labels in stock and barcode reads (scaledFigures).
+    int scale = 1;
+    // The finalize benchmark's webhook receiver listens there; 0: a free port of the loopback.
+    quint16 receiverPort = 0;
 };
+// The options of the command line; --help prints the usage and exits. --growth runs the benchmark again at
+// the scales 1, 2 and 4 (each on its own plant, "large-2x.db" or "korva_bench_2x" beside the one named),
+// prints each run's output, then the figures it recorded (recordFigure) side by side, and exits.
 Options parseOptions(int argc, char **argv, int defaultRuns);
 
-// Makes `path` name an existing plant: an empty path becomes large.db in `folder`, and a missing file (or a
-// server database without the stand-in's schemas) is generated there. False when the generation failed.
-bool ensurePlant(QString &path, const QTemporaryDir &folder);
+// Notes one of the run's figures for the growth table (a time in ms, a size in MB ...); nothing otherwise.
+void recordFigure(const QString &name, double value);
+
+// Makes `path` name an existing plant of the scale: an empty path becomes large.db in `folder`, and a
+// missing file (or a server database without the stand-in's schemas, created when missing) is generated
+// there. False when the generation failed.
+bool ensurePlant(QString &path, const QTemporaryDir &folder, int scale);
 
 // A copy of the plant for a run that changes it, so the named plant stays as it was: the pair of files in
 // `folder`, or a database of the same server made from the plant's (named "<plant>_copy"). Empty on failure.

@@ -83,7 +83,7 @@ int main(int argc, char **argv)
 {
     bench::Options options = bench::parseOptions(argc, argv, 5);
     QTemporaryDir folder;
-    if (!bench::ensurePlant(options.plantPath, folder))
+    if (!bench::ensurePlant(options.plantPath, folder, options.scale))
         return 1;
     const QString copy = bench::workingCopy(options.plantPath, folder);
     if (copy.isEmpty()) {

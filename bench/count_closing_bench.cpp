@@ -4,7 +4,9 @@
 // product expanded) against the same statements opened alone in the same run, "Marcar todas" over every
 // product, the summary of what closing posts read again as after a mark, and closing then reopening the count. Prints the medians and the peak memory.
 //
-//     count_closing_bench [plant.db | postgresql://…] [--runs N] [--backend sqlite|postgresql]
+//     count_closing_bench [plant.db | postgresql://…] [--runs N] [--backend sqlite|postgresql] [--scale N] [--growth]
+//
+// At --scale N the plant and the reads topped up are N times as many.
 //
 // The plant comes from the argument or KORVA_BENCH_PLANT; a named file that does not exist yet is generated
 // there (about 15 s) and reused by later runs, topped up once; without a name it goes into a temporary folder.
@@ -30,10 +32,10 @@ using bench::Clock;
 using bench::millisecondsBetween;
 namespace sql = inventory::count_closing_sql;
 
-constexpr int kReads = 500000;
+constexpr int kReadsPerLargePlant = 500000;
 constexpr double kGoalOpenShare = 1.5;
 constexpr double kGoalOpenMs = 1500.0;
-constexpr double kGoalMarkAllMs = 2000.0;
+constexpr double kGoalMarkAllMs = 1500.0;
 constexpr double kGoalPeakMb = 300.0;
 // The summary of what closing posts, read again after every mark.
 constexpr double kGoalSummaryMs = 50.0;
@@ -47,10 +49,10 @@ double startedBarcodeInventory(db::Connection &connection)
         .toDouble();
 }
 
-// Every product of the plant becomes an item, and reads are added until the inventory has kReads: mostly
+// Every product of the plant becomes an item, and reads are added until the inventory has `wantedReads`: mostly
 // weighed labels of its products, every 25th an unknown code, every 40th the EAN code of the product. They are
 // written in batches, the same on both stores.
-void topUp(db::Connection &connection, double inventory)
+void topUp(db::Connection &connection, double inventory, int wantedReads)
 {
     const QString id = QString::number(qint64(inventory));
     connection.executeNative(QStringLiteral(
@@ -58,10 +60,22 @@ void topUp(db::Connection &connection, double inventory)
         " SELECT (SELECT max(ID_INVENTARIO_PRODUTO) FROM \"korva_pcp.inventario_produto\") + row_number() OVER (),"
         " %1, p.SEQUENCIAL_PRODUTO, 0 FROM \"korva_ven.produto\" p WHERE p.SEQUENCIAL_PRODUTO NOT IN"
         " (SELECT SEQUENCIAL_PRODUTO FROM \"korva_pcp.inventario_produto\" WHERE ID_INVENTARIO = %1)").arg(id));
+    // The keys written here are the sequences' own: the next run, or another benchmark on the plant, draws
+    // values above them.
+    const auto advanceKeys = [&](const char *sequence, const char *table, const char *key) {
+        connection.raiseSequenceAbove(QLatin1String(sequence),
+                                      standin::scalar(connection, QStringLiteral("SELECT max(%1) FROM \"%2\"")
+                                                                      .arg(QLatin1String(key), QLatin1String(table)))
+                                          .toLongLong());
+    };
+    advanceKeys("korva_pcp.sq_inventario_produto", "korva_pcp.inventario_produto", "ID_INVENTARIO_PRODUTO");
+    const auto advanceReadKeys = [&] {
+        advanceKeys("korva_pcp.sq_inventario_codbar", "korva_pcp.inventario_codbar", "ID_INVENTARIO_CODBAR");
+    };
     const int present = connection.scalar(QStringLiteral("select count(*) from korva_pcp.inventario_codbar where id_inventario = ")
                                           + id).toInt();
-    if (present >= kReads)
-        return;
+    if (present >= wantedReads)
+        return advanceReadKeys();
     const QList<QVariantList> products = standin::rows(
         connection, QStringLiteral("SELECT p.SEQUENCIAL_PRODUTO, p.CODIGO_PRODUTO, e.CODIGO_EAN FROM \"korva_ven.produto\" p"
                                    " JOIN \"korva_pcp.inventario\" i ON i.ID_INVENTARIO = %1"
@@ -81,7 +95,7 @@ void topUp(db::Connection &connection, double inventory)
                                    QStringLiteral("NUMERO_CONTAGEM"), QStringLiteral("DATA_LEITURA"),
                                    QStringLiteral("USUARIO_LEITURA"), QStringLiteral("MAQUINA_LEITURA"),
                                    QStringLiteral("PESO"), QStringLiteral("QUANTIDADE")});
-    for (qint64 k = 1; k <= kReads - present; ++k) {
+    for (qint64 k = 1; k <= wantedReads - present; ++k) {
         const QVariantList &product = products.at(int(k % products.size()));
         const bool unknown = k % 25 == 0;
         const QString code = unknown     ? QStringLiteral("780") + digits(k, 9)
@@ -93,6 +107,7 @@ void topUp(db::Connection &connection, double inventory)
     }
     reads.flush();
     transaction.commit();
+    advanceReadKeys();
     connection.executeNative(QStringLiteral("ANALYZE"));
 }
 
@@ -180,7 +195,7 @@ int main(int argc, char **argv)
     const bench::Options options = bench::parseOptions(argc, argv, 3);
     QString plantPath = options.plantPath;
     QTemporaryDir folder;
-    if (!bench::ensurePlant(plantPath, folder))
+    if (!bench::ensurePlant(plantPath, folder, options.scale))
         return 1;
     auto connection = bench::openAsHost(plantPath);
     const double inventory = startedBarcodeInventory(*connection);
@@ -188,7 +203,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the plant has no started barcode inventory\n");
         return 1;
     }
-    topUp(*connection, inventory);
+    topUp(*connection, inventory, kReadsPerLargePlant * options.scale);
     bench::HostLibrary library(*connection);
     std::printf("inventory %.0f: %d products, %d reads\n", inventory,
                 connection->scalar(QStringLiteral("select count(*) from korva_pcp.inventario_produto where id_inventario = :i"),
@@ -203,6 +218,11 @@ int main(int argc, char **argv)
     const double open = bench::median(figures.open);
     const double markAll = bench::median(figures.markAll);
     const double peak = bench::statusMegabytes("VmHWM:");
+    bench::recordFigure(QStringLiteral("raw statements (balance + 4 queries) ms"), raw);
+    bench::recordFigure(QStringLiteral("opening the window ms"), open);
+    bench::recordFigure(QStringLiteral("Marcar todas ms"), markAll);
+    bench::recordFigure(QStringLiteral("closing ms"), bench::median(figures.close));
+    bench::recordFigure(QStringLiteral("peak memory MB"), peak);
     std::printf("raw statements (balance + 4 queries)  %8.0f ms\n", raw);
     std::printf("opening the window                    %8.0f ms  (%.2fx raw; goal <= %.1fx and < %.0f ms: %s)\n", open,
                 open / raw, kGoalOpenShare, kGoalOpenMs, verdict(open <= kGoalOpenShare * raw && open < kGoalOpenMs));

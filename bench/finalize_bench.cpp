@@ -3,14 +3,15 @@
 // webhook document posted to a real local receiver, against the package calls alone in the same run; and,
 // separately, building and posting the document alone. Prints the medians and the peak memory.
 //
-//     finalize_bench [plant.db] [--runs N] [--only window|package|document]
+//     finalize_bench [plant.db | postgresql://…] [--runs N] [--only window|package|document]
+//                    [--backend sqlite|postgresql] [--scale N] [--growth] [--receiver-port PORT]
 //
 // --only measures one operation, for a profiler's reduced run. Each run finalizes and then reverts, so the
 // inventory is back where it started before the next one.
 // The plant comes from the argument or KORVA_BENCH_PLANT; a named file that does not exist yet is
 // generated there (about 15 s) and reused by later runs; without a name it goes into a temporary folder.
-// The receiver is korva-webhook-receiver beside this program (its output is discarded); the console's URL
-// is pointed at it for the run and put back afterwards.
+// The receiver is korva-webhook-receiver beside this program (its output is discarded), on the port given
+// or a free one; the console's URL is pointed at it for the run and put back afterwards.
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
@@ -40,6 +41,7 @@ using bench::millisecondsBetween;
 
 constexpr double kGoalFinalizeMs = 3000.0;
 constexpr double kGoalDocumentShare = 0.5; // of the package's own finalize time
+constexpr double kGoalFloorShare = 1.2;    // of the package's call and the document together
 
 // Answers every box with Yes (or OK) and runs the pending action inside the detail window once it is on
 // screen, noting how long the action took. Error boxes and other windows are reported.
@@ -73,10 +75,11 @@ protected:
 // The demo receiver on a free port of the loopback, its output discarded.
 class Receiver {
 public:
-    bool start(const QString &program)
+    // On the port given, or on a free one when it is 0.
+    bool start(const QString &program, quint16 port)
     {
         QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
+        if (!probe.listen(QHostAddress::LocalHost, port))
             return false;
         port_ = probe.serverPort();
         probe.close();
@@ -207,7 +210,7 @@ int main(int argc, char **argv)
 {
     bench::Options options = bench::parseOptions(argc, argv, 3);
     QTemporaryDir folder;
-    if (!bench::ensurePlant(options.plantPath, folder))
+    if (!bench::ensurePlant(options.plantPath, folder, options.scale))
         return 1;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -216,8 +219,8 @@ int main(int argc, char **argv)
 
     Receiver receiver;
     const QString receiverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/korva-webhook-receiver");
-    if (!receiver.start(receiverProgram)) {
-        std::fprintf(stderr, "cannot start %s\n", qPrintable(receiverProgram));
+    if (!receiver.start(receiverProgram, options.receiverPort)) {
+        std::fprintf(stderr, "cannot start %s on port %u\n", qPrintable(receiverProgram), unsigned(options.receiverPort));
         return 1;
     }
 
@@ -339,18 +342,29 @@ int main(int argc, char **argv)
     std::printf("inventory %lld: %d products, %d label counts in count %lld, no barcode reads; %d stock postings;"
                 " receiver %s\n",
                 subject.id, subject.products, subject.labelCounts, subject.count, postedRows, qPrintable(receiver.url()));
-    std::printf("%-10s %10s %15s %12s %11s %12s\n", "operation", "window ms", "raw package ms", "document ms",
-                "window/raw", "document/raw");
-    std::printf("%-10s %10.1f %15.1f %12.1f %11.2f %12.2f\n", "finalize", finalizeWindow, finalizePackage, documentMs,
-                ratio(finalizeWindow, finalizePackage), ratio(documentMs, finalizePackage));
-    std::printf("%-10s %10.1f %15.1f %12s %11.2f %12.2f\n", "revert", revertWindow, revertPackage, "(same)",
-                ratio(revertWindow, revertPackage), ratio(documentMs, revertPackage));
+    // The floor: the package's own call and the document alone, each measured in this run.
+    const double finalizeFloor = finalizePackage + documentMs, revertFloor = revertPackage + documentMs;
+    std::printf("%-10s %10s %15s %12s %9s %12s %12s\n", "operation", "window ms", "raw package ms", "document ms",
+                "floor ms", "window/floor", "document/raw");
+    std::printf("%-10s %10.1f %15.1f %12.1f %9.1f %12.2f %12.2f\n", "finalize", finalizeWindow, finalizePackage,
+                documentMs, finalizeFloor, ratio(finalizeWindow, finalizeFloor), ratio(documentMs, finalizePackage));
+    std::printf("%-10s %10.1f %15.1f %12s %9.1f %12.2f %12.2f\n", "revert", revertWindow, revertPackage, "(same)",
+                revertFloor, ratio(revertWindow, revertFloor), ratio(documentMs, revertPackage));
+    bench::recordFigure(QStringLiteral("finalize in the window ms"), finalizeWindow);
+    bench::recordFigure(QStringLiteral("finalize floor (package + document) ms"), finalizeFloor);
+    bench::recordFigure(QStringLiteral("revert in the window ms"), revertWindow);
+    bench::recordFigure(QStringLiteral("revert floor (package + document) ms"), revertFloor);
     const double peak = bench::statusMegabytes("VmHWM:");
     std::printf("peak resident memory (VmHWM): %.0f MB\n", peak);
-    const bool finalizeMet = options.only.isEmpty() ? finalizeWindow < kGoalFinalizeMs : true;
-    const bool documentMet = options.only.isEmpty() ? ratio(documentMs, finalizePackage) <= kGoalDocumentShare : true;
-    std::printf("goals: finalize in the window under %.0f ms: %s; the document at most %.1fx the package's finalize: %s%s\n",
-                kGoalFinalizeMs, finalizeMet ? "met" : "MISSED", kGoalDocumentShare, documentMet ? "met" : "MISSED",
+    const bool everything = options.only.isEmpty();
+    const bool finalizeMet = !everything || (finalizeWindow < kGoalFinalizeMs
+                                             && ratio(finalizeWindow, finalizeFloor) <= kGoalFloorShare
+                                             && ratio(revertWindow, revertFloor) <= kGoalFloorShare);
+    const bool documentMet = !everything || ratio(documentMs, finalizePackage) <= kGoalDocumentShare;
+    std::printf("goals: finalize in the window under %.0f ms, finalize and revert within %.1fx their floor: %s;"
+                " the document at most %.1fx the package's finalize: %s%s\n",
+                kGoalFinalizeMs, kGoalFloorShare, finalizeMet ? "met" : "MISSED", kGoalDocumentShare,
+                documentMet ? "met" : "MISSED",
                 consistent && messages.unexpected == 0 ? "" : "  (the run was not clean: see above)");
 
     return consistent && messages.unexpected == 0 ? 0 : 1;

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
 {
     bench::Options options = bench::parseOptions(argc, argv, 5);
     QTemporaryDir folder;
-    if (!bench::ensurePlant(options.plantPath, folder))
+    if (!bench::ensurePlant(options.plantPath, folder, options.scale))
         return 1;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -147,10 +147,13 @@ int main(int argc, char **argv)
             const double ratio = row.windowMs / row.rawMs;
             const bool ok = row.windowMs < kGoalMs && ratio <= kGoalRatio;
             met = met && ok;
+            bench::recordFigure(row.operation + QStringLiteral(" ms"), row.windowMs);
+            bench::recordFigure(row.operation + QStringLiteral(", raw statement ms"), row.rawMs);
             std::printf("%-42s %7d %11.1f %9.1f %7.2f%s\n", qPrintable(row.operation), row.rows, row.windowMs,
                         row.rawMs, ratio, ok ? "" : "  (goal missed)");
         }
         const double peak = bench::statusMegabytes("VmHWM:");
+        bench::recordFigure(QStringLiteral("peak memory MB"), peak);
         std::printf("resident after the product inventory's detail: %.0f MB; peak (VmHWM) at the end: %.0f MB%s\n",
                     afterProducts, peak, peak < kGoalPeakMb ? "" : "  (goal missed)");
         std::printf("goals: each operation under %.0f ms and within %.1fx the raw statement; peak under %.0f MB: %s\n",

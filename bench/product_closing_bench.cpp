@@ -216,6 +216,7 @@ public:
             const double ratio = row.rawMs > 0 ? row.ms / row.rawMs : 0;
             const bool ok = (row.goalMs == 0 || row.ms < row.goalMs) && (row.rawMs == 0 || ratio <= kGoalOpenRatio);
             met = met && ok;
+            bench::recordFigure(row.operation + QStringLiteral(" ms"), row.ms);
             std::printf("%-48s %7d %9.1f %9.1f %7.2f%s\n", qPrintable(row.operation), row.rows, row.ms, row.rawMs, ratio,
                         ok ? "" : "  (goal missed)");
         }
@@ -236,7 +237,7 @@ int main(int argc, char **argv)
 {
     bench::Options options = bench::parseOptions(argc, argv, 3);
     QTemporaryDir folder;
-    if (!bench::ensurePlant(options.plantPath, folder))
+    if (!bench::ensurePlant(options.plantPath, folder, options.scale))
         return 1;
     const QString copy = bench::workingCopy(options.plantPath, folder);
     if (copy.isEmpty()) {
@@ -280,6 +281,7 @@ int main(int argc, char **argv)
                 qPrintable(options.plantPath), options.runs, addressInventory, productInventory, productLabels);
     const bool met = closing.print() && messages.unexpected == 0;
     const double peak = bench::statusMegabytes("VmHWM:");
+    bench::recordFigure(QStringLiteral("peak memory MB"), peak);
     std::printf("peak (VmHWM): %.0f MB%s\n", peak, peak < kGoalPeakMb ? "" : "  (goal missed)");
     std::printf("goals: opening under %.0f ms and within %.1fx the raw statements, switches under %.0f ms, "
                 "\"Selecionar Todos\" under %.0f ms, peak under %.0f MB: %s\n",

@@ -103,7 +103,7 @@ int main(int argc, char **argv)
 {
     bench::Options options = bench::parseOptions(argc, argv, 3);
     QTemporaryDir folder;
-    if (!bench::ensurePlant(options.plantPath, folder))
+    if (!bench::ensurePlant(options.plantPath, folder, options.scale))
         return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -168,10 +168,12 @@ int main(int argc, char **argv)
     bool met = messages.unexpected == 0;
     for (const Row &row : table) {
         met = met && row.ok;
+        bench::recordFigure(row.operation + QStringLiteral(" ms"), row.ms);
         std::printf("%-42s %7d %12s %9.1f %9.1f %7.2f%s\n", qPrintable(row.operation), row.rows,
                     qPrintable(row.output), row.ms, row.rawMs, row.ms / row.rawMs, row.ok ? "" : "  (goal missed)");
     }
     const double peak = bench::statusMegabytes("VmHWM:");
+    bench::recordFigure(QStringLiteral("peak memory MB"), peak);
     std::printf("peak (VmHWM) at the end: %.0f MB%s\n", peak, peak < kGoalPeakMb ? "" : "  (goal missed)");
     std::printf("goals: synthetic PDF under %.0f ms, xlsx within %.1fx the raw statement, peak under %.0f MB: %s\n",
                 kGoalSyntheticMs, kGoalXlsxRatio, kGoalPeakMb, met && peak < kGoalPeakMb ? "met" : "MISSED");

@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "DbError.h"
+#include "block/BlockExecutor.h"
 
 namespace db {
 
@@ -8,6 +9,15 @@ QString parameterKey(const QString &name)
 {
     const QString key = name.toLower();
     return key.startsWith(QLatin1Char(':')) ? key.mid(1) : key;
+}
+
+void bindEach(Statement &statement, const QVariantMap &parameters)
+{
+    QHash<QString, QVariant> byKey;
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+        byKey.insert(parameterKey(it.key()), it.value());
+    for (const QString &name : statement.parameterNames())
+        statement.bind(name, byKey.value(parameterKey(name)));
 }
 
 void Connection::registerProcedure(const QString &name, ProcedureFn procedure)
@@ -99,6 +109,41 @@ qint64 Connection::execute(const QString &oracleSql, const QVariantMap &paramete
     while (statement->step()) {
     }
     return statement->rowsAffected();
+}
+
+qint64 Connection::executeEach(const QString &oracleSql, const QList<QVariantMap> &parameterSets)
+{
+    requireSingleStatement(oracleSql);
+    if (parameterSets.isEmpty())
+        return 0;
+    TransactionGuard unitOfWork(*this);
+    // Both stores' own SQL has savepoints: the runs before a failing one are undone with it.
+    executeNative(QStringLiteral("SAVEPOINT korva_each"));
+    qint64 changed = 0;
+    try {
+        auto statement = prepare(oracleSql);
+        for (const QVariantMap &parameters : parameterSets) {
+            bindEach(*statement, parameters);
+            while (statement->step()) {
+            }
+            changed += statement->rowsAffected();
+            statement->reset();
+        }
+    } catch (...) {
+        // A failure that ended the transaction took the savepoint with it.
+        if (inTransaction())
+            executeNative(QStringLiteral("ROLLBACK TO SAVEPOINT korva_each; RELEASE SAVEPOINT korva_each"));
+        throw;
+    }
+    executeNative(QStringLiteral("RELEASE SAVEPOINT korva_each"));
+    unitOfWork.commit();
+    return changed;
+}
+
+void Connection::requireSingleStatement(const QString &oracleSql)
+{
+    if (block::isAnonymousBlock(oracleSql))
+        throw DbError(QStringLiteral("A block cannot run once per set of parameters; only a single statement can"));
 }
 
 TransactionGuard::TransactionGuard(Connection &connection, Ends ends)

@@ -52,6 +52,10 @@ QList<QVariantList> allRows(Statement &statement, QVariant (Statement::*value)(i
 // A parameter name as statements look it up: without its colon, in lower case.
 QString parameterKey(const QString &name);
 
+// Binds every parameter of the statement: the value the map names (compared without regard to case), NULL
+// for a parameter the map does not name.
+void bindEach(Statement &statement, const QVariantMap &parameters);
+
 // A host procedure callable from anonymous blocks. Arguments arrive in call order.
 using ProcedureFn = std::function<void(Connection &, const QVariantList &args)>;
 // A host function callable from SQL.
@@ -137,8 +141,15 @@ public:
     QList<QVariantList> rows(const QString &oracleSql, const QVariantMap &parameters = {});
     // Runs a statement or block and returns the rows it changed.
     qint64 execute(const QString &oracleSql, const QVariantMap &parameters = {});
+    // Runs one statement (not a block) once for each set of parameters, in order, as execute would run each,
+    // and returns the rows the runs changed. The runs are one step of the open transaction (of their own
+    // when none is open): the first that fails undoes them all, the later ones are not made, its error is
+    // raised and the transaction goes on. A server driver sends the runs without waiting for each answer.
+    virtual qint64 executeEach(const QString &oracleSql, const QList<QVariantMap> &parameterSets);
 
 protected:
+    // DbError for an anonymous block, which executeEach does not run.
+    static void requireSingleStatement(const QString &oracleSql);
     // For a driver that opened a new session: the session values again, then the session setups.
     void restoreSession();
     // Lets a server's own functions read the session state too.

@@ -6,6 +6,9 @@ namespace db::postgres {
 // the embedded driver's own give them (NULL for empty text, Oracle's SUBSTR positions, days as date
 // arithmetic), and DUAL. Raise kOracleCompatibilityVersion
 // when this text changes, so that existing databases get it again.
+// The functions a window's statements call on every row (UPPER, SUBSTR, TO_CHAR of text) are not STRICT,
+// although a NULL argument gives NULL from their bodies too: the planner writes such a function's body into
+// the statement, while a STRICT one whose body it cannot prove strict is called row by row.
 const char *const kOracleCompatibilitySql = R"sql(
 CREATE SCHEMA IF NOT EXISTS korva_oracle;
 
@@ -30,7 +33,7 @@ CREATE OR REPLACE FUNCTION korva_oracle.oracle_to_char(double precision) RETURNS
 CREATE OR REPLACE FUNCTION korva_oracle.oracle_to_char(timestamp) RETURNS text
     LANGUAGE sql IMMUTABLE STRICT AS 'SELECT to_char($1, ''YYYY-MM-DD HH24:MI:SS'')';
 CREATE OR REPLACE FUNCTION korva_oracle.oracle_to_char(text) RETURNS text
-    LANGUAGE sql IMMUTABLE STRICT AS 'SELECT NULLIF($1, '''')';
+    LANGUAGE sql IMMUTABLE AS 'SELECT NULLIF($1, '''')';
 -- A number too wide for its format is all "#", the sign's place included.
 CREATE OR REPLACE FUNCTION korva_oracle.oracle_to_char(numeric, text) RETURNS text
     LANGUAGE sql IMMUTABLE AS $$
@@ -91,13 +94,13 @@ CREATE OR REPLACE FUNCTION korva_oracle.oracle_trunc(numeric, numeric) RETURNS n
     LANGUAGE sql IMMUTABLE STRICT AS 'SELECT trunc($1, trunc($2)::integer)';
 
 CREATE OR REPLACE FUNCTION korva_oracle.oracle_upper(text) RETURNS text
-    LANGUAGE sql IMMUTABLE STRICT AS 'SELECT NULLIF(upper($1), '''')';
+    LANGUAGE sql IMMUTABLE AS 'SELECT NULLIF(upper($1), '''')';
 CREATE OR REPLACE FUNCTION korva_oracle.oracle_lower(text) RETURNS text
-    LANGUAGE sql IMMUTABLE STRICT AS 'SELECT NULLIF(lower($1), '''')';
+    LANGUAGE sql IMMUTABLE AS 'SELECT NULLIF(lower($1), '''')';
 
 -- SUBSTR: position 0 counts as 1, a negative position counts from the end, a length below 1 gives NULL.
 CREATE OR REPLACE FUNCTION korva_oracle.oracle_substr(text, numeric, numeric) RETURNS text
-    LANGUAGE sql IMMUTABLE STRICT AS $$
+    LANGUAGE sql IMMUTABLE AS $$
 SELECT CASE
     WHEN trunc($3) < 1 THEN NULL
     ELSE NULLIF(substr($1,

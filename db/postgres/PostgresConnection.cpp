@@ -5,6 +5,7 @@
 #include "../block/BlockExecutor.h"
 #include "../dialect/NativeSqlAdapter.h"
 #include "OracleCompatibility.h"
+#include "PostgresPipeline.h"
 #include "PostgresStatement.h"
 
 #include <QRegularExpression>
@@ -114,7 +115,12 @@ void configureSession(pg_conn *handle)
                                          " SET lock_timeout = '10s';"
                                          // Compiling a statement costs tens of milliseconds, more than it saves
                                          // on the statements of a window, which the planner often overrates.
-                                         " SET jit = off")
+                                         " SET jit = off;"
+                                         // A plant's tables live in the server's memory, where reading a page
+                                         // out of order costs about what reading the next one costs; at the
+                                         // default of four times as much the planner scans a whole table
+                                         // rather than look a few thousand rows up by their index.
+                                         " SET random_page_cost = 1.1")
                               .arg(QLatin1String(postgres::kOracleCompatibilitySchema),
                                    quotedLiteral(zone.isEmpty() ? QStringLiteral("UTC") : zone)));
 }
@@ -211,6 +217,18 @@ std::unique_ptr<Statement> PostgresConnection::prepare(const QString &oracleSql)
     if (block::isAnonymousBlock(oracleSql))
         return block::prepareBlock(*this, oracleSql);
     return std::make_unique<PostgresStatement>(*this, translate(oracleSql));
+}
+
+qint64 PostgresConnection::executeEach(const QString &oracleSql, const QList<QVariantMap> &parameterSets)
+{
+    requireSingleStatement(oracleSql);
+    if (parameterSets.isEmpty())
+        return 0;
+    TransactionGuard unitOfWork(*this);
+    PostgresStatement statement(*this, translate(oracleSql));
+    const qint64 changed = postgres::runEachPipelined(*this, statement, parameterSets);
+    unitOfWork.commit();
+    return changed;
 }
 
 void PostgresConnection::synchroniseSessionUser()

@@ -26,6 +26,8 @@ public:
     static bool isServerAddress(const QString &databaseName);
 
     std::unique_ptr<Statement> prepare(const QString &oracleSql) override;
+    // The runs go out pipelined (db/postgres/PostgresPipeline.h).
+    qint64 executeEach(const QString &oracleSql, const QList<QVariantMap> &parameterSets) override;
     QString translate(const QString &oracleSql) override;
 
     void startTransaction() override;

@@ -1,11 +1,10 @@
 #include "PostgresStatement.h"
 
 #include "../DbError.h"
-#include "../OracleNumber.h"
 #include "../dialect/SqlTokenizer.h"
 #include "PostgresConnection.h"
+#include "PostgresParameters.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <libpq-fe.h>
 
@@ -33,12 +32,6 @@ enum Oid : unsigned int {
     kTimestampTz = 1184,
     kNumeric = 1700,
 };
-
-// "could not determine data type of parameter": indeterminate (42P18) or ambiguous (42P08).
-bool isUntypedParameterError(const char *state)
-{
-    return state && (qstrcmp(state, "42P18") == 0 || qstrcmp(state, "42P08") == 0);
-}
 
 FieldType fieldTypeOf(unsigned int oid, bool tableColumn)
 {
@@ -70,54 +63,6 @@ FieldType fieldTypeOf(unsigned int oid, bool tableColumn)
     default:
         return FieldType::Unknown;
     }
-}
-
-struct Parameter {
-    unsigned int type = 0; // 0: the server infers it from the statement
-    QByteArray text;
-    bool null = true;
-    bool binary = false;
-};
-
-// A double bound as the decimal Oracle would hold (db::toOracleNumber) in its shortest text: a weight of
-// 4.581 - 5 reaches the numeric column as -0.419, not -0.41899999999999998.
-QByteArray decimalText(double value)
-{
-    char text[32];
-    const char *end = std::to_chars(text, text + sizeof text, db::toOracleNumber(value)).ptr;
-    return QByteArray(text, int(end - text));
-}
-
-Parameter parameterOf(const QVariant &value)
-{
-    Parameter parameter;
-    parameter.null = false;
-    switch (boundKindOf(value)) {
-    case BoundKind::Null:
-        parameter.null = true;
-        break;
-    case BoundKind::Real:
-        parameter.type = kNumeric;
-        parameter.text = decimalText(value.toDouble());
-        break;
-    case BoundKind::Integer:
-        parameter.type = kInt8;
-        parameter.text = QByteArray::number(value.toLongLong());
-        break;
-    case BoundKind::DateTime:
-        parameter.type = kTimestamp;
-        parameter.text = storedDateTimeOf(value).toUtf8();
-        break;
-    case BoundKind::Bytes:
-        parameter.type = kBytea;
-        parameter.text = value.toByteArray();
-        parameter.binary = true;
-        break;
-    case BoundKind::Text:
-        parameter.text = value.toString().toUtf8();
-        break;
-    }
-    return parameter;
 }
 
 } // namespace
@@ -171,25 +116,12 @@ void PostgresStatement::bind(const QString &name, const QVariant &value)
 
 pg_result *PostgresStatement::send(bool untypedAsText)
 {
-    std::vector<Parameter> parameters;
-    parameters.reserve(size_t(values_.size()));
-    for (const QVariant &value : values_)
-        parameters.push_back(parameterOf(value));
-    std::vector<unsigned int> types;
-    std::vector<const char *> texts;
-    std::vector<int> lengths;
-    std::vector<int> formats;
-    for (const Parameter &parameter : parameters) {
-        types.push_back(parameter.type == 0 && untypedAsText ? kText : parameter.type);
-        texts.push_back(parameter.null ? nullptr : parameter.text.constData());
-        lengths.push_back(int(parameter.text.size()));
-        formats.push_back(parameter.binary ? 1 : 0);
-    }
+    const postgres::ParameterValues parameters(values_, untypedAsText);
     if (!onePass_)
-        return PQexecParams(connection_.handle(), sql_.constData(), int(parameters.size()), types.data(), texts.data(),
-                            lengths.data(), formats.data(), 0);
-    if (!PQsendQueryParams(connection_.handle(), sql_.constData(), int(parameters.size()), types.data(), texts.data(),
-                           lengths.data(), formats.data(), 0))
+        return PQexecParams(connection_.handle(), sql_.constData(), parameters.count(), parameters.types().data(),
+                            parameters.texts(), parameters.lengths(), parameters.formats(), 0);
+    if (!PQsendQueryParams(connection_.handle(), sql_.constData(), parameters.count(), parameters.types().data(),
+                           parameters.texts(), parameters.lengths(), parameters.formats(), 0))
         return PQgetResult(connection_.handle());
     PQsetSingleRowMode(connection_.handle());
     streaming_ = true;
@@ -249,7 +181,7 @@ void PostgresStatement::run()
         const QString message = postgres::errorMessage(connection_.handle(), result);
         const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         // A parameter only compared with NULL ("(:X IS NULL OR ...)") has no type to infer: it is sent as text.
-        const bool retry = !untypedAsText && isUntypedParameterError(state);
+        const bool retry = !untypedAsText && postgres::isUntypedParameterError(state);
         PQclear(result);
         if (guarded_)
             postgres::run(connection_.handle(), QStringLiteral("ROLLBACK TO SAVEPOINT korva_statement"));

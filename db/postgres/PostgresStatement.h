@@ -34,6 +34,10 @@ public:
     void reset() override;
     void readInOnePass() override { onePass_ = true; }
 
+    // The statement with $1, $2 ... for its parameters, and the values bound to them in that order.
+    const QByteArray &numberedSql() const { return sql_; }
+    const QVector<QVariant> &boundValues() const { return values_; }
+
 private:
     void run();
     // The next row of a result read in one pass; false at its end.

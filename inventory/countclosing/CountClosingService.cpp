@@ -22,6 +22,13 @@ QDateTime serverNow(db::Connection &connection)
 
 bool isMarked(const QString &text) { return text.toUpper() == QLatin1String("1"); }
 
+QVariantMap markParameters(InventoryId inventoryId, qint64 product, bool marked)
+{
+    return {{QStringLiteral("atualizar"), marked ? 1 : 0},
+            {QStringLiteral("id_inventario"), inventoryId},
+            {QStringLiteral("sequencial_produto"), product}};
+}
+
 } // namespace
 
 CountClosingService::CountClosingService(db::Connection &connection) : connection_(connection) {}
@@ -33,22 +40,22 @@ void CountClosingService::loadStockBalance(InventoryId inventoryId)
 
 void CountClosingService::mark(InventoryId inventoryId, qint64 product, bool marked)
 {
-    connection_.execute(joined(count_closing_sql::markUpdate()),
-                        {{QStringLiteral("atualizar"), marked ? 1 : 0},
-                         {QStringLiteral("id_inventario"), inventoryId},
-                         {QStringLiteral("sequencial_produto"), product}});
+    connection_.execute(joined(count_closing_sql::markUpdate()), markParameters(inventoryId, product, marked));
 }
 
 void CountClosingService::markAll(InventoryId inventoryId, const QList<ShownMark> &rows, MarkMode mode)
 {
-    // Like a single mark, which the connection commits at once, the marks end a transaction already open.
-    db::TransactionGuard unitOfWork(connection_, db::TransactionGuard::EndsJoined);
+    QList<QVariantMap> marks;
+    marks.reserve(rows.size());
     for (const ShownMark &row : rows) {
         if (row.product.trimmed().isEmpty())
             continue;
         const bool marked = mode == MarkMode::Invert ? !isMarked(row.mark) : mode == MarkMode::Set;
-        mark(inventoryId, row.product.toLongLong(), marked);
+        marks.append(markParameters(inventoryId, row.product.toLongLong(), marked));
     }
+    // Like a single mark, which the connection commits at once, the marks end a transaction already open.
+    db::TransactionGuard unitOfWork(connection_, db::TransactionGuard::EndsJoined);
+    connection_.executeEach(joined(count_closing_sql::markUpdate()), marks);
     unitOfWork.commit();
 }
 

@@ -39,8 +39,8 @@ public:
     // Writes one product's mark at once: the connection commits it unless a transaction is open.
     void mark(InventoryId inventoryId, qint64 product, bool marked);
     // Sets, clears or inverts the mark of every row (rows without a product are skipped), one statement per
-    // row, all in one unit of work that also ends a transaction already open: a failure leaves every mark as
-    // it was.
+    // row sent together (Connection::executeEach), all in one unit of work that also ends a transaction
+    // already open: a failure leaves every mark as it was.
     void markAll(InventoryId inventoryId, const QList<ShownMark> &rows, MarkMode mode);
 
     // Releases the count after `selectedCount`, dated by the server and signed by the session's user. The host

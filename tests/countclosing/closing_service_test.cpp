@@ -77,10 +77,22 @@ TEST_F(ClosingService, MarkingAllIsAllOrNothing)
     testing_support::refuseWrites(*connection, QStringLiteral("refuse_mark"), QStringLiteral("UPDATE OF ATUALIZAR"),
                                   QStringLiteral("korva_pcp.inventario_produto"), QStringLiteral("ORA-20001: bloqueado"),
                                   QStringLiteral("NEW.SEQUENCIAL_PRODUTO = 10"));
-    EXPECT_ANY_THROW(service().markAll(double(inventory), {{"1", "0"}, {"3", "0"}, {"10", "0"}},
-                                       CountClosingService::MarkMode::Set));
+    // The refused product lies between others: the marks before it are undone and those after it not made.
+    try {
+        service().markAll(double(inventory), {{"1", "0"}, {"10", "0"}, {"3", "0"}}, CountClosingService::MarkMode::Set);
+        ADD_FAILURE() << "the refused mark was written";
+    } catch (const db::DbError &error) {
+        EXPECT_TRUE(error.message().contains("ORA-20001: bloqueado")) << error.message().toStdString();
+    }
     EXPECT_EQ(marks(), "1=0 3=0 6=0 9=0 10=0 11=0");
     EXPECT_FALSE(connection->inTransaction());
+    // A transaction already open ends with the marks, rolled back with them.
+    connection->startTransaction();
+    connection->execute("update korva_pcp.inventario_produto set atualizar = 1 where id_inventario = :i"
+                        " and sequencial_produto = 6", {{"i", double(inventory)}});
+    EXPECT_ANY_THROW(service().markAll(double(inventory), {{"10", "0"}}, CountClosingService::MarkMode::Set));
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(marks(), "1=0 3=0 6=0 9=0 10=0 11=0");
 }
 
 TEST_F(ClosingService, ReleasesTheNextCountWithServerDateAndSessionUser)

@@ -66,4 +66,39 @@ TEST_F(ConnectionTest, TransactionStateFollowsStartCommitRollback)
     EXPECT_FALSE(first->inTransaction());
 }
 
+// The runs of a statement for each set of parameters are one step of the transaction: a failing run undoes the
+// runs before it and raises its own error, the transaction goes on; without one they have their own.
+TEST_F(ConnectionTest, RunsForEachSetOfParametersAreOneStepOfTheTransaction)
+{
+    first->executeNative("CREATE UNIQUE INDEX items_id ON items (id); INSERT INTO items VALUES (1, 'one')");
+    const QString insert = "insert into items (id, name) values (:id, :name)";
+    EXPECT_EQ(first->executeEach(insert, {{{"id", 2}, {"NAME", "two"}}, {{"id", 3}}}), 2);
+    EXPECT_EQ(first->scalar("select group_concat(id || '=' || ifnull(name, '-'), ' ') from items").toString(),
+              "1=one 2=two 3=-");
+    EXPECT_FALSE(first->inTransaction());
+
+    QString aloneMessage;
+    try {
+        first->execute(insert, {{"id", 1}});
+    } catch (const db::DbError &error) {
+        aloneMessage = error.message();
+    }
+    first->startTransaction();
+    first->execute("update items set name = 'first' where id = 1");
+    try {
+        first->executeEach(insert, {{{"id", 4}}, {{"id", 1}}, {{"id", 5}}});
+        ADD_FAILURE() << "the duplicate id was not refused";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.message(), aloneMessage);
+    }
+    EXPECT_TRUE(first->inTransaction());
+    first->commit();
+    EXPECT_EQ(first->scalar("select group_concat(id || '=' || ifnull(name, '-'), ' ') from items").toString(),
+              "1=first 2=two 3=-");
+    EXPECT_THROW(first->executeEach(insert, {{{"id", 6}}, {{"id", 6}}}), db::DbError);
+    EXPECT_FALSE(first->inTransaction());
+    EXPECT_EQ(first->scalar("select count(*) from items").toInt(), 3);
+    EXPECT_THROW(first->executeEach("begin update items set name = 'x'; end;", {{}}), db::DbError);
+}
+
 } // namespace

@@ -221,4 +221,77 @@ TEST_F(PostgresRuntimeTest, AQueryFailingHalfwayThroughItsRowsLeavesTheTransacti
     EXPECT_EQ(count("qty = 9"), 1);
 }
 
+// Each set of parameters runs the statement as execute would run it alone: the same rows end up the same, also
+// across the batches the runs go out in, when a later run's parameter types differ from the first's, and for
+// a parameter only compared with NULL, which the server cannot type.
+TEST_F(PostgresRuntimeTest, RunningAStatementForEachSetOfParametersChangesWhatRunningItForEachAloneChanges)
+{
+    connection->executeNative("CREATE TABLE alone (LIKE items INCLUDING ALL); INSERT INTO alone SELECT * FROM items;"
+                              "CREATE TABLE together (LIKE items INCLUDING ALL); INSERT INTO together SELECT * FROM items");
+    QList<QVariantMap> sets;
+    for (int id = 10; id < 2510; ++id)
+        sets.append({{"id", double(id)}, {"name", QStringLiteral("n%1").arg(id)}, {"qty", id % 2 ? QVariant(id) : QVariant(id / 4.0)}});
+    sets.append({{"id", 4.0}, {"NAME", QStringLiteral("Delta")}, {"made", QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5))}});
+    sets.append({{"id", 5.0}, {"name", QStringLiteral("Epsilon")}, {"qty", QString()}, {"unknown", 1}});
+    const QString insert = "insert into %1 (id, name, qty, made) values (:id, :name, :qty, :made)";
+    const QString update = "update %1 set qty = nvl(qty, 0) + 1 where (:name is null or name = :name) and id < :id";
+    const QList<QVariantMap> updates = {{{"id", 3.0}}, {{"id", 100.0}, {"name", QStringLiteral("n20")}}, {{"id", 2.0}}};
+
+    qint64 changedAlone = 0;
+    for (const QVariantMap &parameters : sets)
+        changedAlone += connection->execute(insert.arg("alone"), parameters);
+    for (const QVariantMap &parameters : updates)
+        changedAlone += connection->execute(update.arg("alone"), parameters);
+    const qint64 changedTogether = connection->executeEach(insert.arg("together"), sets)
+                                   + connection->executeEach(update.arg("together"), updates);
+
+    EXPECT_EQ(changedTogether, changedAlone);
+    EXPECT_FALSE(connection->inTransaction());
+    const QString rows = "select id, name, qty, to_char(made, 'YYYYMMDDHH24MISS') from %1 order by id";
+    EXPECT_EQ(connection->rows(rows.arg("together")), connection->rows(rows.arg("alone")));
+    EXPECT_EQ(connection->executeEach(update.arg("together"), {}), 0);
+}
+
+// The runs are one step of the transaction: the first failing run, in the first batch or a later one, undoes
+// the runs before it and raises the error it raises alone; the runs after it are not made, and the
+// transaction goes on with what it did before.
+TEST_F(PostgresRuntimeTest, AFailingRunUndoesEveryRunOfItsStatementAndRaisesItsOwnError)
+{
+    QList<QVariantMap> sets;
+    for (int id = 10; id < 2010; ++id)
+        sets.append({{"id", double(id)}, {"name", QStringLiteral("n%1").arg(id)}});
+    QString aloneMessage;
+    try {
+        connection->execute("insert into items (id, name) values (:id, :name)", {{"id", 2.0}, {"name", "again"}});
+    } catch (const db::DbError &error) {
+        aloneMessage = error.message();
+    }
+    ASSERT_FALSE(aloneMessage.isEmpty());
+
+    for (const int failing : {3, 1500}) {
+        QList<QVariantMap> failingSets = sets;
+        failingSets[failing] = {{"id", 2.0}, {"name", "again"}};
+        db::TransactionGuard work(*connection);
+        connection->execute("update items set qty = 9 where id = 1");
+        try {
+            connection->executeEach("insert into items (id, name) values (:id, :name)", failingSets);
+            ADD_FAILURE() << "the duplicate key at run " << failing << " was not refused";
+        } catch (const db::DbError &error) {
+            EXPECT_EQ(error.message(), aloneMessage) << failing;
+        }
+        EXPECT_TRUE(connection->inTransaction());
+        EXPECT_EQ(count(), 3) << failing;
+        connection->execute("update items set qty = 8 where id = 2");
+        work.commit();
+        EXPECT_EQ(count("qty in (9, 8)"), 2) << failing;
+        connection->execute("update items set qty = null where id in (1, 2)");
+    }
+    // Without a transaction the runs have one of their own, which the failure rolls back.
+    sets[1999] = {{"id", 2.0}, {"name", "again"}};
+    EXPECT_THROW(connection->executeEach("insert into items (id, name) values (:id, :name)", sets), db::DbError);
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(count(), 3);
+    EXPECT_THROW(connection->executeEach("begin update items set qty = 1; end;", {{}}), db::DbError);
+}
+
 } // namespace

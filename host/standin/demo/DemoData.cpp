@@ -63,11 +63,25 @@ DemoFigures figuresFor(DemoSize size)
     throw db::DbError(QStringLiteral("Unknown plant size"));
 }
 
+DemoFigures scaledFigures(DemoFigures figures, int factor)
+{
+    figures.products *= factor;
+    figures.labels *= factor;
+    figures.barcodeReads *= factor;
+    figures.startedProductItems *= factor;
+    return figures;
+}
+
 void generateDemoData(db::Connection &connection, DemoSize size, quint32 seed)
+{
+    generateDemoData(connection, figuresFor(size), seed);
+}
+
+void generateDemoData(db::Connection &connection, const DemoFigures &figures, quint32 seed)
 {
     if (scalar(connection, QStringLiteral("SELECT count(*) FROM \"korva_fis.empresa\"")).toInt() > 0)
         throw db::DbError(QStringLiteral("The database already holds a plant; demo data goes into a new database only"));
-    demo::Plant plant(connection, figuresFor(size), seed);
+    demo::Plant plant(connection, figures, seed);
     const LargeCache cache(connection);
     db::TransactionGuard transaction(connection);
     demo::writeCompanies(plant);

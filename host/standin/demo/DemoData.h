@@ -27,6 +27,10 @@ struct DemoFigures {
 };
 
 DemoFigures figuresFor(DemoSize size);
+// The plant `factor` times as large in products, labels in stock and barcode reads; the started product
+// inventory, which holds every product, grows with the products. Storage, inventories and their other items
+// stay as they are.
+DemoFigures scaledFigures(DemoFigures figures, int factor);
 
 // Fills a freshly created stand-in database (createDatabase, then open) with a plausible meat plant:
 // companies and their parameters, users with their rights, warehouses, chambers with address layouts,
@@ -46,5 +50,7 @@ DemoFigures figuresFor(DemoSize size);
 // No Protheus API is configured. Sequences are advanced past every key written.
 // Throws db::DbError when the database already holds demo rows.
 void generateDemoData(db::Connection &connection, DemoSize size, quint32 seed = 1);
+// The same with the figures given.
+void generateDemoData(db::Connection &connection, const DemoFigures &figures, quint32 seed = 1);
 
 } // namespace standin
