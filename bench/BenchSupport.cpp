@@ -300,6 +300,16 @@ QString workingCopy(const QString &plant, const QTemporaryDir &folder)
     return copy.toString();
 }
 
+QString workingCopyOfPlant(Options &options, const QTemporaryDir &folder)
+{
+    if (!ensurePlant(options.plantPath, folder, options.scale))
+        return {};
+    const QString copy = workingCopy(options.plantPath, folder);
+    if (copy.isEmpty())
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(options.plantPath));
+    return copy;
+}
+
 std::unique_ptr<db::Connection> openAsHost(const QString &plantPath)
 {
     auto connection = standin::openDatabase(plantPath);

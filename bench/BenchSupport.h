@@ -68,6 +68,9 @@ bool ensurePlant(QString &path, const QTemporaryDir &folder, int scale);
 // A copy of the plant for a run that changes it, so the named plant stays as it was: the pair of files in
 // `folder`, or a database of the same server made from the plant's (named "<plant>_copy"). Empty on failure.
 QString workingCopy(const QString &plant, const QTemporaryDir &folder);
+// The plant of the options, generated when missing, as a working copy; empty, with the reason on standard
+// error, when either step fails.
+QString workingCopyOfPlant(Options &options, const QTemporaryDir &folder);
 
 // The plant opened as the host opens it: user KORVA, with the session rows the host writes.
 std::unique_ptr<db::Connection> openAsHost(const QString &plantPath);

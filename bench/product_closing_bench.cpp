@@ -237,13 +237,9 @@ int main(int argc, char **argv)
 {
     bench::Options options = bench::parseOptions(argc, argv, 3);
     QTemporaryDir folder;
-    if (!bench::ensurePlant(options.plantPath, folder, options.scale))
+    const QString copy = bench::workingCopyOfPlant(options, folder);
+    if (copy.isEmpty())
         return 1;
-    const QString copy = bench::workingCopy(options.plantPath, folder);
-    if (copy.isEmpty()) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(options.plantPath));
-        return 1;
-    }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
