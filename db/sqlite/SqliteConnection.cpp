@@ -7,6 +7,7 @@
 #include "../dialect/OracleFunctions.h"
 #include "../dialect/OracleNumbers.h"
 #include "FaultPlan.h"
+#include "LockWait.h"
 #include "SqliteStatement.h"
 #include "SqliteValues.h"
 
@@ -19,8 +20,6 @@ namespace db {
 
 namespace {
 
-// How long a write waits for another connection's write lock before it fails (docs/embedded-driver.md).
-constexpr int kBusyTimeoutMs = 10000;
 
 void runOn(sqlite3 *handle, const QString &sql)
 {
@@ -45,7 +44,6 @@ sqlite3 *openHandle(const QString &path)
         sqlite3_close(handle);
         throw DbError(QStringLiteral("Cannot open database %1: %2").arg(path, message));
     }
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     sqlite3_extended_result_codes(handle, 1);
     return handle;
 }
@@ -96,11 +94,13 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &mainPath
     std::unique_ptr<SqliteConnection> connection(new SqliteConnection(session, mainPath));
     const QString autonomousPath = autonomousPathFor(mainPath);
     connection->autonomous_ = openHandle(autonomousPath);
+    installLockWait(connection->autonomous_, *connection);
     runOn(connection->autonomous_, QStringLiteral("PRAGMA journal_mode=WAL"));
     runOn(connection->autonomous_,
           QStringLiteral("CREATE TABLE IF NOT EXISTS sequences (name TEXT PRIMARY KEY, last_value INTEGER NOT NULL,"
                          " increment_by INTEGER NOT NULL DEFAULT 1)"));
     connection->handle_ = openHandle(mainPath);
+    installLockWait(connection->handle_, *connection);
     runOn(connection->handle_, QStringLiteral("PRAGMA journal_mode=WAL"));
     runOn(connection->handle_, QStringLiteral("PRAGMA foreign_keys=ON"));
     runOn(connection->handle_, QStringLiteral("ATTACH DATABASE %1 AS autonomous").arg(quotedLiteral(autonomousPath)));
