@@ -12,8 +12,8 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -79,13 +79,24 @@ protected:
 TEST_F(ServerWorkstations, TheSecondFinalizeOfTheSameInventoryIsRefusedAndPostsNothing)
 {
     auto other = workstation(QStringLiteral("BETO"));
+    const QVariant otherSession = other->scalar(QStringLiteral("select pg_backend_pid() from dual"));
     Outcome second = Outcome::done();
+    std::atomic<bool> secondDone{false};
     std::thread secondWorkstation;
-    // The other workstation asks while this one holds the inventory, between its lock and its commit.
+    // The other workstation asks while this one holds the inventory, between its lock and its commit: this
+    // one goes on once the server shows the other waiting for the lock (or done, had it not needed to).
     const Outcome first = finalize(*supervisor, inventory, [&](const QString &step) {
-        if (!secondWorkstation.joinable() && step.startsWith(QStringLiteral("Ajustando")))
-            secondWorkstation = std::thread([&] { second = finalize(*other, inventory); });
-        QThread::msleep(300);
+        if (secondWorkstation.joinable() || !step.startsWith(QStringLiteral("Ajustando")))
+            return;
+        secondWorkstation = std::thread([&] {
+            second = finalize(*other, inventory);
+            secondDone = true;
+        });
+        while (!secondDone && supervisor->scalar(QStringLiteral("select count(*) from pg_stat_activity"
+                                                                " where pid = :pid and wait_event_type = 'Lock'"),
+                                                 {{QStringLiteral("pid"), otherSession}})
+                                      .toInt() == 0)
+            std::this_thread::yield();
     });
     ASSERT_TRUE(secondWorkstation.joinable());
     secondWorkstation.join();
