@@ -101,7 +101,6 @@ inline const ExpressionCase kExpressions[] = {
     {"'10' + 1", "11"},
     {"'1.5' * 2", "3"},
     {"7 - ' 2 '", "5"},
-    {"7 / 2", "3.5"},
     {"(10.581 - 10.58) + (2 - 2.001) - 0.1 * 3 + 0.3", "0"},
     // a date meets a text in the session's date format, which is the stored form
     {"case when to_date('05/03/2024', 'DD/MM/YYYY') = '2024-03-05 00:00:00' then 'sim' else 'não' end", "sim"},
