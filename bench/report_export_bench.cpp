@@ -1,9 +1,10 @@
 // Printing and exporting on a large generated plant: the synthetic and the analytic count-closing report of
 // the barcode inventory with the most readings written to PDF, and the list of every inventory exported to
-// an .xlsx file, each against its statement run directly on the connection (all rows and columns stepped, no
-// dataset) in the same run, and the peak memory.
+// an .xlsx file, and the count sheet of the address inventory with the most addresses written to PDF, each
+// against its statement run directly on the connection (all rows and columns stepped, no dataset) in the same
+// run, and the peak memory.
 //
-//     report_export_bench [plant.db] [--runs N] [--only synthetic|analytic|xlsx]
+//     report_export_bench [plant.db] [--runs N] [--only synthetic|analytic|xlsx|sheet]
 //
 // The plant comes from the argument or KORVA_BENCH_PLANT; a named file that does not exist yet is generated
 // there and reused by later runs; without a name it goes into a temporary folder.
@@ -16,6 +17,7 @@
 #include "framework/report/SpreadsheetExport.h"
 #include "inventory/detail/InventoryListWindow.h"
 #include "inventory/report/CountClosingReport.h"
+#include "inventory/report/CountSheetWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -32,6 +34,7 @@ using bench::millisecondsBetween;
 constexpr double kGoalSyntheticMs = 2000.0;
 constexpr double kGoalXlsxRatio = 2.0;
 constexpr double kGoalPeakMb = 300.0;
+constexpr double kGoalSheetMs = 2000.0;
 
 // Answers nothing: every box is unexpected in these runs.
 class NoBoxes : public bench::DetailWindowMessages {
@@ -162,6 +165,27 @@ int main(int argc, char **argv)
             },
             [](double ms, double raw) { return ms <= kGoalXlsxRatio * raw; });
 
+    // The count sheet of the address inventory with the most addresses, as its detail window prints it.
+    const double largest = connection
+                               ->scalar(QStringLiteral("select id_inventario from korva_pcp.inventario_endereco group by"
+                                                       " id_inventario order by count(*) desc, id_inventario"))
+                               .toDouble();
+    if (list->MainTable().locate(QStringLiteral("ID_INVENTARIO"), {largest})) {
+        inventory::CountSheetWindow sheet(list->MainTable());
+        // Each preparation reads the lines anew: the raw runs take a copy of the statement and its values.
+        db::Query &lines = *sheet.preparedReport().dataset();
+        db::Query statement(korva::kDataBase, {lines.sql().text()});
+        for (int index = 0; index < lines.params().count(); ++index)
+            statement.param(lines.params().at(index).name()).setValue(lines.params().at(index).value());
+        measure(QStringLiteral("sheet"), QStringLiteral("count sheet, largest address inv., to PDF"), statement,
+                [&] {
+                    framework::Report &report = sheet.preparedReport();
+                    framework::exportReportToPdf(report, output.filePath(QStringLiteral("folha.pdf")));
+                    return QStringLiteral("%1 pages").arg(report.pageCount());
+                },
+                [](double ms, double) { return ms < kGoalSheetMs; });
+    }
+
     std::printf("plant: %s, runs: %d (medians), inventory %lld\n", qPrintable(options.plantPath), options.runs,
                 inventory->fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger());
     std::printf("%-42s %7s %12s %9s %9s %7s\n", "operation", "rows", "output", "ms", "raw ms", "ratio");
@@ -175,7 +199,8 @@ int main(int argc, char **argv)
     const double peak = bench::statusMegabytes("VmHWM:");
     bench::recordFigure(QStringLiteral("peak memory MB"), peak);
     std::printf("peak (VmHWM) at the end: %.0f MB%s\n", peak, peak < kGoalPeakMb ? "" : "  (goal missed)");
-    std::printf("goals: synthetic PDF under %.0f ms, xlsx within %.1fx the raw statement, peak under %.0f MB: %s\n",
-                kGoalSyntheticMs, kGoalXlsxRatio, kGoalPeakMb, met && peak < kGoalPeakMb ? "met" : "MISSED");
+    std::printf("goals: synthetic PDF under %.0f ms, xlsx within %.1fx the raw statement, count sheet PDF under %.0f ms,"
+                " peak under %.0f MB: %s\n",
+                kGoalSyntheticMs, kGoalXlsxRatio, kGoalSheetMs, kGoalPeakMb, met && peak < kGoalPeakMb ? "met" : "MISSED");
     return 0;
 }
