@@ -9,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -163,11 +165,68 @@ private:
     double restartAt;
 };
 
+// Looks every tenth of a second at the statements waiting for a lock another session holds, and counts the
+// deadlocks the server broke over the load.
+class LockWatch {
+public:
+    explicit LockWatch(db::Connection &connection) : connection_(connection), deadlocksBefore_(deadlocks()) {}
+
+    void sample()
+    {
+        if (Clock::now() < nextSample_)
+            return;
+        nextSample_ = Clock::now() + std::chrono::milliseconds(100);
+        try {
+            for (const QVariantList &row : standin::rows(
+                     connection_, QStringLiteral("SELECT left(regexp_replace(query, '\\s+', ' ', 'g'), 90), count(*)"
+                                                 " FROM pg_stat_activity WHERE datname = current_database()"
+                                                 " AND wait_event_type = 'Lock' GROUP BY 1")))
+                waiting_[row.value(0).toString()] += row.value(1).toInt();
+            ++samples_;
+        } catch (const std::exception &) {
+            // The server is restarting: the next look tells.
+        }
+    }
+
+    void print()
+    {
+        int total = 0;
+        for (const int count : std::as_const(waiting_))
+            total += count;
+        std::printf("sessions waiting for a lock, sampled %d times: %.2f on average\n", samples_,
+                    samples_ ? double(total) / samples_ : 0.0);
+        QList<QPair<int, QString>> statements;
+        for (auto entry = waiting_.cbegin(); entry != waiting_.cend(); ++entry)
+            statements.append({entry.value(), entry.key()});
+        std::sort(statements.begin(), statements.end(), std::greater<>());
+        for (const auto &[count, statement] : statements.mid(0, 5))
+            std::printf("  %5.2f waiting in: %s\n", double(count) / samples_, qPrintable(statement));
+        std::printf("deadlocks the server broke: %lld\n", deadlocks() - deadlocksBefore_);
+    }
+
+private:
+    qint64 deadlocks()
+    {
+        try {
+            return standin::scalar(connection_, QStringLiteral("SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()"))
+                .toLongLong();
+        } catch (const std::exception &) {
+            return 0;
+        }
+    }
+
+    db::Connection &connection_;
+    const qint64 deadlocksBefore_;
+    Clock::time_point nextSample_ = Clock::now();
+    QHash<QString, int> waiting_;
+    int samples_ = 0;
+};
+
 // The documents the receiver printed: each block from "POST" on names its operation and its key.
-std::vector<CommittedPosting> receivedDocuments(const QString &receiverOutput)
+std::vector<ReceivedDocument> receivedDocuments(const QString &receiverOutput)
 {
     QFile file(receiverOutput);
-    std::vector<CommittedPosting> documents;
+    std::vector<ReceivedDocument> documents;
     if (!file.open(QIODevice::ReadOnly))
         return documents;
     const QString text = QString::fromUtf8(file.readAll());
@@ -187,6 +246,7 @@ void gatherInto(const std::vector<Session> &finished, std::vector<CommandSample>
     for (const Session &session : finished) {
         SessionOutput output = parseSessionOutput(session.output);
         commands.insert(commands.end(), output.commands.begin(), output.commands.end());
+        record.commands.insert(record.commands.end(), output.commands.begin(), output.commands.end());
         record.postings.insert(record.postings.end(), output.postings.begin(), output.postings.end());
         if (serverCpu)
             *serverCpu += output.serverCpuSeconds;
@@ -250,7 +310,11 @@ int runDriver(const LoadOptions &options)
     for (int index = 0; index < options.collectors; ++index)
         sessions.start(true, index, record.inventories[std::size_t(index % options.supervisors)], 0);
     Faults faults(*connection, options, options.rounds > 0 ? 10.0 : options.seconds);
-    sessions.waitFor(false, [&] { faults.act(secondsSince(start)); });
+    LockWatch locks(*connection);
+    sessions.waitFor(false, [&] {
+        faults.act(secondsSince(start));
+        locks.sample();
+    });
     sessions.stopCollectors();
     figures.loadSeconds = secondsSince(start);
     std::vector<Session> finished;
@@ -262,6 +326,7 @@ int runDriver(const LoadOptions &options)
                     options.restartCommand.isEmpty() ? "" : ", the server restarted once");
 
     printLoadReport(figures);
+    locks.print();
     record.documents = receivedDocuments(receiverOutput);
     const bool held = checkInvariants(*connection, record);
     if (!clean)

@@ -146,22 +146,33 @@ bool booksMatchCounts(db::Connection &connection, const RunRecord &record)
 
 bool oneDocumentPerPosting(const RunRecord &record)
 {
-    QHash<QString, int> expected, received;
-    for (const CommittedPosting &posting : record.postings)
-        expected[QStringLiteral("%1 %2").arg(posting.inventory).arg(posting.operation == QLatin1String("finalize")
-                                                                          ? QStringLiteral("insert")
-                                                                          : QStringLiteral("delete"))] += 1;
-    for (const CommittedPosting &document : record.documents)
+    QHash<QString, int> committed, failed, received;
+    for (const PostingAttempt &posting : record.postings) {
+        const QString key = QStringLiteral("%1 %2").arg(posting.inventory).arg(
+            posting.operation == QLatin1String("finalize") ? QStringLiteral("insert") : QStringLiteral("delete"));
+        (posting.committed ? committed : failed)[key] += 1;
+    }
+    for (const ReceivedDocument &document : record.documents)
         received[QStringLiteral("%1 %2").arg(document.inventory).arg(document.operation)] += 1;
     QStringList problems;
-    for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
-        if (received.value(entry.key()) != entry.value())
-            problems << QStringLiteral("%1: %2 committed, %3 documents").arg(entry.key()).arg(entry.value()).arg(received.value(entry.key()));
-    for (auto entry = received.cbegin(); entry != received.cend(); ++entry)
-        if (!expected.contains(entry.key()))
-            problems << QStringLiteral("%1: %2 documents, nothing committed").arg(entry.key()).arg(entry.value());
+    QSet<QString> keys(committed.keyBegin(), committed.keyEnd());
+    keys.unite(QSet<QString>(received.keyBegin(), received.keyEnd()));
+    int orphans = 0;
+    for (const QString &key : keys) {
+        const int surplus = received.value(key) - committed.value(key);
+        if (surplus < 0 || surplus > failed.value(key))
+            problems << QStringLiteral("%1: %2 committed, %3 failed, %4 documents")
+                            .arg(key)
+                            .arg(committed.value(key))
+                            .arg(failed.value(key))
+                            .arg(received.value(key));
+        else
+            orphans += surplus;
+    }
     return report("one webhook document per finalize and revert", problems.isEmpty(),
-                  problems.isEmpty() ? QStringLiteral("%1 documents").arg(record.documents.size())
+                  problems.isEmpty() ? QStringLiteral("%1 documents, %2 of them sent by a transaction then lost")
+                                           .arg(record.documents.size())
+                                           .arg(orphans)
                                      : problems.join(QStringLiteral("; ")));
 }
 
@@ -177,6 +188,18 @@ bool serverLeftClean(db::Connection &connection)
     return noOpen && noWait;
 }
 
+bool everyFailureShown(const RunRecord &record)
+{
+    int unexplained = 0, failed = 0;
+    for (const CommandSample &sample : record.commands)
+        if (sample.ending != Ending::Done) {
+            ++failed;
+            unexplained += sample.message.trimmed().isEmpty() ? 1 : 0;
+        }
+    return report("every command that failed showed its message", unexplained == 0,
+                  QStringLiteral("%1 of %2 without a message").arg(unexplained).arg(failed));
+}
+
 } // namespace
 
 bool checkInvariants(db::Connection &connection, const RunRecord &record)
@@ -186,6 +209,7 @@ bool checkInvariants(db::Connection &connection, const RunRecord &record)
     held = booksMatchCounts(connection, record) && held;
     held = oneDocumentPerPosting(record) && held;
     held = serverLeftClean(connection) && held;
+    held = everyFailureShown(record) && held;
     std::printf("invariants: %s\n", held ? "held" : "BROKEN");
     return held;
 }

@@ -26,6 +26,7 @@ const char *const kUsage =
     "  --rate R               reads per second of each collector (default 5)\n"
     "  --products N           products of each supervisor's inventory (default 100)\n"
     "  --recount-share P      chance that a review of a barcode inventory releases a further count (0.3)\n"
+    "  --think-ms MS          a supervisor's pause between two rounds (default 500)\n"
     "  --solo-rounds N        supervisor rounds alone before the load, made odd (default 7)\n"
     "  --solo-reads N         reads of the collector alone (default 100)\n"
     "  --seed N               fixes what every session does (default 1)\n"
@@ -72,6 +73,7 @@ QStringList LoadOptions::forwarded() const
             QStringLiteral("--seconds"), QString::number(seconds),
             QStringLiteral("--rate"), QString::number(rate),
             QStringLiteral("--recount-share"), QString::number(recountShare),
+            QStringLiteral("--think-ms"), QString::number(thinkMs),
             QStringLiteral("--seed"), QString::number(seed)};
 }
 
@@ -114,6 +116,7 @@ LoadOptions parseLoadOptions(int argc, char **argv)
         {QStringLiteral("--rate"), number(options.rate, 0.01, 10000)},
         {QStringLiteral("--products"), whole(options.products, 1)},
         {QStringLiteral("--recount-share"), number(options.recountShare, 0, 1)},
+        {QStringLiteral("--think-ms"), whole(options.thinkMs, 0)},
         {QStringLiteral("--solo-rounds"), whole(soloRounds, 1)},
         {QStringLiteral("--solo-reads"), whole(options.soloReads, 0)},
         {QStringLiteral("--seed"), whole(seed, 0)},

@@ -46,9 +46,10 @@ void printCommand(const CommandSample &sample)
 
 void printRead(const StoredRead &read) { std::printf("read\t%s\t%lld\n", qPrintable(read.table), read.key); }
 
-void printPosting(const CommittedPosting &posting)
+void printPosting(const PostingAttempt &posting)
 {
-    std::printf("posting\t%lld\t%s\n", posting.inventory, qPrintable(posting.operation));
+    std::printf("posting\t%lld\t%s\t%s\n", posting.inventory, qPrintable(posting.operation),
+                posting.committed ? "committed" : "failed");
 }
 
 void printServerCpu(double seconds) { std::printf("cpu\t%.3f\n", seconds); }
@@ -63,8 +64,8 @@ SessionOutput parseSessionOutput(const QByteArray &output)
                                        QString::fromUtf8(fields[4])});
         else if (fields.value(0) == "read" && fields.size() == 3)
             parsed.reads.push_back({QString::fromUtf8(fields[1]), fields[2].toLongLong()});
-        else if (fields.value(0) == "posting" && fields.size() == 3)
-            parsed.postings.push_back({fields[1].toLongLong(), QString::fromUtf8(fields[2])});
+        else if (fields.value(0) == "posting" && fields.size() == 4)
+            parsed.postings.push_back({fields[1].toLongLong(), QString::fromUtf8(fields[2]), fields[3] == "committed"});
         else if (fields.value(0) == "cpu" && fields.size() == 2)
             parsed.serverCpuSeconds += fields[1].toDouble();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a session process tells the driver, one line per fact on its standard output: each command with
-// its time and outcome, each read it stored, each posting it committed, its server backend's CPU time.
+// its time and outcome, each read it stored, each posting it committed or failed, its server backend's CPU time.
 
 #include <QByteArray>
 #include <QString>
@@ -30,20 +30,22 @@ struct StoredRead {
     qint64 key = 0;
 };
 
-struct CommittedPosting {
+// A finalize or revert that ended: committed, or failed after it may have sent its webhook document.
+struct PostingAttempt {
     qint64 inventory = 0;
     QString operation; // "finalize" or "revert": each sends one webhook document
+    bool committed = true;
 };
 
 void printCommand(const CommandSample &sample);
 void printRead(const StoredRead &read);
-void printPosting(const CommittedPosting &posting);
+void printPosting(const PostingAttempt &posting);
 void printServerCpu(double seconds);
 
 struct SessionOutput {
     std::vector<CommandSample> commands;
     std::vector<StoredRead> reads;
-    std::vector<CommittedPosting> postings;
+    std::vector<PostingAttempt> postings;
     double serverCpuSeconds = 0;
 };
 

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <thread>
 
 namespace plant_load {
 
@@ -58,12 +59,15 @@ public:
     void round()
     {
         int state = -1;
-        measure(QStringLiteral("read state"), [&] {
+        const CommandSample read = measure(QStringLiteral("read state"), [&] {
             state = connection_.scalar(QStringLiteral("SELECT SITUACAO FROM KORVA_PCP.INVENTARIO WHERE ID_INVENTARIO = :ID"),
                                        {{QStringLiteral("ID"), id_}})
                         .toInt();
             return Result{};
         }, reader());
+        // A user whose server is gone tries again after a moment, not in a tight loop.
+        if (read.ending == Ending::Failed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (state == 0)
             run("start", [&] {
                 inventory::StoredHeader header(connection_, id_);
@@ -88,6 +92,13 @@ private:
 
     // ---- inventories counted by label: the detail window's road ----
 
+    // A failure may come after the webhook document went out (a dropped session, a deadlock in the package).
+    void notePosting(const CommandSample &sample, const QString &operation)
+    {
+        if (sample.ending == Ending::Done || sample.ending == Ending::Failed)
+            printPosting({options_.inventory, operation, sample.ending == Ending::Done});
+    }
+
     void finalize()
     {
         inventory::PostingService posting(connection_);
@@ -98,8 +109,9 @@ private:
                 return refusedUnless(posting.finalizeRefusal(header));
             }))
             return;
-        if (run("finalize", [&] { return fromOutcome(posting.finalize(id_, 1, header)); }))
-            printPosting({options_.inventory, QStringLiteral("finalize")});
+        const CommandSample sample =
+            measure(QStringLiteral("finalize"), [&] { return fromOutcome(posting.finalize(id_, 1, header)); }, reader());
+        notePosting(sample, QStringLiteral("finalize"));
     }
 
     void revert()
@@ -108,8 +120,9 @@ private:
         inventory::StoredHeader header(connection_, id_);
         if (!run("revert checks", [&] { return refusedUnless(posting.revertRefusal(id_)); }))
             return;
-        if (run("revert", [&] { return fromOutcome(posting.revert(id_, 1, header)); }))
-            printPosting({options_.inventory, QStringLiteral("revert")});
+        const CommandSample sample =
+            measure(QStringLiteral("revert"), [&] { return fromOutcome(posting.revert(id_, 1, header)); }, reader());
+        notePosting(sample, QStringLiteral("revert"));
     }
 
     // ---- inventories counted by barcode: the count-closing window's road ----
@@ -167,12 +180,14 @@ private:
 
     void reopen()
     {
-        const int released = connection_
-                                 .scalar(QStringLiteral("SELECT NVL(MAX(NUMERO_CONTAGEM_LIBERADA), 1)"
-                                                        " FROM KORVA_PCP.CONTROLE_CONTAGEM_INVENTARIO WHERE ID_INVENTARIO = :ID"),
-                                         {{QStringLiteral("ID"), id_}})
-                                 .toInt();
-        run("reopen", [&] { return fromOutcome(inventory::CountClosingService(connection_).reopen(id_, released)); });
+        run("reopen", [&] {
+            const int released = connection_
+                                     .scalar(QStringLiteral("SELECT NVL(MAX(NUMERO_CONTAGEM_LIBERADA), 1)"
+                                                            " FROM KORVA_PCP.CONTROLE_CONTAGEM_INVENTARIO WHERE ID_INVENTARIO = :ID"),
+                                             {{QStringLiteral("ID"), id_}})
+                                     .toInt();
+            return fromOutcome(inventory::CountClosingService(connection_).reopen(id_, released));
+        });
     }
 
     db::Connection &connection_;
@@ -195,8 +210,10 @@ int runSupervisor(const LoadOptions &options)
     const bench::HostLibrary library(*connection);
     Supervisor supervisor(*connection, options);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
-    for (int round = 0; options.rounds > 0 ? round < options.rounds : std::chrono::steady_clock::now() < end; ++round)
+    for (int round = 0; options.rounds > 0 ? round < options.rounds : std::chrono::steady_clock::now() < end; ++round) {
         supervisor.round();
+        std::this_thread::sleep_for(std::chrono::milliseconds(options.thinkMs));
+    }
     printServerCpu(backendCpuSeconds(*connection));
     std::fflush(stdout);
     return 0;
