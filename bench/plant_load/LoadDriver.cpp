@@ -258,6 +258,13 @@ void gatherInto(const std::vector<Session> &finished, std::vector<CommandSample>
     }
 }
 
+int inventoryState(db::Connection &connection, qint64 inventory)
+{
+    return connection.scalar(QStringLiteral("SELECT SITUACAO FROM KORVA_PCP.INVENTARIO WHERE ID_INVENTARIO = :ID"),
+                             {{QStringLiteral("ID"), inventory}})
+        .toInt();
+}
+
 int storedReads(const std::vector<Session> &finished)
 {
     int reads = 0;
@@ -294,6 +301,11 @@ int runDriver(const LoadOptions &options)
         std::vector<Session> finished;
         sessions.start(false, int(kind), record.inventories[kind], options.soloRounds);
         sessions.waitFor(false);
+        // The collector alone needs its inventory counting: a round more reverts a finalize left standing.
+        if (inventoryState(*connection, record.inventories[kind].id) == 2) {
+            sessions.start(false, int(kind), record.inventories[kind], 1);
+            sessions.waitFor(false);
+        }
         if (options.soloReads > 0) {
             sessions.start(true, int(kind), record.inventories[kind], options.soloReads);
             sessions.waitFor(true);

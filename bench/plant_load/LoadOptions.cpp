@@ -26,8 +26,9 @@ const char *const kUsage =
     "  --rate R               reads per second of each collector (default 5)\n"
     "  --products N           products of each supervisor's inventory (default 100)\n"
     "  --recount-share P      chance that a review of a barcode inventory releases a further count (0.3)\n"
+    "  --undo-share P         chance that a finalize or close is undone in the same round (default 0.8)\n"
     "  --think-ms MS          a supervisor's pause between two rounds (default 500)\n"
-    "  --solo-rounds N        supervisor rounds alone before the load, made odd (default 7)\n"
+    "  --solo-rounds N        supervisor rounds alone before the load (default 7)\n"
     "  --solo-reads N         reads of the collector alone (default 100)\n"
     "  --seed N               fixes what every session does (default 1)\n"
     "  --terminate-every S    terminates a random session's server backend every S seconds (default 0: never)\n"
@@ -74,6 +75,7 @@ QStringList LoadOptions::forwarded() const
             QStringLiteral("--rate"), QString::number(rate),
             QStringLiteral("--recount-share"), QString::number(recountShare),
             QStringLiteral("--think-ms"), QString::number(thinkMs),
+            QStringLiteral("--undo-share"), QString::number(undoShare),
             QStringLiteral("--seed"), QString::number(seed)};
 }
 
@@ -101,7 +103,6 @@ LoadOptions parseLoadOptions(int argc, char **argv)
             return !text.isEmpty();
         });
     };
-    int soloRounds = options.soloRounds;
     int seed = int(options.seed);
     const std::map<QString, Setter> valued{
         {QStringLiteral("--plant"), word(options.plant)},
@@ -117,7 +118,8 @@ LoadOptions parseLoadOptions(int argc, char **argv)
         {QStringLiteral("--products"), whole(options.products, 1)},
         {QStringLiteral("--recount-share"), number(options.recountShare, 0, 1)},
         {QStringLiteral("--think-ms"), whole(options.thinkMs, 0)},
-        {QStringLiteral("--solo-rounds"), whole(soloRounds, 1)},
+        {QStringLiteral("--undo-share"), number(options.undoShare, 0, 1)},
+        {QStringLiteral("--solo-rounds"), whole(options.soloRounds, 1)},
         {QStringLiteral("--solo-reads"), whole(options.soloReads, 0)},
         {QStringLiteral("--seed"), whole(seed, 0)},
         {QStringLiteral("--terminate-every"), number(options.terminateEvery, 0, 86400)},
@@ -138,7 +140,6 @@ LoadOptions parseLoadOptions(int argc, char **argv)
         if (!option->second(value))
             usage(argv[0], 2, QStringLiteral("bad value for %1: %2").arg(argument, value));
     }
-    options.soloRounds = soloRounds % 2 == 1 ? soloRounds : soloRounds + 1;
     options.seed = quint32(seed);
     return options;
 }

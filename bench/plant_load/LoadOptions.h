@@ -20,8 +20,9 @@ struct LoadOptions {
     double rate = 5;        // reads per second of each collector
     int products = 100;     // items of each supervisor's inventory
     double recountShare = 0.3; // chance that a review releases a further count while one is planned
+    double undoShare = 0.8;    // chance that a finalize or close is reverted or reopened in the same round
     int thinkMs = 500;      // a supervisor's pause between two rounds
-    int soloRounds = 7;     // supervisor rounds alone before the load (made odd, so the count goes on after)
+    int soloRounds = 7;     // supervisor rounds alone before the load
     int soloReads = 100;    // reads of one collector alone
     quint32 seed = 1;
     double terminateEvery = 0; // seconds between terminated backends (0: never)

@@ -90,6 +90,10 @@ private:
         return measure(QLatin1String(command), work, reader()).ending == Ending::Done;
     }
 
+    // Whether a finalized inventory goes back to counting in the same round, so that its collectors wait
+    // less; otherwise it stays finalized until the next one.
+    bool undoAtOnce() { return std::bernoulli_distribution(options_.undoShare)(random_); }
+
     // ---- inventories counted by label: the detail window's road ----
 
     // A failure may come after the webhook document went out (a dropped session, a deadlock in the package).
@@ -112,6 +116,8 @@ private:
         const CommandSample sample =
             measure(QStringLiteral("finalize"), [&] { return fromOutcome(posting.finalize(id_, 1, header)); }, reader());
         notePosting(sample, QStringLiteral("finalize"));
+        if (sample.ending == Ending::Done && undoAtOnce())
+            revert();
     }
 
     void revert()
@@ -175,7 +181,8 @@ private:
                 return Result{};
             }))
             return;
-        run("close", [&] { return fromOutcome(service.close(id_, view.released)); });
+        if (run("close", [&] { return fromOutcome(service.close(id_, view.released)); }) && undoAtOnce())
+            reopen();
     }
 
     void reopen()

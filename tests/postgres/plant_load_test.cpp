@@ -26,7 +26,7 @@ TEST_P(PlantLoad, ShortRunKeepsEveryInvariant)
                     QStringLiteral("5"), QStringLiteral("--rounds"), QStringLiteral("9"), QStringLiteral("--solo-rounds"),
                     QStringLiteral("3"), QStringLiteral("--solo-reads"), QStringLiteral("10"), QStringLiteral("--rate"),
                     QStringLiteral("50"), QStringLiteral("--products"), QStringLiteral("10"), QStringLiteral("--seed"),
-                    QStringLiteral("7")}
+                    QStringLiteral("7"), QStringLiteral("--think-ms"), QStringLiteral("0")}
             + GetParam().faults,
         &output);
     EXPECT_EQ(status, 0) << output.toStdString();
