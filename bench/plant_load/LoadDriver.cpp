@@ -132,15 +132,30 @@ public:
         }
         if (!options_.restartCommand.isEmpty() && !restarted_ && elapsed >= restartAt) {
             restarted_ = true;
+            const QString before = serverStart();
             std::fprintf(stderr, "restarting the server: %s\n", qPrintable(options_.restartCommand));
             const int status = QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), options_.restartCommand});
-            std::fprintf(stderr, "restart command ended with %d\n", status);
+            restarts = serverStart() != before ? 1 : 0;
+            std::fprintf(stderr, "the restart command ended with %d; the server %s\n", status,
+                         restarts ? "restarted" : "did NOT restart");
         }
     }
 
     int terminated = 0;
+    int restarts = 0;
 
 private:
+    // When the server started; empty while it cannot be asked (the next statement opens a new session).
+    QString serverStart()
+    {
+        for (int attempt = 0; attempt < 2; ++attempt)
+            try {
+                return standin::scalar(connection_, QStringLiteral("SELECT pg_postmaster_start_time()::text")).toString();
+            } catch (const std::exception &) {
+            }
+        return {};
+    }
+
     void terminateOne()
     {
         try {
@@ -334,8 +349,7 @@ int runDriver(const LoadOptions &options)
     figures.storedReads = storedReads(finished);
     gatherInto(finished, figures.load, record, &figures.serverCpuSeconds);
     if (options.terminateEvery > 0 || !options.restartCommand.isEmpty())
-        std::printf("faults: %d backends terminated%s\n", faults.terminated,
-                    options.restartCommand.isEmpty() ? "" : ", the server restarted once");
+        std::printf("faults: %d backends terminated, %d server restarts\n", faults.terminated, faults.restarts);
 
     printLoadReport(figures);
     locks.print();

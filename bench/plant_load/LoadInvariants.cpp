@@ -27,15 +27,18 @@ bool reportedReadsStoredOnce(db::Connection &connection, const RunRecord &record
     int reported = 0, unconfirmed = 0;
     for (std::size_t index = 0; index < record.collectors.size(); ++index) {
         const SessionOutput &collector = record.collectors[index];
+        // The collector's reads in this run's inventories (an earlier run on the plant signed with the same name).
         QSet<qint64> stored;
-        for (const char *table : {"INVENTARIO_CONTAGEM", "INVENTARIO_CODBAR"}) {
-            const QString key = table == QLatin1String("INVENTARIO_CONTAGEM") ? QStringLiteral("ID_INVENTARIO_CONTAGEM")
-                                                                                : QStringLiteral("ID_INVENTARIO_CODBAR");
-            for (const QVariantList &row : connection.rows(QStringLiteral("SELECT %1 FROM KORVA_PCP.%2 WHERE USUARIO_LEITURA = :U")
-                                                               .arg(key, QLatin1String(table)),
-                                                           {{QStringLiteral("U"), collectorUser(int(index))}}))
-                stored.insert(row.value(0).toLongLong());
-        }
+        for (const LoadInventory &inventory : record.inventories)
+            for (const QString &sql : {QStringLiteral("SELECT C.ID_INVENTARIO_CONTAGEM FROM KORVA_PCP.INVENTARIO_CONTAGEM C,"
+                                                      " KORVA_PCP.INVENTARIO_PRODUTO IP WHERE C.USUARIO_LEITURA = :U"
+                                                      " AND IP.ID_INVENTARIO_PRODUTO = C.ID_INVENTARIO_PRODUTO"
+                                                      " AND IP.ID_INVENTARIO = :ID"),
+                                       QStringLiteral("SELECT ID_INVENTARIO_CODBAR FROM KORVA_PCP.INVENTARIO_CODBAR"
+                                                      " WHERE USUARIO_LEITURA = :U AND ID_INVENTARIO = :ID")})
+                for (const QVariantList &row :
+                     connection.rows(sql, {{QStringLiteral("U"), collectorUser(int(index))}, {QStringLiteral("ID"), inventory.id}}))
+                    stored.insert(row.value(0).toLongLong());
         QSet<qint64> keys;
         for (const StoredRead &read : collector.reads)
             keys.insert(read.key);
@@ -60,21 +63,15 @@ bool reportedReadsStoredOnce(db::Connection &connection, const RunRecord &record
                                      : problems.join(QStringLiteral("; ")));
 }
 
-QString idList(const RunRecord &record)
-{
-    QStringList ids;
-    for (const LoadInventory &inventory : record.inventories)
-        ids << QString::number(inventory.id);
-    return ids.join(QLatin1Char(','));
-}
-
 bool postedOnce(db::Connection &connection, const RunRecord &record)
 {
-    const int twice = standin::scalar(connection, QStringLiteral("SELECT count(*) FROM (SELECT ID_INVENTARIO, SEQUENCIAL_PRODUTO"
-                                                                 " FROM \"korva_pcp.movimento_estoque\" WHERE ID_INVENTARIO IN (%1)"
-                                                                 " GROUP BY ID_INVENTARIO, SEQUENCIAL_PRODUTO HAVING count(*) > 1) twice")
-                                                      .arg(idList(record)))
-                          .toInt();
+    int twice = 0;
+    for (const LoadInventory &inventory : record.inventories)
+        twice += connection
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT SEQUENCIAL_PRODUTO FROM KORVA_PCP.MOVIMENTO_ESTOQUE"
+                                            " WHERE ID_INVENTARIO = :ID GROUP BY SEQUENCIAL_PRODUTO HAVING COUNT(*) > 1) T"),
+                             {{QStringLiteral("ID"), inventory.id}})
+                     .toInt();
     return report("no inventory posted twice", twice == 0, twice ? QStringLiteral("%1 products posted twice").arg(twice) : QString());
 }
 
