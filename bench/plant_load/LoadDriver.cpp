@@ -150,7 +150,7 @@ private:
     {
         for (int attempt = 0; attempt < 2; ++attempt)
             try {
-                return standin::scalar(connection_, QStringLiteral("SELECT pg_postmaster_start_time()::text")).toString();
+                return standin::scalar(connection_, QStringLiteral("SELECT CAST(pg_postmaster_start_time() AS text)")).toString();
             } catch (const std::exception &) {
             }
         return {};
@@ -256,15 +256,15 @@ std::vector<ReceivedDocument> receivedDocuments(const QString &receiverOutput)
 }
 
 void gatherInto(const std::vector<Session> &finished, std::vector<CommandSample> &commands, RunRecord &record,
-                double *serverCpu)
+                LoadFigures *cpu)
 {
     for (const Session &session : finished) {
         SessionOutput output = parseSessionOutput(session.output);
         commands.insert(commands.end(), output.commands.begin(), output.commands.end());
         record.commands.insert(record.commands.end(), output.commands.begin(), output.commands.end());
         record.postings.insert(record.postings.end(), output.postings.begin(), output.postings.end());
-        if (serverCpu)
-            *serverCpu += output.serverCpuSeconds;
+        if (cpu)
+            (session.collector ? cpu->collectorCpuSeconds : cpu->supervisorCpuSeconds) += output.serverCpuSeconds;
         if (!session.collector)
             continue;
         SessionOutput &collector = record.collectors[std::size_t(session.index)];
@@ -308,26 +308,33 @@ int runDriver(const LoadOptions &options)
     record.collectors.resize(std::size_t(std::max(options.collectors, 2)));
     std::fprintf(stderr, "%zu inventories of %d products ready\n", record.inventories.size(), options.products);
 
-    // Alone: a supervisor of each kind, then a collector on its inventory, each by itself.
-    LoadFigures figures{{}, {}, 0, 0, 0, options.supervisors, options.collectors};
+    // Alone: a supervisor of each kind, then a collector on its inventory, each by itself; once before the
+    // load and once after it, when its inventories hold what the load wrote.
+    LoadFigures figures;
+    figures.supervisors = options.supervisors;
+    figures.collectors = options.collectors;
     bool clean = true;
     Sessions sessions(options);
-    for (std::size_t kind = 0; kind < std::min<std::size_t>(2, record.inventories.size()); ++kind) {
-        std::vector<Session> finished;
-        sessions.start(false, int(kind), record.inventories[kind], options.soloRounds);
-        sessions.waitFor(false);
-        // The collector alone needs its inventory counting: a round more reverts a finalize left standing.
-        if (inventoryState(*connection, record.inventories[kind].id) == 2) {
-            sessions.start(false, int(kind), record.inventories[kind], 1);
+    const auto alone = [&](std::vector<CommandSample> &samples) {
+        for (std::size_t kind = 0; kind < std::min<std::size_t>(2, record.inventories.size()); ++kind) {
+            std::vector<Session> finished;
+            sessions.start(false, int(kind), record.inventories[kind], options.soloRounds);
             sessions.waitFor(false);
+            // The collector alone needs its inventory counting: a round more reverts a finalize left standing.
+            if (inventoryState(*connection, record.inventories[kind].id) == 2) {
+                sessions.start(false, int(kind), record.inventories[kind], 1);
+                sessions.waitFor(false);
+            }
+            if (options.soloReads > 0) {
+                sessions.start(true, int(kind), record.inventories[kind], options.soloReads);
+                sessions.waitFor(true);
+            }
+            clean = sessions.take(finished) && clean;
+            gatherInto(finished, samples, record, nullptr);
         }
-        if (options.soloReads > 0) {
-            sessions.start(true, int(kind), record.inventories[kind], options.soloReads);
-            sessions.waitFor(true);
-        }
-        clean = sessions.take(finished) && clean;
-        gatherInto(finished, figures.alone, record, nullptr);
-    }
+    };
+    std::vector<CommandSample> before;
+    alone(before);
 
     // Under load: every session at once, the faults meanwhile.
     std::fprintf(stderr, "Load: %d supervisors, %d collectors ...\n", options.supervisors, options.collectors);
@@ -347,10 +354,16 @@ int runDriver(const LoadOptions &options)
     std::vector<Session> finished;
     clean = sessions.take(finished) && clean;
     figures.storedReads = storedReads(finished);
-    gatherInto(finished, figures.load, record, &figures.serverCpuSeconds);
+    gatherInto(finished, figures.load, record, &figures);
     if (options.terminateEvery > 0 || !options.restartCommand.isEmpty())
         std::printf("faults: %d backends terminated, %d server restarts\n", faults.terminated, faults.restarts);
 
+    // The baseline is the run alone after the load; a command that ran only before it (start) keeps its figures.
+    alone(figures.alone);
+    for (const CommandSample &sample : before)
+        if (std::none_of(figures.alone.begin(), figures.alone.end(),
+                         [&](const CommandSample &after) { return after.command == sample.command; }))
+            figures.alone.push_back(sample);
     printLoadReport(figures);
     locks.print();
     record.documents = receivedDocuments(receiverOutput);

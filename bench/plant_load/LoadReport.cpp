@@ -78,8 +78,11 @@ bool printLoadReport(const LoadFigures &figures)
             std::printf("  %s x%d: %s\n", qPrintable(command.key()), message.value(), qPrintable(message.key()));
     const double readsPerSecond = figures.loadSeconds > 0 ? figures.storedReads / figures.loadSeconds : 0;
     std::printf("reads stored under load: %d, %.1f per second\n", figures.storedReads, readsPerSecond);
-    std::printf("server CPU of the sessions' backends: %.1f s (%.2f cores over the load)\n", figures.serverCpuSeconds,
-                figures.loadSeconds > 0 ? figures.serverCpuSeconds / figures.loadSeconds : 0.0);
+    const double cpu = figures.supervisorCpuSeconds + figures.collectorCpuSeconds;
+    std::printf("server CPU of the sessions' backends: %.1f s (%.2f cores over the load): supervisors %.1f s,"
+                " collectors %.1f s (%.2f ms per read stored)\n",
+                cpu, figures.loadSeconds > 0 ? cpu / figures.loadSeconds : 0.0, figures.supervisorCpuSeconds,
+                figures.collectorCpuSeconds, figures.storedReads > 0 ? 1000 * figures.collectorCpuSeconds / figures.storedReads : 0.0);
     const bool readsMet = readsPerSecond >= kGoalReadsPerSecond;
     std::printf("goals: every p95 under load within %.0fx its median alone: %s; collectors at %.0f reads/s or more: %s\n",
                 kGoalP95Factor, latencyMet ? "met" : "MISSED", kGoalReadsPerSecond, readsMet ? "met" : "MISSED");

@@ -11,7 +11,9 @@ struct LoadFigures {
     std::vector<CommandSample> load;  // the commands of every session under load
     double loadSeconds = 0;
     int storedReads = 0;             // reads stored under load
-    double serverCpuSeconds = 0;     // of the sessions' backends, where the server could be read
+    // CPU time of the sessions' backends, where the server could be read
+    double supervisorCpuSeconds = 0;
+    double collectorCpuSeconds = 0;
     int supervisors = 0;
     int collectors = 0;
 };
