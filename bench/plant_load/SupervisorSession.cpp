@@ -216,6 +216,9 @@ int runSupervisor(const LoadOptions &options)
     auto connection = bench::openAsHost(options.plant);
     const bench::HostLibrary library(*connection);
     Supervisor supervisor(*connection, options);
+    // Workstations do not all click at the same moment: each begins within one pause, as its seed says.
+    std::mt19937 start(options.seed * 31u + quint32(options.index));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, options.thinkMs)(start)));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
     for (int round = 0; options.rounds > 0 ? round < options.rounds : std::chrono::steady_clock::now() < end; ++round) {
         supervisor.round();
