@@ -37,11 +37,17 @@ public:
     // False when the driver said stop before the inventory was started.
     bool awaitStart()
     {
-        while (!started()) {
+        for (;;) {
+            if (started())
+                try {
+                    ground_ = standin::readCountingGround(connection_, options_.inventory);
+                    break;
+                } catch (const std::exception &) {
+                    // A dropped session: the next look opens a new one.
+                }
             if (stopWithin(100))
                 return false;
         }
-        ground_ = standin::readCountingGround(connection_, options_.inventory);
         for (const standin::ProductCode &code : ground_.companyCodes)
             if (!code.weighed && ground_.inventoryProducts.contains(code.product))
                 codes_.push_back(code);
@@ -152,6 +158,7 @@ int runCollector(const LoadOptions &options)
     auto connection = standin::openDatabase(options.plant);
     connection->setUserName(QStringLiteral("COLETOR"));
     Collector collector(*connection, options);
+    printReady();
     if (collector.awaitStart()) {
         const auto interval = std::chrono::duration<double, std::milli>(1000.0 / options.rate);
         auto due = Clock::now();

@@ -74,6 +74,13 @@ public:
         }
     }
 
+    // Whether every session has opened its connection.
+    bool allReady()
+    {
+        gather();
+        return std::all_of(sessions_.begin(), sessions_.end(), [](const Session &session) { return saysReady(session.output); });
+    }
+
     // Tells the collectors to stop after their read under way, then waits for them.
     void stopCollectors()
     {
@@ -345,8 +352,12 @@ int runDriver(const LoadOptions &options)
         sessions.start(true, index, record.inventories[std::size_t(index % options.supervisors)], 0);
     Faults faults(*connection, options, options.rounds > 0 ? 10.0 : options.seconds);
     LockWatch locks(*connection);
+    // Faults begin once every session is up: a workstation that cannot open its session never starts.
+    bool ready = false;
     sessions.waitFor(false, [&] {
-        faults.act(secondsSince(start));
+        ready = ready || sessions.allReady();
+        if (ready)
+            faults.act(secondsSince(start));
         locks.sample();
     });
     sessions.stopCollectors();

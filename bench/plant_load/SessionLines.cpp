@@ -54,6 +54,14 @@ void printPosting(const PostingAttempt &posting)
 
 void printServerCpu(double seconds) { std::printf("cpu\t%.3f\n", seconds); }
 
+void printReady()
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+}
+
+bool saysReady(const QByteArray &output) { return output.startsWith("ready\n") || output.contains("\nready\n"); }
+
 SessionOutput parseSessionOutput(const QByteArray &output)
 {
     SessionOutput parsed;

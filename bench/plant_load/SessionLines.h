@@ -41,6 +41,9 @@ void printCommand(const CommandSample &sample);
 void printRead(const StoredRead &read);
 void printPosting(const PostingAttempt &posting);
 void printServerCpu(double seconds);
+// The session has opened its connection (and loaded the library): faults may begin.
+void printReady();
+bool saysReady(const QByteArray &output);
 
 struct SessionOutput {
     std::vector<CommandSample> commands;

@@ -216,6 +216,7 @@ int runSupervisor(const LoadOptions &options)
     auto connection = bench::openAsHost(options.plant);
     const bench::HostLibrary library(*connection);
     Supervisor supervisor(*connection, options);
+    printReady();
     // Workstations do not all click at the same moment: each begins within one pause, as its seed says.
     std::mt19937 start(options.seed * 31u + quint32(options.index));
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, options.thinkMs)(start)));

@@ -5,6 +5,7 @@
 #include "support/ServerDatabase.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,8 @@ struct LoadCase {
     const char *name;
     QStringList faults;
 };
+
+void PrintTo(const LoadCase &load, std::ostream *stream) { *stream << load.name; }
 
 class PlantLoad : public ::testing::TestWithParam<LoadCase> {};
 
