@@ -4,19 +4,19 @@
 #include "LoadInvariants.h"
 #include "LoadPlant.h"
 #include "LoadReport.h"
+#include "LockWatch.h"
+#include "ServerFaults.h"
+#include "SessionProcesses.h"
 #include "db/Connection.h"
-#include "host/standin/database/NativeSql.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <random>
 
 namespace plant_load {
 
@@ -25,224 +25,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// One session process, its output gathered as it comes so that its pipe never fills.
-struct Session {
-    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
-    QString name;
-    bool collector = false;
-    int index = 0;
-    QByteArray output;
-};
-
-class Sessions {
-public:
-    explicit Sessions(const LoadOptions &options) : options_(options) {}
-
-    void start(bool collector, int index, const LoadInventory &inventory, int rounds)
-    {
-        Session session;
-        session.collector = collector;
-        session.index = index;
-        session.name = QStringLiteral("%1 %2").arg(collector ? QStringLiteral("collector") : QStringLiteral("supervisor")).arg(index);
-        QStringList arguments = options_.forwarded();
-        arguments << QStringLiteral("--rounds") << QString::number(rounds) << QStringLiteral("--session")
-                  << QStringLiteral("%1:%2:%3%4")
-                         .arg(collector ? QStringLiteral("collector") : QStringLiteral("supervisor"))
-                         .arg(index)
-                         .arg(inventory.id)
-                         .arg(inventory.barcodes ? QStringLiteral(":barcodes") : QString());
-        session.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        session.process->start(QCoreApplication::applicationFilePath(), arguments);
-        sessions_.push_back(std::move(session));
-    }
-
-    // Gathers output until no session of the kind runs, calling `meanwhile` between looks.
-    void waitFor(bool collectors, const std::function<void()> &meanwhile = {})
-    {
-        for (;;) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            gather();
-            bool running = false;
-            for (Session &session : sessions_)
-                running = running || (session.collector == collectors && session.process->state() != QProcess::NotRunning);
-            if (!running)
-                return;
-            if (meanwhile)
-                meanwhile();
-            session().process->waitForReadyRead(50);
-        }
-    }
-
-    // Whether every session has opened its connection.
-    bool allReady()
-    {
-        gather();
-        return std::all_of(sessions_.begin(), sessions_.end(), [](const Session &session) { return saysReady(session.output); });
-    }
-
-    // Tells the collectors to stop after their read under way, then waits for them.
-    void stopCollectors()
-    {
-        for (Session &session : sessions_)
-            if (session.collector && session.process->state() == QProcess::Running) {
-                session.process->write("stop\n");
-                session.process->closeWriteChannel();
-            }
-        waitFor(true);
-    }
-
-    // The sessions' outputs, taken away; false when one of them did not end well.
-    bool take(std::vector<Session> &finished)
-    {
-        gather();
-        bool clean = true;
-        for (Session &session : sessions_) {
-            session.process->waitForFinished(-1);
-            session.output += session.process->readAllStandardOutput();
-            if (session.process->exitStatus() != QProcess::NormalExit || session.process->exitCode() != 0) {
-                std::fprintf(stderr, "%s ended with status %d\n", qPrintable(session.name), session.process->exitCode());
-                clean = false;
-            }
-            finished.push_back(std::move(session));
-        }
-        sessions_.clear();
-        return clean;
-    }
-
-private:
-    Session &session() { return sessions_.front(); }
-    void gather()
-    {
-        for (Session &session : sessions_)
-            session.output += session.process->readAllStandardOutput();
-    }
-
-    const LoadOptions &options_;
-    std::vector<Session> sessions_;
-};
-
-// Terminates a random client backend of the plant's database now and then, and restarts the server once.
-class Faults {
-public:
-    Faults(db::Connection &connection, const LoadOptions &options, double loadSeconds)
-        : connection_(connection), options_(options), random_(options.seed),
-          restartAt(options.restartAfter >= 0 ? options.restartAfter : loadSeconds / 2)
-    {
-    }
-
-    void act(double elapsed)
-    {
-        if (options_.terminateEvery > 0 && elapsed >= nextTermination_) {
-            nextTermination_ += options_.terminateEvery;
-            terminateOne();
-        }
-        if (!options_.restartCommand.isEmpty() && !restarted_ && elapsed >= restartAt) {
-            restarted_ = true;
-            const QString before = serverStart();
-            std::fprintf(stderr, "restarting the server: %s\n", qPrintable(options_.restartCommand));
-            const int status = QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), options_.restartCommand});
-            restarts = serverStart() != before ? 1 : 0;
-            std::fprintf(stderr, "the restart command ended with %d; the server %s\n", status,
-                         restarts ? "restarted" : "did NOT restart");
-        }
-    }
-
-    int terminated = 0;
-    int restarts = 0;
-
-private:
-    // When the server started; empty while it cannot be asked (the next statement opens a new session).
-    QString serverStart()
-    {
-        for (int attempt = 0; attempt < 2; ++attempt)
-            try {
-                return standin::scalar(connection_, QStringLiteral("SELECT CAST(pg_postmaster_start_time() AS text)")).toString();
-            } catch (const std::exception &) {
-            }
-        return {};
-    }
-
-    void terminateOne()
-    {
-        try {
-            const QList<QVariantList> backends = standin::rows(
-                connection_, QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database()"
-                                            " AND pid <> pg_backend_pid() AND backend_type = 'client backend' ORDER BY pid"));
-            if (backends.isEmpty())
-                return;
-            const qint64 pid = backends.at(int(random_() % quint32(backends.size()))).value(0).toLongLong();
-            if (standin::scalar(connection_, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid)).toBool())
-                ++terminated;
-        } catch (const std::exception &error) {
-            std::fprintf(stderr, "terminating a backend failed: %s\n", error.what());
-        }
-    }
-
-    db::Connection &connection_;
-    const LoadOptions &options_;
-    std::mt19937 random_;
-    double nextTermination_ = options_.terminateEvery;
-    bool restarted_ = false;
-    double restartAt;
-};
-
-// Looks every tenth of a second at the statements waiting for a lock another session holds, and counts the
-// deadlocks the server broke over the load.
-class LockWatch {
-public:
-    explicit LockWatch(db::Connection &connection) : connection_(connection), deadlocksBefore_(deadlocks()) {}
-
-    void sample()
-    {
-        if (Clock::now() < nextSample_)
-            return;
-        nextSample_ = Clock::now() + std::chrono::milliseconds(100);
-        try {
-            for (const QVariantList &row : standin::rows(
-                     connection_, QStringLiteral("SELECT left(regexp_replace(query, '\\s+', ' ', 'g'), 90), count(*)"
-                                                 " FROM pg_stat_activity WHERE datname = current_database()"
-                                                 " AND wait_event_type = 'Lock' GROUP BY 1")))
-                waiting_[row.value(0).toString()] += row.value(1).toInt();
-            ++samples_;
-        } catch (const std::exception &) {
-            // The server is restarting: the next look tells.
-        }
-    }
-
-    void print()
-    {
-        int total = 0;
-        for (const int count : std::as_const(waiting_))
-            total += count;
-        std::printf("sessions waiting for a lock, sampled %d times: %.2f on average\n", samples_,
-                    samples_ ? double(total) / samples_ : 0.0);
-        QList<QPair<int, QString>> statements;
-        for (auto entry = waiting_.cbegin(); entry != waiting_.cend(); ++entry)
-            statements.append({entry.value(), entry.key()});
-        std::sort(statements.begin(), statements.end(), std::greater<>());
-        for (const auto &[count, statement] : statements.mid(0, 5))
-            std::printf("  %5.2f waiting in: %s\n", double(count) / samples_, qPrintable(statement));
-        std::printf("deadlocks the server broke: %lld\n", deadlocks() - deadlocksBefore_);
-    }
-
-private:
-    qint64 deadlocks()
-    {
-        try {
-            return standin::scalar(connection_, QStringLiteral("SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()"))
-                .toLongLong();
-        } catch (const std::exception &) {
-            return 0;
-        }
-    }
-
-    db::Connection &connection_;
-    const qint64 deadlocksBefore_;
-    Clock::time_point nextSample_ = Clock::now();
-    QHash<QString, int> waiting_;
-    int samples_ = 0;
-};
 
 // The documents the receiver printed: each block from "POST" on names its operation and its key.
 std::vector<ReceivedDocument> receivedDocuments(const QString &receiverOutput)
@@ -350,7 +132,7 @@ int runDriver(const LoadOptions &options)
         sessions.start(false, index, record.inventories[std::size_t(index)], options.rounds);
     for (int index = 0; index < options.collectors; ++index)
         sessions.start(true, index, record.inventories[std::size_t(index % options.supervisors)], 0);
-    Faults faults(*connection, options, options.rounds > 0 ? 10.0 : options.seconds);
+    ServerFaults faults(*connection, options, options.rounds > 0 ? 10.0 : options.seconds);
     LockWatch locks(*connection);
     // Faults begin once every session is up: a workstation that cannot open its session never starts.
     bool ready = false;
