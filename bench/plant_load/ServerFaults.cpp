@@ -50,7 +50,7 @@ void ServerFaults::terminateOne()
         if (backends.isEmpty())
             return;
         const qint64 pid = backends.at(int(random_() % quint32(backends.size()))).value(0).toLongLong();
-        if (standin::scalar(connection_, QStringLiteral("SELECT pg_terminate_backend(:pid)"), {{QStringLiteral("pid"), pid}})
+        if (standin::scalar(connection_, QStringLiteral("SELECT pg_terminate_backend(CAST(:pid AS integer))"), {{QStringLiteral("pid"), pid}})
                 .toBool())
             ++terminated;
     } catch (const std::exception &error) {
