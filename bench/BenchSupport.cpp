@@ -19,8 +19,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QHostAddress>
 #include <QPlainTextEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
@@ -353,6 +357,41 @@ RawResult runRaw(db::Connection &connection, db::Query &query)
         std::fprintf(stderr, "raw statement read only NULLs\n");
     return {elapsed, rows};
 }
+
+bool WebhookReceiver::start(const QString &program, quint16 port, const QString &outputFile)
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, port))
+        return false;
+    port_ = probe.serverPort();
+    probe.close();
+    process_.setProgram(program);
+    process_.setArguments({QStringLiteral("--port"), QString::number(port_)});
+    process_.setStandardOutputFile(outputFile.isEmpty() ? QProcess::nullDevice() : outputFile);
+    process_.start();
+    if (!process_.waitForStarted(5000))
+        return false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port_);
+        if (socket.waitForConnected(100))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+WebhookReceiver::~WebhookReceiver()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        if (!process_.waitForFinished(3000))
+            process_.kill();
+        process_.waitForFinished(3000);
+    }
+}
+
+QString WebhookReceiver::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
 std::unique_ptr<inventory::TF_Inventario> openFullInventoryList()
 {

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "framework/ui/MessageService.h"
 
+#include <QProcess>
 #include <QString>
 #include <chrono>
 #include <memory>
@@ -82,6 +83,24 @@ public:
     ~HostLibrary();
     HostLibrary(const HostLibrary &) = delete;
     HostLibrary &operator=(const HostLibrary &) = delete;
+};
+
+// The demo receiver (korva-webhook-receiver) on the loopback; stopped when it goes.
+class WebhookReceiver {
+public:
+    WebhookReceiver() = default;
+    WebhookReceiver(const WebhookReceiver &) = delete;
+    WebhookReceiver &operator=(const WebhookReceiver &) = delete;
+    ~WebhookReceiver();
+
+    // On the port given, or a free one when it is 0, its output into the file (discarded when none). False
+    // when it did not start listening within a few seconds.
+    bool start(const QString &program, quint16 port = 0, const QString &outputFile = {});
+    QString url() const;
+
+private:
+    QProcess process_;
+    quint16 port_ = 0;
 };
 
 // The inventory list on screen, refreshed with every state and every company.

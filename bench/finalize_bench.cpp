@@ -23,13 +23,8 @@
 #include "webhooks/InventoryDocument.h"
 
 #include <QApplication>
-#include <QHostAddress>
-#include <QProcess>
 #include <QScopeGuard>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -70,48 +65,6 @@ protected:
         }
         actionMs = millisecondsBetween(start, Clock::now());
     }
-};
-
-// The demo receiver on a free port of the loopback, its output discarded.
-class Receiver {
-public:
-    // On the port given, or on a free one when it is 0.
-    bool start(const QString &program, quint16 port)
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, port))
-            return false;
-        port_ = probe.serverPort();
-        probe.close();
-        process_.setProgram(program);
-        process_.setArguments({QStringLiteral("--port"), QString::number(port_)});
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start();
-        if (!process_.waitForStarted(5000))
-            return false;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, port_);
-            if (socket.waitForConnected(100))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-    ~Receiver()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            if (!process_.waitForFinished(3000))
-                process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
-
-private:
-    QProcess process_;
-    quint16 port_ = 0;
 };
 
 struct Subject {
@@ -217,7 +170,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     ActingMessages messages;
 
-    Receiver receiver;
+    bench::WebhookReceiver receiver;
     const QString receiverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/korva-webhook-receiver");
     if (!receiver.start(receiverProgram, options.receiverPort)) {
         std::fprintf(stderr, "cannot start %s on port %u\n", qPrintable(receiverProgram), unsigned(options.receiverPort));
