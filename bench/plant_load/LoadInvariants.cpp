@@ -178,7 +178,11 @@ bool serverLeftClean(db::Connection &connection)
     const int open = standin::scalar(connection, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
                                                                 " AND pid <> pg_backend_pid() AND state LIKE 'idle in transaction%'"))
                          .toInt();
-    const int waiting = standin::scalar(connection, QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt();
+    // Only this plant's sessions count: other databases of the same server (other suites) have their own.
+    const int waiting = standin::scalar(connection, QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a"
+                                                                   " ON a.pid = l.pid WHERE NOT l.granted"
+                                                                   " AND a.datname = current_database()"))
+                            .toInt();
     const bool noOpen = report("no transaction left open", open == 0, open ? QStringLiteral("%1 open").arg(open) : QString());
     const bool noWait = report("no lock left waiting (no deadlock unresolved)", waiting == 0,
                                waiting ? QStringLiteral("%1 waiting").arg(waiting) : QString());
