@@ -1202,7 +1202,7 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <location filename="../inventory/report/CountSheetWindow.cpp" line="99"/>
         <source>Volumes</source>
-        <translation>Volúmenes</translation>
+        <translation>Bultos</translation>
     </message>
     <message>
         <location filename="../inventory/report/CountSheetWindow.cpp" line="100"/>

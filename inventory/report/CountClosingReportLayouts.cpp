@@ -53,9 +53,10 @@ void RelFechamentoLayouts::buildFrame(framework::Report &report, const QString &
                                                       {tr("Data Inventário:"), kDataInventario}};
     double top = 9;
     for (const auto &[caption, valueName] : lines) {
-        header.add(text(QStringLiteral("cap") + valueName, ReportItemKind::Label, QRectF(35, top, 25, 4), caption, 8))
+        // Room for the longest caption of the three languages ("Fecha Inventario:").
+        header.add(text(QStringLiteral("cap") + valueName, ReportItemKind::Label, QRectF(35, top, 30, 4), caption, 8))
             .italic = true;
-        header.add(text(valueName, ReportItemKind::Label, QRectF(60, top, width - 60, 4), {}, 8)).italic = true;
+        header.add(text(valueName, ReportItemKind::Label, QRectF(65, top, width - 65, 4), {}, 8)).italic = true;
         top += kLineHeight;
     }
     header.add(rule(QStringLiteral("ruleTop"), kRuleTop, width));
