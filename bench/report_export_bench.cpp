@@ -7,7 +7,8 @@
 //     report_export_bench [plant.db] [--runs N] [--only synthetic|analytic|xlsx|sheet]
 //
 // The plant comes from the argument or KORVA_BENCH_PLANT; a named file that does not exist yet is generated
-// there and reused by later runs; without a name it goes into a temporary folder.
+// there and reused by later runs; without a name it goes into a temporary folder. With KORVA_BENCH_KEEP_OUTPUT set,
+// the files written stay in their temporary folder, which the run names, to be compared with another build's.
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
@@ -113,7 +114,10 @@ int main(int argc, char **argv)
     NoBoxes messages;
     auto connection = bench::openAsHost(options.plantPath);
     const bench::HostLibrary library(*connection);
-    const QTemporaryDir output;
+    QTemporaryDir output;
+    output.setAutoRemove(qEnvironmentVariableIsEmpty("KORVA_BENCH_KEEP_OUTPUT"));
+    if (!output.autoRemove())
+        std::printf("output kept in %s\n", qPrintable(output.path()));
 
     std::vector<Row> table;
     const auto measure = [&](const QString &key, const QString &operation, db::Query &statement,
