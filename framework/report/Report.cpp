@@ -5,6 +5,7 @@
 #include "db/Query.h"
 
 #include <QPageSize>
+#include <algorithm>
 
 namespace framework {
 
@@ -51,13 +52,31 @@ double Report::detailArea() const
     return area;
 }
 
-bool Report::detailStretches() const
+namespace {
+
+bool stretches(const ReportItem &item) { return item.visible && item.stretch && item.kind == ReportItemKind::Field; }
+
+} // namespace
+
+bool Report::detailStretches() const { return std::any_of(detail.items.begin(), detail.items.end(), stretches); }
+
+// A report repeats its descriptions and remarks on many lines: each distinct text of a printable is measured
+// once.
+void Report::measureRows(int rows)
 {
+    rowHeights_.assign(size_t(rows), detail.height);
     for (const ReportItem &item : detail.items) {
-        if (item.visible && item.stretch && item.kind == ReportItemKind::Field)
-            return true;
+        if (!stretches(item))
+            continue;
+        QHash<QString, double> heights;
+        for (int row = 0; row < rows; ++row) {
+            const QString text = fieldText(item, row);
+            auto height = heights.constFind(text);
+            if (height == heights.constEnd())
+                height = heights.insert(text, item.rect.top() + ReportPainter::wrappedHeight(item, text));
+            rowHeights_[size_t(row)] = std::max(rowHeights_[size_t(row)], *height);
+        }
     }
-    return false;
 }
 
 void Report::prepare()
@@ -66,6 +85,7 @@ void Report::prepare()
         beforePrint(*this);
     printedAt_ = QDateTime::currentDateTime();
     pageStarts_.assign(1, 0);
+    rowHeights_.clear();
     const int rows = rowCount();
     const double area = detailArea();
     if (!detailStretches() && detail.height > 0) {
@@ -74,9 +94,10 @@ void Report::prepare()
         for (int start = perPage; start < rows; start += perPage)
             pageStarts_.push_back(start);
     } else {
+        measureRows(rows);
         double used = 0;
         for (int row = 0; row < rows; ++row) {
-            const double height = detailHeight(row);
+            const double height = rowHeights_[size_t(row)];
             if (used > 0 && used + height > area) {
                 pageStarts_.push_back(row);
                 used = 0;
@@ -94,12 +115,7 @@ int Report::endRowOf(int page) const
 
 double Report::detailHeight(int row) const
 {
-    double height = detail.height;
-    for (const ReportItem &item : detail.items) {
-        if (item.visible && item.stretch && item.kind == ReportItemKind::Field)
-            height = std::max(height, item.rect.top() + ReportPainter::wrappedHeight(item, fieldText(item, row)));
-    }
-    return height;
+    return size_t(row) < rowHeights_.size() ? rowHeights_[size_t(row)] : detail.height;
 }
 
 QString Report::fieldText(const ReportItem &item, int row) const

@@ -54,7 +54,7 @@ public:
     // The rows printed on a page: [first, end).
     int firstRowOf(int page) const { return pageStarts_[size_t(page)]; }
     int endRowOf(int page) const;
-    // Height of the detail line of a row, grown by its stretching printables.
+    // Height of the detail line of a row, grown by its stretching printables (measured by prepare()).
     double detailHeight(int row) const;
     const QDateTime &printedAt() const { return printedAt_; }
     // The text a field printable shows for a row; the dataset's current row is not used.
@@ -66,9 +66,12 @@ private:
     int rowCount() const;
     double detailArea() const;
     bool detailStretches() const;
+    void measureRows(int rows);
 
     db::Query *dataset_ = nullptr;
     std::vector<int> pageStarts_;
+    // Every row's height when the detail stretches; empty when all lines have the band's height.
+    std::vector<double> rowHeights_;
     QDateTime printedAt_;
     bool prepared_ = false;
 };

@@ -4,10 +4,11 @@
 #include "db/FieldFormat.h"
 
 #include <QFontMetricsF>
-#include <QStringList>
-#include <algorithm>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace framework {
 
@@ -28,6 +29,10 @@ const QPaintDevice &measuringDevice()
     }();
     return device;
 }
+
+// The texts of one font kept shaped at most: beyond, the store starts again, so that the unique codes of a
+// long report cost a page's worth of memory and the repeated texts are soon shaped again.
+constexpr qsizetype kShapedTextsKept = 4096;
 
 // How small a text that does not fit its place may print, as a share of its size.
 constexpr double kSmallestTextScale = 0.7;
@@ -155,15 +160,41 @@ void ReportPainter::drawImage(const QImage &image, const QRectF &box)
     painter_.restore();
 }
 
-const ReportPainter::DeviceFont &ReportPainter::deviceFont(const ReportItem &item)
+ReportPainter::ShapedText ReportPainter::shaped(const QFont &font, const QString &text, QPaintDevice *device)
 {
-    const QString key = QStringLiteral("%1/%2/%3").arg(item.pointSize).arg(item.bold).arg(item.italic);
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedText result{layout.glyphRuns(), line.horizontalAdvance()};
+    for (QGlyphRun &run : result.glyphs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF &position : positions)
+            position.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return result;
+}
+
+const ReportPainter::ShapedText &ReportPainter::DeviceFont::shapedText(const QString &text, QPaintDevice *device)
+{
+    const auto found = texts.constFind(text);
+    if (found != texts.constEnd())
+        return *found;
+    if (texts.size() >= kShapedTextsKept)
+        texts.clear();
+    return *texts.insert(text, shaped(font, text, device));
+}
+
+ReportPainter::DeviceFont &ReportPainter::deviceFont(const ReportItem &item)
+{
+    const auto key = std::make_tuple(item.pointSize, item.bold, item.italic);
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
         const QFont font = fontOf(item);
-        found = fonts_.insert(key, DeviceFont{font, QFontMetricsF(font, painter_.device())});
+        found = fonts_.emplace(key, DeviceFont{font, QFontMetricsF(font, painter_.device()), {}}).first;
     }
-    return *found;
+    return found->second;
 }
 
 void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const QString &text)
@@ -171,44 +202,37 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
     if (text.isEmpty())
         return;
     const QRectF box = toDevice(rect);
-    const DeviceFont &cached = deviceFont(item);
-    // The painter's state changes only when the font does.
-    const auto useFont = [this](const QFont &font) {
-        if (font != painter_.font())
-            painter_.setFont(font);
-    };
+    DeviceFont &cached = deviceFont(item);
     painter_.setPen(Qt::black);
     if (item.stretch) {
-        useFont(cached.font);
+        if (cached.font != painter_.font())
+            painter_.setFont(cached.font);
         painter_.drawText(box, textFlags(item, cached.metrics, text, box.width()), text);
         return;
     }
-    // Only a text that may not fit is measured and, when it does not, fitted.
-    if (cached.metrics.maxWidth() * text.size() <= box.width()
-        || cached.metrics.horizontalAdvance(text) <= box.width()) {
-        useFont(cached.font);
-        drawLine(box, item.alignment, cached.metrics, text);
+    const ShapedText &line = cached.shapedText(text, painter_.device());
+    if (line.advance <= box.width()) {
+        drawLine(box, item.alignment, cached.metrics, line);
         return;
     }
+    // A text wider than its place is rare: it is fitted and shaped on its own.
     const auto [font, shown] = fittedText(cached.font, text, box.width(), *painter_.device());
-    useFont(font);
-    drawLine(box, item.alignment, QFontMetricsF(font, painter_.device()), shown);
+    drawLine(box, item.alignment, QFontMetricsF(font, painter_.device()), shaped(font, shown, painter_.device()));
 }
 
 void ReportPainter::drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics,
-                             const QString &text)
+                             const ShapedText &text)
 {
     double x = box.left();
-    if (alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
-        const double advance = metrics.horizontalAdvance(text);
-        x = alignment & Qt::AlignRight ? box.right() - advance : box.center().x() - advance / 2;
-    }
+    if (alignment & (Qt::AlignRight | Qt::AlignHCenter))
+        x = alignment & Qt::AlignRight ? box.right() - text.advance : box.center().x() - text.advance / 2;
     double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     if (alignment & Qt::AlignTop)
         baseline = box.top() + metrics.ascent();
     else if (alignment & Qt::AlignBottom)
         baseline = box.bottom() - metrics.descent();
-    painter_.drawText(QPointF(x, baseline), text);
+    for (const QGlyphRun &run : text.glyphs)
+        painter_.drawGlyphRun(QPointF(x, baseline), run);
 }
 
 QRectF ReportPainter::toDevice(const QRectF &millimetres) const

@@ -2,8 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <map>
+#include <tuple>
 #include <utility>
 
 class QImage;
@@ -33,6 +37,13 @@ public:
     // into the next column nor is cut without a sign.
     static std::pair<QFont, QString> fittedText(QFont font, const QString &text, double width, QPaintDevice &device);
 
+    // A single line of text shaped for a device: its glyphs placed from a baseline at y 0, and its advance.
+    struct ShapedText {
+        QList<QGlyphRun> glyphs;
+        double advance = 0;
+    };
+    static ShapedText shaped(const QFont &font, const QString &text, QPaintDevice *device);
+
 private:
     // Draws the band with its top at the given height; returns the band's height.
     double drawBand(const ReportBand &band, double top, int page, int row, bool firstOnPage);
@@ -40,20 +51,24 @@ private:
     void drawText(const ReportItem &item, const QRectF &rect, const QString &text);
     void drawImage(const QImage &image, const QRectF &box);
     // One line, aligned in its place by the text's advance: without the full layout a wrapping text needs.
-    void drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics, const QString &text);
+    void drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics, const ShapedText &text);
     QRectF toDevice(const QRectF &millimetres) const;
 
-    // A page draws thousands of texts in a few fonts: each is made, and measured for the device, once.
+    // A report draws thousands of texts in a few fonts, and repeats its codes, units, users and dates on many
+    // lines: each font is made and measured for the device once, and each of its texts shaped once.
     struct DeviceFont {
         QFont font;
         QFontMetricsF metrics;
+        QHash<QString, ShapedText> texts;
+        const ShapedText &shapedText(const QString &text, QPaintDevice *device);
     };
-    const DeviceFont &deviceFont(const ReportItem &item);
+    DeviceFont &deviceFont(const ReportItem &item);
 
     const Report &report_;
     QPainter &painter_;
     double pixelsPerMm_;
-    QHash<QString, DeviceFont> fonts_;
+    // By point size, bold and italic; a map keeps its entries in place as it grows.
+    std::map<std::tuple<double, bool, bool>, DeviceFont> fonts_;
 };
 
 } // namespace framework
