@@ -37,6 +37,12 @@ constexpr qsizetype kShapedTextsKept = 4096;
 // How small a text that does not fit its place may print, as a share of its size.
 constexpr double kSmallestTextScale = 0.7;
 
+// A text without a line break that fits its width takes one line, whether it may wrap or not.
+bool isOneLine(const QString &text)
+{
+    return !text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator);
+}
+
 // A stretching text breaks at its blanks; one holding a token wider than its place (a path, a code) breaks
 // anywhere rather than run out of the column.
 int textFlags(const ReportItem &item, const QFontMetricsF &metrics, const QString &text, double width)
@@ -72,6 +78,8 @@ double ReportPainter::wrappedHeight(const ReportItem &item, const QString &text)
     const QFontMetricsF metrics(fontOf(item), &measuringDevice());
     const double pixelsPerMm = kMeasureDpi / kMillimetresPerInch;
     const double width = item.rect.width() * pixelsPerMm;
+    if (isOneLine(text) && metrics.horizontalAdvance(text) <= width)
+        return metrics.height() / pixelsPerMm;
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e9), textFlags(item, metrics, text, width), text);
     return bounds.height() / pixelsPerMm;
 }
@@ -97,8 +105,9 @@ double ReportPainter::drawBand(const ReportBand &band, double top, int page, int
     if (!band.visible)
         return 0;
     const double left = report_.printableRect().left();
+    const bool groupPrints = firstOnPage || report_.startsGroup(row);
     for (const ReportItem &item : band.items) {
-        if (!item.visible || (item.oncePerGroup && !firstOnPage && !report_.startsGroup(row)))
+        if (!item.visible || (item.oncePerGroup && !groupPrints))
             continue;
         drawItem(item, item.rect.translated(left, top), page, row);
     }
@@ -204,14 +213,16 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
     const QRectF box = toDevice(rect);
     DeviceFont &cached = deviceFont(item);
     painter_.setPen(Qt::black);
-    if (item.stretch) {
+    const ShapedText &line = cached.shapedText(text, painter_.device());
+    const bool fits = line.advance <= box.width();
+    if (item.stretch && !(fits && isOneLine(text))) {
+        // Only a text that takes several lines needs the full layout.
         if (cached.font != painter_.font())
             painter_.setFont(cached.font);
         painter_.drawText(box, textFlags(item, cached.metrics, text, box.width()), text);
         return;
     }
-    const ShapedText &line = cached.shapedText(text, painter_.device());
-    if (line.advance <= box.width()) {
+    if (fits) {
         drawLine(box, item.alignment, cached.metrics, line);
         return;
     }
