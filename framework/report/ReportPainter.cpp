@@ -97,6 +97,7 @@ void ReportPainter::drawPage(int page)
     }
     if (report_.pageFooter.visible)
         drawBand(report_.pageFooter, printable.bottom() - report_.pageFooter.height, page, -1, false);
+    drawQueuedGlyphs();
     painter_.restore();
 }
 
@@ -116,6 +117,8 @@ double ReportPainter::drawBand(const ReportBand &band, double top, int page, int
 
 void ReportPainter::drawItem(const ReportItem &item, const QRectF &rect, int page, int row)
 {
+    if (item.kind == ReportItemKind::Image || item.kind == ReportItemKind::Line)
+        drawQueuedGlyphs();
     switch (item.kind) {
     case ReportItemKind::Label:
         drawText(item, rect, item.text);
@@ -217,6 +220,7 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
     const bool fits = line.advance <= box.width();
     if (item.stretch && !(fits && isOneLine(text))) {
         // Only a text that takes several lines needs the full layout.
+        drawQueuedGlyphs();
         if (cached.font != painter_.font())
             painter_.setFont(cached.font);
         painter_.drawText(box, textFlags(item, cached.metrics, text, box.width()), text);
@@ -243,7 +247,31 @@ void ReportPainter::drawLine(const QRectF &box, Qt::Alignment alignment, const Q
     else if (alignment & Qt::AlignBottom)
         baseline = box.bottom() - metrics.descent();
     for (const QGlyphRun &run : text.glyphs)
-        painter_.drawGlyphRun(QPointF(x, baseline), run);
+        queueGlyphs(run, QPointF(x, baseline));
+}
+
+void ReportPainter::queueGlyphs(const QGlyphRun &glyphs, const QPointF &origin)
+{
+    if (glyphs.rawFont() != queuedFont_) {
+        drawQueuedGlyphs();
+        queuedFont_ = glyphs.rawFont();
+    }
+    queuedIndexes_.append(glyphs.glyphIndexes());
+    for (const QPointF &position : glyphs.positions())
+        queuedPositions_.append(origin + position);
+}
+
+void ReportPainter::drawQueuedGlyphs()
+{
+    if (queuedIndexes_.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(queuedFont_);
+    run.setGlyphIndexes(queuedIndexes_);
+    run.setPositions(queuedPositions_);
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+    queuedIndexes_.clear();
+    queuedPositions_.clear();
 }
 
 QRectF ReportPainter::toDevice(const QRectF &millimetres) const

@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 #include <map>
 #include <tuple>
@@ -53,6 +54,11 @@ private:
     // One line, aligned in its place by the text's advance: without the full layout a wrapping text needs.
     void drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics, const ShapedText &text);
     QRectF toDevice(const QRectF &millimetres) const;
+    // Glyphs of consecutive texts in one font reach the device together: a PDF then writes a line's cells
+    // as one text object rather than one each, with its colour and font state, which a page would repeat
+    // hundreds of times.
+    void queueGlyphs(const QGlyphRun &glyphs, const QPointF &origin);
+    void drawQueuedGlyphs();
 
     // A report draws thousands of texts in a few fonts, and repeats its codes, units, users and dates on many
     // lines: each font is made and measured for the device once, and each of its texts shaped once.
@@ -69,6 +75,9 @@ private:
     double pixelsPerMm_;
     // By point size, bold and italic; a map keeps its entries in place as it grows.
     std::map<std::tuple<double, bool, bool>, DeviceFont> fonts_;
+    QRawFont queuedFont_;
+    QList<quint32> queuedIndexes_;
+    QList<QPointF> queuedPositions_;
 };
 
 } // namespace framework
