@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
-#include <QTextLayout>
 #include <algorithm>
 
 namespace framework {
@@ -29,10 +28,6 @@ const QPaintDevice &measuringDevice()
     }();
     return device;
 }
-
-// The texts of one font kept shaped at most: beyond, the store starts again, so that the unique codes of a
-// long report cost a page's worth of memory and the repeated texts are soon shaped again.
-constexpr qsizetype kShapedTextsKept = 4096;
 
 // How small a text that does not fit its place may print, as a share of its size.
 constexpr double kSmallestTextScale = 0.7;
@@ -172,39 +167,15 @@ void ReportPainter::drawImage(const QImage &image, const QRectF &box)
     painter_.restore();
 }
 
-ReportPainter::ShapedText ReportPainter::shaped(const QFont &font, const QString &text, QPaintDevice *device)
-{
-    QTextLayout layout(text, font, device);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    ShapedText result{layout.glyphRuns(), line.horizontalAdvance()};
-    for (QGlyphRun &run : result.glyphs) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF &position : positions)
-            position.ry() -= line.ascent();
-        run.setPositions(positions);
-    }
-    return result;
-}
-
-const ReportPainter::ShapedText &ReportPainter::DeviceFont::shapedText(const QString &text, QPaintDevice *device)
-{
-    const auto found = texts.constFind(text);
-    if (found != texts.constEnd())
-        return *found;
-    if (texts.size() >= kShapedTextsKept)
-        texts.clear();
-    return *texts.insert(text, shaped(font, text, device));
-}
-
 ReportPainter::DeviceFont &ReportPainter::deviceFont(const ReportItem &item)
 {
     const auto key = std::make_tuple(item.pointSize, item.bold, item.italic);
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
         const QFont font = fontOf(item);
-        found = fonts_.emplace(key, DeviceFont{font, QFontMetricsF(font, painter_.device()), {}}).first;
+        found = fonts_.emplace(key, DeviceFont{font, QFontMetricsF(font, painter_.device()),
+                                               TextShaper(font, painter_.device())})
+                    .first;
     }
     return found->second;
 }
@@ -216,7 +187,7 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
     const QRectF box = toDevice(rect);
     DeviceFont &cached = deviceFont(item);
     painter_.setPen(Qt::black);
-    const ShapedText &line = cached.shapedText(text, painter_.device());
+    const ShapedText line = cached.shaper.shaped(text);
     const bool fits = line.advance <= box.width();
     if (item.stretch && !(fits && isOneLine(text))) {
         // Only a text that takes several lines needs the full layout.
@@ -232,7 +203,8 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
     }
     // A text wider than its place is rare: it is fitted and shaped on its own.
     const auto [font, shown] = fittedText(cached.font, text, box.width(), *painter_.device());
-    drawLine(box, item.alignment, QFontMetricsF(font, painter_.device()), shaped(font, shown, painter_.device()));
+    drawLine(box, item.alignment, QFontMetricsF(font, painter_.device()),
+             TextShaper::laidOut(font, shown, painter_.device()));
 }
 
 void ReportPainter::drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics,

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "TextShaper.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QHash>
 #include <QList>
 #include <QRawFont>
 #include <QString>
@@ -38,13 +39,6 @@ public:
     // into the next column nor is cut without a sign.
     static std::pair<QFont, QString> fittedText(QFont font, const QString &text, double width, QPaintDevice &device);
 
-    // A single line of text shaped for a device: its glyphs placed from a baseline at y 0, and its advance.
-    struct ShapedText {
-        QList<QGlyphRun> glyphs;
-        double advance = 0;
-    };
-    static ShapedText shaped(const QFont &font, const QString &text, QPaintDevice *device);
-
 private:
     // Draws the band with its top at the given height; returns the band's height.
     double drawBand(const ReportBand &band, double top, int page, int row, bool firstOnPage);
@@ -60,13 +54,12 @@ private:
     void queueGlyphs(const QGlyphRun &glyphs, const QPointF &origin);
     void drawQueuedGlyphs();
 
-    // A report draws thousands of texts in a few fonts, and repeats its codes, units, users and dates on many
-    // lines: each font is made and measured for the device once, and each of its texts shaped once.
+    // A report draws thousands of texts in a few fonts: each is made, measured and given its shaper for the
+    // device once.
     struct DeviceFont {
         QFont font;
         QFontMetricsF metrics;
-        QHash<QString, ShapedText> texts;
-        const ShapedText &shapedText(const QString &text, QPaintDevice *device);
+        TextShaper shaper;
     };
     DeviceFont &deviceFont(const ReportItem &item);
 
