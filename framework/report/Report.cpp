@@ -69,8 +69,9 @@ void Report::measureRows(int rows)
         if (!stretches(item))
             continue;
         QHash<QString, double> heights;
+        const db::Field *field = fieldOf(item);
         for (int row = 0; row < rows; ++row) {
-            const QString text = fieldText(item, row);
+            const QString text = fieldText(item, field, row);
             auto height = heights.constFind(text);
             if (height == heights.constEnd())
                 height = heights.insert(text, item.rect.top() + ReportPainter::wrappedHeight(item, text));
@@ -118,12 +119,14 @@ double Report::detailHeight(int row) const
     return size_t(row) < rowHeights_.size() ? rowHeights_[size_t(row)] : detail.height;
 }
 
-QString Report::fieldText(const ReportItem &item, int row) const
+const db::Field *Report::fieldOf(const ReportItem &item) const
 {
-    if (!dataset_ || row < 0 || row >= rowCount())
-        return {};
-    const db::Field *field = dataset_->findField(item.fieldName);
-    if (!field)
+    return dataset_ ? dataset_->findField(item.fieldName) : nullptr;
+}
+
+QString Report::fieldText(const ReportItem &item, const db::Field *field, int row) const
+{
+    if (!field || row < 0 || row >= rowCount())
         return {};
     const QVariant value = dataset_->valueAt(row, field->index());
     if (db::isNull(value))

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace db {
+class Field;
 class Query;
 }
 
@@ -57,8 +58,12 @@ public:
     // Height of the detail line of a row, grown by its stretching printables (measured by prepare()).
     double detailHeight(int row) const;
     const QDateTime &printedAt() const { return printedAt_; }
-    // The text a field printable shows for a row; the dataset's current row is not used.
-    QString fieldText(const ReportItem &item, int row) const;
+    // The dataset's field a field printable shows; nullptr when there is none.
+    const db::Field *fieldOf(const ReportItem &item) const;
+    // The text a field printable shows for a row; the dataset's current row is not used. A caller printing
+    // many rows passes the printable's field (fieldOf), looked up once.
+    QString fieldText(const ReportItem &item, int row) const { return fieldText(item, fieldOf(item), row); }
+    QString fieldText(const ReportItem &item, const db::Field *field, int row) const;
     // Whether a group printable prints on a row that is not the first of its page.
     bool startsGroup(int row) const;
 

@@ -82,6 +82,7 @@ double ReportPainter::wrappedHeight(const ReportItem &item, const QString &text)
 void ReportPainter::drawPage(int page)
 {
     const QRectF printable = report_.printableRect();
+    fields_.clear();
     painter_.save();
     double top = printable.top();
     top += drawBand(report_.pageHeader, top, page, -1, false);
@@ -122,7 +123,10 @@ void ReportPainter::drawItem(const ReportItem &item, const QRectF &rect, int pag
         QRectF grown = rect;
         if (item.stretch)
             grown.setHeight(std::max(rect.height(), report_.detailHeight(row) - item.rect.top()));
-        drawText(item, grown, report_.fieldText(item, row));
+        auto field = fields_.constFind(&item);
+        if (field == fields_.constEnd())
+            field = fields_.insert(&item, report_.fieldOf(item));
+        drawText(item, grown, report_.fieldText(item, *field, row));
         break;
     }
     case ReportItemKind::PrintDate:

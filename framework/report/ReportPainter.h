@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QRawFont>
 #include <QString>
@@ -16,6 +17,10 @@ class QImage;
 class QPaintDevice;
 class QPainter;
 class QRectF;
+
+namespace db {
+class Field;
+}
 
 namespace framework {
 
@@ -68,6 +73,8 @@ private:
     double pixelsPerMm_;
     // By point size, bold and italic; a map keeps its entries in place as it grows.
     std::map<std::tuple<double, bool, bool>, DeviceFont> fonts_;
+    // The dataset's field of each field printable, looked up once a page.
+    QHash<const ReportItem *, const db::Field *> fields_;
     QRawFont queuedFont_;
     QList<quint32> queuedIndexes_;
     QList<QPointF> queuedPositions_;
