@@ -3,6 +3,7 @@
 #include "ReportPainter.h"
 #include "db/FieldFormat.h"
 #include "db/Query.h"
+#include "db/Types.h"
 
 #include <QPageSize>
 #include <algorithm>
@@ -55,6 +56,21 @@ double Report::detailArea() const
 namespace {
 
 bool stretches(const ReportItem &item) { return item.visible && item.stretch && item.kind == ReportItemKind::Field; }
+
+// A date as the rows keep it, in a pattern: read straight into a day and a time of day, as building it in local
+// time consults the time zone, which for a report of many lines took longer than its statement.
+QString formattedDate(const QVariant &stored, const QString &pattern)
+{
+    if (db::isNull(stored))
+        return {};
+    if (stored.typeId() != QMetaType::QString)
+        return db::formatDateTime(stored.toDateTime(), pattern);
+    QDate date;
+    QTime time;
+    if (!db::readStoredDateTime(stored.toString(), &date, &time))
+        return {};
+    return db::formatDateTime(QDateTime(date, time, Qt::UTC), pattern);
+}
 
 } // namespace
 
@@ -128,6 +144,9 @@ QString Report::fieldText(const ReportItem &item, const db::Field *field, int ro
 {
     if (!field || row < 0 || row >= rowCount())
         return {};
+    const bool date = field->type() == db::FieldType::DateTime || field->type() == db::FieldType::Date;
+    if (date && !item.display && !item.displayFormat.isEmpty())
+        return formattedDate(dataset_->storedValueAt(row, field->index()), item.displayFormat);
     const QVariant value = dataset_->valueAt(row, field->index());
     if (db::isNull(value))
         return {};
@@ -137,8 +156,6 @@ QString Report::fieldText(const ReportItem &item, const db::Field *field, int ro
         return field->displayTextOf(value);
     if (field->isNumeric())
         return db::formatNumber(value.toDouble(), item.displayFormat);
-    if (field->type() == db::FieldType::DateTime || field->type() == db::FieldType::Date)
-        return db::formatDateTime(value.toDateTime(), item.displayFormat);
     return field->displayTextOf(value);
 }
 

@@ -66,6 +66,8 @@ TEST_F(ReportPdf, ManyRowsMakeARealMultiPageDocumentWithFormattedFields)
     EXPECT_TRUE(second.contains(QStringLiteral("Linha %1").arg(firstOfSecond)));
     const QString weight = db::formatNumber(firstOfSecond * 1000.5, QStringLiteral(",0.00"));
     EXPECT_TRUE(second.contains(weight)) << weight.toStdString();
+    const QString read = QStringLiteral("%1/03/2026 08:30").arg(firstOfSecond % 28 + 1, 2, 10, QLatin1Char('0'));
+    EXPECT_TRUE(second.contains(read)) << read.toStdString();
     EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("Página:\\s+2\\b"))));
     EXPECT_TRUE(second.contains(QStringLiteral("Emissão:")));
     EXPECT_FALSE(second.contains(QStringLiteral("Linha %1 ").arg(firstOfSecond - 1)));
