@@ -1,19 +1,22 @@
 // Printing and exporting on a large generated plant: the synthetic and the analytic count-closing report of
-// the barcode inventory with the most readings written to PDF, and the list of every inventory exported to
+// the barcode inventory with the most readings written to PDF, the analytic one's first page in the preview,
+// and the list of every inventory exported to
 // an .xlsx file, and the count sheet of the address inventory with the most addresses written to PDF, each
 // against its statement run directly on the connection (all rows and columns stepped, no dataset) in the same
 // run, and the peak memory.
 //
-//     report_export_bench [plant.db] [--runs N] [--only synthetic|analytic|xlsx|sheet]
+//     report_export_bench [plant.db] [--runs N] [--only synthetic|analytic|preview|xlsx|sheet]
 //
 // The plant comes from the argument or KORVA_BENCH_PLANT; a named file that does not exist yet is generated
-// there and reused by later runs; without a name it goes into a temporary folder.
+// there and reused by later runs; without a name it goes into a temporary folder. With KORVA_BENCH_KEEP_OUTPUT set,
+// the files written stay in their temporary folder, which the run names, to be compared with another build's.
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "dbservices/DatabaseRoutines.h"
 #include "framework/report/ReportOutput.h"
+#include "framework/report/ReportViewer.h"
 #include "framework/report/SpreadsheetExport.h"
 #include "inventory/detail/InventoryListWindow.h"
 #include "inventory/report/CountClosingReport.h"
@@ -31,7 +34,9 @@ namespace {
 using bench::Clock;
 using bench::millisecondsBetween;
 
-constexpr double kGoalSyntheticMs = 2000.0;
+constexpr double kGoalSyntheticRatio = 1.5;
+constexpr double kGoalAnalyticRatio = 2.5;
+constexpr double kGoalFirstPageMs = 1000.0;
 constexpr double kGoalXlsxRatio = 2.0;
 constexpr double kGoalPeakMb = 300.0;
 constexpr double kGoalSheetMs = 2000.0;
@@ -113,7 +118,10 @@ int main(int argc, char **argv)
     NoBoxes messages;
     auto connection = bench::openAsHost(options.plantPath);
     const bench::HostLibrary library(*connection);
-    const QTemporaryDir output;
+    QTemporaryDir output;
+    output.setAutoRemove(qEnvironmentVariableIsEmpty("KORVA_BENCH_KEEP_OUTPUT"));
+    if (!output.autoRemove())
+        std::printf("output kept in %s\n", qPrintable(output.path()));
 
     std::vector<Row> table;
     const auto measure = [&](const QString &key, const QString &operation, db::Query &statement,
@@ -149,12 +157,23 @@ int main(int argc, char **argv)
     window.preparedReport(); // binds the parameter for the raw runs
     measure(QStringLiteral("synthetic"), QStringLiteral("count-closing report, synthetic, to PDF"),
             window.qryRelFechamentoSint(), reportToPdf(false, QStringLiteral("sintetico.pdf")),
-            [](double ms, double) { return ms < kGoalSyntheticMs; });
+            [](double ms, double raw) { return ms <= kGoalSyntheticRatio * raw; });
     window.analitico().setChecked(true);
     window.preparedReport();
     measure(QStringLiteral("analytic"), QStringLiteral("count-closing report, analytic, to PDF"),
             window.qryRelFechamento(), reportToPdf(true, QStringLiteral("analitico.pdf")),
-            [](double, double) { return true; });
+            [](double ms, double raw) { return ms <= kGoalAnalyticRatio * raw; });
+    // As Visualiza shows it: the query opened, the pages laid out and the first one drawn at page width.
+    framework::ReportViewer viewer;
+    viewer.resize(1280, 800);
+    measure(QStringLiteral("preview"), QStringLiteral("analytic report, first page in the preview"),
+            window.qryRelFechamento(),
+            [&] {
+                viewer.setReport(&window.preparedReport());
+                viewer.regenerate();
+                return QStringLiteral("1 of %1").arg(viewer.pageCount());
+            },
+            [](double ms, double) { return ms <= kGoalFirstPageMs; });
     window.qryRelFechamento().close();
 
     auto list = bench::openFullInventoryList();
@@ -199,8 +218,9 @@ int main(int argc, char **argv)
     const double peak = bench::statusMegabytes("VmHWM:");
     bench::recordFigure(QStringLiteral("peak memory MB"), peak);
     std::printf("peak (VmHWM) at the end: %.0f MB%s\n", peak, peak < kGoalPeakMb ? "" : "  (goal missed)");
-    std::printf("goals: synthetic PDF under %.0f ms, xlsx within %.1fx the raw statement, count sheet PDF under %.0f ms,"
+    std::printf("goals: synthetic PDF within %.1fx and analytic PDF within %.1fx the raw statement, the analytic's first"
+                " page in the preview under %.0f ms, xlsx within %.1fx the raw statement, count sheet PDF under %.0f ms,"
                 " peak under %.0f MB: %s\n",
-                kGoalSyntheticMs, kGoalXlsxRatio, kGoalSheetMs, kGoalPeakMb, met && peak < kGoalPeakMb ? "met" : "MISSED");
+                kGoalSyntheticRatio, kGoalAnalyticRatio, kGoalFirstPageMs, kGoalXlsxRatio, kGoalSheetMs, kGoalPeakMb, met && peak < kGoalPeakMb ? "met" : "MISSED");
     return 0;
 }

@@ -3,8 +3,10 @@
 #include "ReportPainter.h"
 #include "db/FieldFormat.h"
 #include "db/Query.h"
+#include "db/Types.h"
 
 #include <QPageSize>
+#include <algorithm>
 
 namespace framework {
 
@@ -51,13 +53,47 @@ double Report::detailArea() const
     return area;
 }
 
-bool Report::detailStretches() const
+namespace {
+
+bool stretches(const ReportItem &item) { return item.visible && item.stretch && item.kind == ReportItemKind::Field; }
+
+// A date as the rows keep it, in a pattern: read straight into a day and a time of day, as building it in local
+// time consults the time zone, which for a report of many lines took longer than its statement.
+QString formattedDate(const QVariant &stored, const QString &pattern)
 {
+    if (db::isNull(stored))
+        return {};
+    if (stored.typeId() != QMetaType::QString)
+        return db::formatDateTime(stored.toDateTime(), pattern);
+    QDate date;
+    QTime time;
+    if (!db::readStoredDateTime(stored.toString(), &date, &time))
+        return {};
+    return db::formatDateTime(QDateTime(date, time, Qt::UTC), pattern);
+}
+
+} // namespace
+
+bool Report::detailStretches() const { return std::any_of(detail.items.begin(), detail.items.end(), stretches); }
+
+// A report repeats its descriptions and remarks on many lines: each distinct text of a printable is measured
+// once.
+void Report::measureRows(int rows)
+{
+    rowHeights_.assign(size_t(rows), detail.height);
     for (const ReportItem &item : detail.items) {
-        if (item.visible && item.stretch && item.kind == ReportItemKind::Field)
-            return true;
+        if (!stretches(item))
+            continue;
+        QHash<QString, double> heights;
+        const db::Field *field = fieldOf(item);
+        for (int row = 0; row < rows; ++row) {
+            const QString text = fieldText(item, field, row);
+            auto height = heights.constFind(text);
+            if (height == heights.constEnd())
+                height = heights.insert(text, item.rect.top() + ReportPainter::wrappedHeight(item, text));
+            rowHeights_[size_t(row)] = std::max(rowHeights_[size_t(row)], *height);
+        }
     }
-    return false;
 }
 
 void Report::prepare()
@@ -66,6 +102,7 @@ void Report::prepare()
         beforePrint(*this);
     printedAt_ = QDateTime::currentDateTime();
     pageStarts_.assign(1, 0);
+    rowHeights_.clear();
     const int rows = rowCount();
     const double area = detailArea();
     if (!detailStretches() && detail.height > 0) {
@@ -74,9 +111,10 @@ void Report::prepare()
         for (int start = perPage; start < rows; start += perPage)
             pageStarts_.push_back(start);
     } else {
+        measureRows(rows);
         double used = 0;
         for (int row = 0; row < rows; ++row) {
-            const double height = detailHeight(row);
+            const double height = rowHeights_[size_t(row)];
             if (used > 0 && used + height > area) {
                 pageStarts_.push_back(row);
                 used = 0;
@@ -94,21 +132,21 @@ int Report::endRowOf(int page) const
 
 double Report::detailHeight(int row) const
 {
-    double height = detail.height;
-    for (const ReportItem &item : detail.items) {
-        if (item.visible && item.stretch && item.kind == ReportItemKind::Field)
-            height = std::max(height, item.rect.top() + ReportPainter::wrappedHeight(item, fieldText(item, row)));
-    }
-    return height;
+    return size_t(row) < rowHeights_.size() ? rowHeights_[size_t(row)] : detail.height;
 }
 
-QString Report::fieldText(const ReportItem &item, int row) const
+const db::Field *Report::fieldOf(const ReportItem &item) const
 {
-    if (!dataset_ || row < 0 || row >= rowCount())
+    return dataset_ ? dataset_->findField(item.fieldName) : nullptr;
+}
+
+QString Report::fieldText(const ReportItem &item, const db::Field *field, int row) const
+{
+    if (!field || row < 0 || row >= rowCount())
         return {};
-    const db::Field *field = dataset_->findField(item.fieldName);
-    if (!field)
-        return {};
+    const bool date = field->type() == db::FieldType::DateTime || field->type() == db::FieldType::Date;
+    if (date && !item.display && !item.displayFormat.isEmpty())
+        return formattedDate(dataset_->storedValueAt(row, field->index()), item.displayFormat);
     const QVariant value = dataset_->valueAt(row, field->index());
     if (db::isNull(value))
         return {};
@@ -118,8 +156,6 @@ QString Report::fieldText(const ReportItem &item, int row) const
         return field->displayTextOf(value);
     if (field->isNumeric())
         return db::formatNumber(value.toDouble(), item.displayFormat);
-    if (field->type() == db::FieldType::DateTime || field->type() == db::FieldType::Date)
-        return db::formatDateTime(value.toDateTime(), item.displayFormat);
     return field->displayTextOf(value);
 }
 

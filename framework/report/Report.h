@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace db {
+class Field;
 class Query;
 }
 
@@ -54,11 +55,15 @@ public:
     // The rows printed on a page: [first, end).
     int firstRowOf(int page) const { return pageStarts_[size_t(page)]; }
     int endRowOf(int page) const;
-    // Height of the detail line of a row, grown by its stretching printables.
+    // Height of the detail line of a row, grown by its stretching printables (measured by prepare()).
     double detailHeight(int row) const;
     const QDateTime &printedAt() const { return printedAt_; }
-    // The text a field printable shows for a row; the dataset's current row is not used.
-    QString fieldText(const ReportItem &item, int row) const;
+    // The dataset's field a field printable shows; nullptr when there is none.
+    const db::Field *fieldOf(const ReportItem &item) const;
+    // The text a field printable shows for a row; the dataset's current row is not used. A caller printing
+    // many rows passes the printable's field (fieldOf), looked up once.
+    QString fieldText(const ReportItem &item, int row) const { return fieldText(item, fieldOf(item), row); }
+    QString fieldText(const ReportItem &item, const db::Field *field, int row) const;
     // Whether a group printable prints on a row that is not the first of its page.
     bool startsGroup(int row) const;
 
@@ -66,9 +71,12 @@ private:
     int rowCount() const;
     double detailArea() const;
     bool detailStretches() const;
+    void measureRows(int rows);
 
     db::Query *dataset_ = nullptr;
     std::vector<int> pageStarts_;
+    // Every row's height when the detail stretches; empty when all lines have the band's height.
+    std::vector<double> rowHeights_;
     QDateTime printedAt_;
     bool prepared_ = false;
 };

@@ -4,10 +4,10 @@
 #include "db/FieldFormat.h"
 
 #include <QFontMetricsF>
-#include <QStringList>
-#include <algorithm>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
 
 namespace framework {
 
@@ -31,6 +31,12 @@ const QPaintDevice &measuringDevice()
 
 // How small a text that does not fit its place may print, as a share of its size.
 constexpr double kSmallestTextScale = 0.7;
+
+// A text without a line break that fits its width takes one line, whether it may wrap or not.
+bool isOneLine(const QString &text)
+{
+    return !text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator);
+}
 
 // A stretching text breaks at its blanks; one holding a token wider than its place (a path, a code) breaks
 // anywhere rather than run out of the column.
@@ -67,6 +73,8 @@ double ReportPainter::wrappedHeight(const ReportItem &item, const QString &text)
     const QFontMetricsF metrics(fontOf(item), &measuringDevice());
     const double pixelsPerMm = kMeasureDpi / kMillimetresPerInch;
     const double width = item.rect.width() * pixelsPerMm;
+    if (isOneLine(text) && metrics.horizontalAdvance(text) <= width)
+        return metrics.height() / pixelsPerMm;
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 1e9), textFlags(item, metrics, text, width), text);
     return bounds.height() / pixelsPerMm;
 }
@@ -74,6 +82,7 @@ double ReportPainter::wrappedHeight(const ReportItem &item, const QString &text)
 void ReportPainter::drawPage(int page)
 {
     const QRectF printable = report_.printableRect();
+    fields_.clear();
     painter_.save();
     double top = printable.top();
     top += drawBand(report_.pageHeader, top, page, -1, false);
@@ -84,6 +93,7 @@ void ReportPainter::drawPage(int page)
     }
     if (report_.pageFooter.visible)
         drawBand(report_.pageFooter, printable.bottom() - report_.pageFooter.height, page, -1, false);
+    drawQueuedGlyphs();
     painter_.restore();
 }
 
@@ -92,8 +102,9 @@ double ReportPainter::drawBand(const ReportBand &band, double top, int page, int
     if (!band.visible)
         return 0;
     const double left = report_.printableRect().left();
+    const bool groupPrints = firstOnPage || report_.startsGroup(row);
     for (const ReportItem &item : band.items) {
-        if (!item.visible || (item.oncePerGroup && !firstOnPage && !report_.startsGroup(row)))
+        if (!item.visible || (item.oncePerGroup && !groupPrints))
             continue;
         drawItem(item, item.rect.translated(left, top), page, row);
     }
@@ -102,6 +113,8 @@ double ReportPainter::drawBand(const ReportBand &band, double top, int page, int
 
 void ReportPainter::drawItem(const ReportItem &item, const QRectF &rect, int page, int row)
 {
+    if (item.kind == ReportItemKind::Image || item.kind == ReportItemKind::Line)
+        drawQueuedGlyphs();
     switch (item.kind) {
     case ReportItemKind::Label:
         drawText(item, rect, item.text);
@@ -110,7 +123,10 @@ void ReportPainter::drawItem(const ReportItem &item, const QRectF &rect, int pag
         QRectF grown = rect;
         if (item.stretch)
             grown.setHeight(std::max(rect.height(), report_.detailHeight(row) - item.rect.top()));
-        drawText(item, grown, report_.fieldText(item, row));
+        auto field = fields_.constFind(&item);
+        if (field == fields_.constEnd())
+            field = fields_.insert(&item, report_.fieldOf(item));
+        drawText(item, grown, report_.fieldText(item, *field, row));
         break;
     }
     case ReportItemKind::PrintDate:
@@ -155,15 +171,17 @@ void ReportPainter::drawImage(const QImage &image, const QRectF &box)
     painter_.restore();
 }
 
-const ReportPainter::DeviceFont &ReportPainter::deviceFont(const ReportItem &item)
+ReportPainter::DeviceFont &ReportPainter::deviceFont(const ReportItem &item)
 {
-    const QString key = QStringLiteral("%1/%2/%3").arg(item.pointSize).arg(item.bold).arg(item.italic);
+    const auto key = std::make_tuple(item.pointSize, item.bold, item.italic);
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
         const QFont font = fontOf(item);
-        found = fonts_.insert(key, DeviceFont{font, QFontMetricsF(font, painter_.device())});
+        found = fonts_.emplace(key, DeviceFont{font, QFontMetricsF(font, painter_.device()),
+                                               TextShaper(font, painter_.device())})
+                    .first;
     }
-    return *found;
+    return found->second;
 }
 
 void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const QString &text)
@@ -171,44 +189,65 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
     if (text.isEmpty())
         return;
     const QRectF box = toDevice(rect);
-    const DeviceFont &cached = deviceFont(item);
-    // The painter's state changes only when the font does.
-    const auto useFont = [this](const QFont &font) {
-        if (font != painter_.font())
-            painter_.setFont(font);
-    };
+    DeviceFont &cached = deviceFont(item);
     painter_.setPen(Qt::black);
-    if (item.stretch) {
-        useFont(cached.font);
+    const ShapedText line = cached.shaper.shaped(text);
+    const bool fits = line.advance <= box.width();
+    if (item.stretch && !(fits && isOneLine(text))) {
+        // Only a text that takes several lines needs the full layout.
+        drawQueuedGlyphs();
+        if (cached.font != painter_.font())
+            painter_.setFont(cached.font);
         painter_.drawText(box, textFlags(item, cached.metrics, text, box.width()), text);
         return;
     }
-    // Only a text that may not fit is measured and, when it does not, fitted.
-    if (cached.metrics.maxWidth() * text.size() <= box.width()
-        || cached.metrics.horizontalAdvance(text) <= box.width()) {
-        useFont(cached.font);
-        drawLine(box, item.alignment, cached.metrics, text);
+    if (fits) {
+        drawLine(box, item.alignment, cached.metrics, line);
         return;
     }
+    // A text wider than its place is rare: it is fitted and shaped on its own.
     const auto [font, shown] = fittedText(cached.font, text, box.width(), *painter_.device());
-    useFont(font);
-    drawLine(box, item.alignment, QFontMetricsF(font, painter_.device()), shown);
+    drawLine(box, item.alignment, QFontMetricsF(font, painter_.device()),
+             TextShaper::laidOut(font, shown, painter_.device()));
 }
 
 void ReportPainter::drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics,
-                             const QString &text)
+                             const ShapedText &text)
 {
     double x = box.left();
-    if (alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
-        const double advance = metrics.horizontalAdvance(text);
-        x = alignment & Qt::AlignRight ? box.right() - advance : box.center().x() - advance / 2;
-    }
+    if (alignment & (Qt::AlignRight | Qt::AlignHCenter))
+        x = alignment & Qt::AlignRight ? box.right() - text.advance : box.center().x() - text.advance / 2;
     double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     if (alignment & Qt::AlignTop)
         baseline = box.top() + metrics.ascent();
     else if (alignment & Qt::AlignBottom)
         baseline = box.bottom() - metrics.descent();
-    painter_.drawText(QPointF(x, baseline), text);
+    for (const QGlyphRun &run : text.glyphs)
+        queueGlyphs(run, QPointF(x, baseline));
+}
+
+void ReportPainter::queueGlyphs(const QGlyphRun &glyphs, const QPointF &origin)
+{
+    if (glyphs.rawFont() != queuedFont_) {
+        drawQueuedGlyphs();
+        queuedFont_ = glyphs.rawFont();
+    }
+    queuedIndexes_.append(glyphs.glyphIndexes());
+    for (const QPointF &position : glyphs.positions())
+        queuedPositions_.append(origin + position);
+}
+
+void ReportPainter::drawQueuedGlyphs()
+{
+    if (queuedIndexes_.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(queuedFont_);
+    run.setGlyphIndexes(queuedIndexes_);
+    run.setPositions(queuedPositions_);
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+    queuedIndexes_.clear();
+    queuedPositions_.clear();
 }
 
 QRectF ReportPainter::toDevice(const QRectF &millimetres) const

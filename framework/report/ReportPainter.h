@@ -1,15 +1,26 @@
 #pragma once
 
+#include "TextShaper.h"
+
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
+#include <QRawFont>
 #include <QString>
+#include <map>
+#include <tuple>
 #include <utility>
 
 class QImage;
 class QPaintDevice;
 class QPainter;
 class QRectF;
+
+namespace db {
+class Field;
+}
 
 namespace framework {
 
@@ -40,20 +51,33 @@ private:
     void drawText(const ReportItem &item, const QRectF &rect, const QString &text);
     void drawImage(const QImage &image, const QRectF &box);
     // One line, aligned in its place by the text's advance: without the full layout a wrapping text needs.
-    void drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics, const QString &text);
+    void drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics, const ShapedText &text);
     QRectF toDevice(const QRectF &millimetres) const;
+    // Glyphs of consecutive texts in one font reach the device together: a PDF then writes a line's cells
+    // as one text object rather than one each, with its colour and font state, which a page would repeat
+    // hundreds of times.
+    void queueGlyphs(const QGlyphRun &glyphs, const QPointF &origin);
+    void drawQueuedGlyphs();
 
-    // A page draws thousands of texts in a few fonts: each is made, and measured for the device, once.
+    // A report draws thousands of texts in a few fonts: each is made, measured and given its shaper for the
+    // device once.
     struct DeviceFont {
         QFont font;
         QFontMetricsF metrics;
+        TextShaper shaper;
     };
-    const DeviceFont &deviceFont(const ReportItem &item);
+    DeviceFont &deviceFont(const ReportItem &item);
 
     const Report &report_;
     QPainter &painter_;
     double pixelsPerMm_;
-    QHash<QString, DeviceFont> fonts_;
+    // By point size, bold and italic; a map keeps its entries in place as it grows.
+    std::map<std::tuple<double, bool, bool>, DeviceFont> fonts_;
+    // The dataset's field of each field printable, looked up once a page.
+    QHash<const ReportItem *, const db::Field *> fields_;
+    QRawFont queuedFont_;
+    QList<quint32> queuedIndexes_;
+    QList<QPointF> queuedPositions_;
 };
 
 } // namespace framework

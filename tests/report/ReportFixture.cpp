@@ -3,6 +3,7 @@
 #include "support/Backend.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 void ReportFixture::SetUp()
 {
@@ -100,6 +101,24 @@ QString pdfText(const QString &pdfPath, int page)
     return output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
                                                 QStringLiteral("-l"), QString::number(page), pdfPath,
                                                 QStringLiteral("-")});
+}
+
+QStringList pdfWordBoxes(const QString &pdfPath, int page)
+{
+    const QString html = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                                              QStringLiteral("-l"), QString::number(page), pdfPath,
+                                                              QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
+    QStringList words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        QStringList line;
+        for (int coordinate = 1; coordinate <= 4; ++coordinate)
+            line.append(QString::number(found.captured(coordinate).toDouble(), 'f', 2));
+        words.append(line.join(QLatin1Char(' ')) + QLatin1Char(' ') + found.captured(5));
+    }
+    return words;
 }
 
 } // namespace report_files

@@ -41,4 +41,7 @@ QString unzipEntry(const QString &zipPath, const QString &entry);
 int pdfPageCount(const QString &pdfPath);
 // The text of one page (from 1) of a PDF file, through pdftotext with the layout kept.
 QString pdfText(const QString &pdfPath, int page);
+// The words of one page (from 1) of a PDF file with their boxes in points to the hundredth, one a line
+// ("xMin yMin xMax yMax word"), through pdftotext -bbox.
+QStringList pdfWordBoxes(const QString &pdfPath, int page);
 } // namespace report_files

@@ -4,11 +4,15 @@
 #include "db/FieldFormat.h"
 #include "framework/report/PageFrame.h"
 #include "framework/report/ReportOutput.h"
+#include "framework/report/ReportPainter.h"
 
 #include <QRegularExpression>
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
 namespace {
 
@@ -62,6 +66,8 @@ TEST_F(ReportPdf, ManyRowsMakeARealMultiPageDocumentWithFormattedFields)
     EXPECT_TRUE(second.contains(QStringLiteral("Linha %1").arg(firstOfSecond)));
     const QString weight = db::formatNumber(firstOfSecond * 1000.5, QStringLiteral(",0.00"));
     EXPECT_TRUE(second.contains(weight)) << weight.toStdString();
+    const QString read = QStringLiteral("%1/03/2026 08:30").arg(firstOfSecond % 28 + 1, 2, 10, QLatin1Char('0'));
+    EXPECT_TRUE(second.contains(read)) << read.toStdString();
     EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("Página:\\s+2\\b"))));
     EXPECT_TRUE(second.contains(QStringLiteral("Emissão:")));
     EXPECT_FALSE(second.contains(QStringLiteral("Linha %1 ").arg(firstOfSecond - 1)));
@@ -105,6 +111,57 @@ TEST_F(ReportPdf, GroupFieldsPrintOncePerGroupAndAgainAtTheTopOfAPage)
     const QString second = report_files::pdfText(file("grupos.pdf"), 2);
     const QString continued = QStringLiteral("Grupo-%1").arg((top + 1) / 3, 3, 10, QLatin1Char('0'));
     EXPECT_EQ(second.count(continued), 1) << second.toStdString();
+}
+
+// The painter draws texts from shaped glyphs, put together from their characters or kept from an earlier line,
+// several cells a text object: in the PDF they stay text, each word where Qt's text layout puts it.
+TEST_F(ReportPdf, TextsStayTextWhereQtsLayoutPutsThem)
+{
+    framework::Report report;
+    report.margins = QMarginsF(0, 0, 0, 0);
+    report.pageHeader.height = 80;
+    const struct {
+        QString text;
+        Qt::Alignment alignment;
+        double pointSize;
+        bool bold, stretch;
+    } cells[] = {{QStringLiteral("2001020085105"), Qt::AlignLeft, 6, false, false},
+                 {QStringLiteral("LOMBO SUÍNO CONGELADO"), Qt::AlignLeft, 6, false, false},
+                 {QStringLiteral("-41.245,38"), Qt::AlignRight, 6, false, false},
+                 {QStringLiteral("09/03/2025 08:16"), Qt::AlignLeft, 6, false, false},
+                 {QStringLiteral("-41.245,38"), Qt::AlignRight, 6, false, false},
+                 {QStringLiteral("Contagem"), Qt::AlignHCenter, 7, true, false},
+                 {QStringLiteral("AVATAR LTDA. Tavares"), Qt::AlignLeft, 8, false, false},
+                 {QStringLiteral("(001) Nenhuma leitura realizada"), Qt::AlignLeft, 6, false, true}};
+    double top = 5;
+    for (const auto &cell : cells) {
+        ReportItem item;
+        item.rect = QRectF(10, top, 60, 4);
+        item.text = cell.text;
+        item.alignment = cell.alignment | Qt::AlignVCenter;
+        item.pointSize = cell.pointSize;
+        item.bold = cell.bold;
+        item.stretch = cell.stretch;
+        report.pageHeader.add(item);
+        top += 6;
+    }
+    framework::exportReportToPdf(report, file("painter.pdf"));
+
+    {
+        QPdfWriter writer(file("qt.pdf"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter painter(&writer);
+        const double perMm = writer.logicalDpiY() / 25.4;
+        for (const ReportItem &item : report.pageHeader.items) {
+            painter.setFont(framework::ReportPainter::fontOf(item));
+            const QRectF &mm = item.rect;
+            painter.drawText(QRectF(mm.x() * perMm, mm.y() * perMm, mm.width() * perMm, mm.height() * perMm),
+                             int(item.alignment) | (item.stretch ? Qt::TextWordWrap : Qt::TextSingleLine), item.text);
+        }
+    }
+    const QStringList words = report_files::pdfWordBoxes(file("painter.pdf"), 1);
+    EXPECT_EQ(words.filter(QStringLiteral("SUÍNO")).size(), 1) << words.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(words, report_files::pdfWordBoxes(file("qt.pdf"), 1));
 }
 
 TEST_F(ReportPdf, AFailedWriteThrowsAndLeavesNoFileUnderTheName)
