@@ -211,8 +211,11 @@ void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
     }
     // The inventory is read after the filling began, as every other source, so a change to it is never missed.
     watermark.beginFilling();
-    fillSnapshot(connection, readInventory(connection, inventoryId), count);
-    watermark.endFilling();
+    const InventoryRecord inventory = readInventory(connection, inventoryId);
+    fillSnapshot(connection, inventory, count);
+    // A finalized inventory's labels keep moving in its warehouse, so marking its snapshot would rarely pay.
+    if (inventory.state != InventoryState::Finalized)
+        watermark.endFilling();
     transaction.commit();
 }
 
