@@ -184,6 +184,16 @@ TEST_F(SnapshotWatermarkTest, AnOpeningWithNothingChangedKeepsTheSnapshotAndTheU
     EXPECT_TRUE(leftAsItWas());
 }
 
+// Its warehouse's labels keep moving after an inventory is finalized, and its triggers stop following them.
+TEST_F(SnapshotWatermarkTest, AFinalizedInventorysSnapshotIsFilledOnEveryOpening)
+{
+    db->executeNative(QStringLiteral("UPDATE \"korva_pcp.inventario\" SET SITUACAO = 2 WHERE ID_INVENTARIO = 9"));
+    generate(1);
+    tamperWithLabel1003();
+    generate(1);
+    EXPECT_FALSE(leftAsItWas());
+}
+
 // A change to something the snapshot is made of, as statements; `before` runs before the snapshot is first filled.
 struct SnapshotChange {
     const char *name;

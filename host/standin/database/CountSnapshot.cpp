@@ -184,10 +184,12 @@ void fillSnapshot(db::Connection &connection, const InventoryRecord &inventory, 
     execute(connection, QStringLiteral("DELETE FROM ") + kLabels);
     execute(connection, kLabelsInsert.arg(kLabels, inventoryStockLabels(inventory)), parameters);
     execute(connection,
-            // NOT EXISTS rather than NOT IN: a server runs NOT IN over a large list once per row.
+            // NOT EXISTS rather than NOT IN: a server runs NOT IN over a large list once per row. The label is
+            // looked up as the labels' own key type, so a server that loops over the snapshot's rows finds each in
+            // the key rather than reading every label each time.
             QStringLiteral("DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" AS t WHERE t.ID_INVENTARIO = :id"
                            " AND t.NUMERO_CONTAGEM = :contagem"
-                           " AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.ID_LOTE_ENTRADA = t.ID_LOTE_ENTRADA)")
+                           " AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.ID_LOTE_ENTRADA = CAST(t.ID_LOTE_ENTRADA AS BIGINT))")
                 .arg(kLabels),
             parameters);
     // Rows are numbered in the order they are inserted.

@@ -98,8 +98,9 @@ QString embeddedNote(const QString &inventories)
 // its snapshot when it ends.
 QString serverNote(const QString &inventories)
 {
-    return QStringLiteral("INSERT INTO %1 (ID_INVENTARIO) SELECT DISTINCT x.ID_INVENTARIO FROM (%3) x"
-                          " WHERE NOT korva_pcp.temp_contagem_endereco_alteracao(x.ID_INVENTARIO)"
+    // Each inventory once before the lock is tried, however many changed rows lead to it.
+    return QStringLiteral("INSERT INTO %1 (ID_INVENTARIO) SELECT x.ID_INVENTARIO FROM (SELECT DISTINCT y.ID_INVENTARIO"
+                          " FROM (%3) y) x WHERE NOT korva_pcp.temp_contagem_endereco_alteracao(x.ID_INVENTARIO)"
                           " OR (EXISTS (SELECT 1 FROM %2 m WHERE m.ID_INVENTARIO = x.ID_INVENTARIO)"
                           " AND NOT EXISTS (SELECT 1 FROM %1 n WHERE n.ID_INVENTARIO = x.ID_INVENTARIO))")
         .arg(kNotes, kMarks, inventories);
