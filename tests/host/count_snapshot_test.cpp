@@ -259,12 +259,11 @@ TEST_F(SnapshotWatermarkTest, AnEarlierDatabaseGetsTheWatermarkWhenOpened)
             "DO $$ DECLARE f text; BEGIN FOR f IN SELECT p.oid::regprocedure::text FROM pg_proc p"
             " WHERE p.proname LIKE 'temp_contagem_endereco%' LOOP EXECUTE 'DROP FUNCTION ' || f || ' CASCADE'; END LOOP; END $$"));
     else
-        for (const QString &trigger :
-             joined(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")).split(QLatin1Char(',')))
-            db->executeNative(QStringLiteral("DROP TRIGGER \"%1\"").arg(trigger));
-    if (!testing_support::onServer())
-        db->executeNative(QStringLiteral("DROP TABLE \"korva_pcp.temp_contagem_endereco_atual\";"
-                                         "DROP TABLE \"korva_pcp.temp_contagem_endereco_alterada\""));
+        for (const QString &object : joined(QStringLiteral("SELECT type || ' \"' || name || '\"' FROM sqlite_master"
+                                                           " WHERE type = 'trigger' OR name LIKE 'korva_pcp.temp_contagem_endereco_a%'"
+                                                           " AND type = 'table'"))
+                                         .split(QLatin1Char(',')))
+            db->executeNative(QStringLiteral("DROP ") + object);
     db = connect();
     db = connect();
     generate(1);
