@@ -1,6 +1,7 @@
 // The product-closing window on a large generated plant: opening it (snapshot generation, the chamber list
-// and the line queries, grid filled) for the started address inventory and the started product inventory,
-// against the raw statements in the same run; switching the view and the chamber; "Selecionar Todos"; the
+// and the line queries, grid filled) for the started address inventory and the started product inventory:
+// the first opening of a count, the repeated one with nothing read in between against the grid's two raw
+// statements in the same run, and the one after a read changed; switching the view and the chamber; "Selecionar Todos"; the
 // summary of what finalizing posts over the largest count (the product inventory's, every line marked), read
 // whole as when the lines load and for one product as after a mark; and, after releasing and simulating
 // count 2 of the address inventory, reopening on count 2 and finalizing it.
@@ -38,7 +39,8 @@ using bench::Clock;
 using bench::millisecondsBetween;
 
 constexpr double kGoalOpenMs = 1500.0;
-constexpr double kGoalOpenRatio = 1.5;
+// A repeated opening with no new reads, against the grid's two statements.
+constexpr double kGoalOpenRatio = 1.2;
 constexpr double kGoalSwitchMs = 300.0;
 constexpr double kGoalSelectAllMs = 2000.0;
 constexpr double kGoalPeakMb = 300.0;
@@ -67,6 +69,7 @@ struct Row {
     double ms = 0;
     double rawMs = 0; // 0: no raw counterpart
     double goalMs = 0;
+    double goalRatio = 0; // 0: the ratio to the raw statements has no goal
 };
 
 qint64 largestStarted(db::Connection &connection, const QString &itemsTable, bool byAddress)
@@ -93,40 +96,65 @@ class ClosingBench {
 public:
     ClosingBench(db::Connection &connection, int runs) : connection_(connection), runs_(runs) {}
 
-    // Opens the window on the inventory once and then `runs` times against the snapshot block and the raw statements of
-    // the chamber list and the first tab's lines; leaves the last window open. The first opening writes the
-    // count's whole snapshot and is shown apart; the later ones find it and rewrite what changed.
-    void measureOpening(const QString &name, qint64 inventory)
+    // Opens the window on the inventory once and then `runs` times against the raw statements of the chamber list
+    // and the first tab's lines, the floor of an opening; leaves the last window open. The first opening writes
+    // the count's whole snapshot and is shown apart; the later ones, with nothing read in between, find it
+    // current and leave it as it is. Then `runs` openings each after a collector changed one of the count's
+    // reads, which fill the snapshot again over the rows it has. The ratio's goal holds where the statements
+    // outweigh the window's own fixed cost.
+    void measureOpening(const QString &name, qint64 inventory, double goalRatio)
     {
         connection_.executeNative(QStringLiteral("DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = %1")
                                       .arg(inventory));
+        const double firstMs = openWindow(inventory);
         std::vector<double> windowMs;
         std::vector<double> rawMs;
         std::vector<double> snapshotMs;
         int rows = 0;
-        for (int run = 0; run <= runs_; ++run) {
-            window_.reset();
-            windowMs.push_back(timed([&] {
-                window_ = std::make_unique<inventory::TF_FechamentoInventarioProduto>(connection_);
-                window_->AbreInventario(double(inventory));
-                window_->show();
-            }));
+        for (int run = 0; run < runs_; ++run) {
+            windowMs.push_back(openWindow(inventory));
             inventory::ProductClosingLines &lines = window_->lines();
             const auto start = Clock::now();
             inventory::ProductClosingService(connection_).generateSnapshot(double(inventory), window_->V_NumeroContagem);
-            snapshotMs.push_back(millisecondsBetween(start, Clock::now()));
+            const auto statements = Clock::now();
+            snapshotMs.push_back(millisecondsBetween(start, statements));
             bench::runRaw(connection_, lines.Q_Camaras);
             rows = bench::runRaw(connection_, lines.Q_Contagem).rows;
-            rawMs.push_back(millisecondsBetween(start, Clock::now()));
+            rawMs.push_back(millisecondsBetween(statements, Clock::now()));
             if (rows != lines.Q_Contagem.recordCount())
                 std::fprintf(stderr, "%s: the window shows %d lines, the statement returns %d\n", qPrintable(name),
                              lines.Q_Contagem.recordCount(), rows);
         }
-        table.push_back({QStringLiteral("open: ") + name + QStringLiteral(", first of its count"), rows, windowMs.front(), 0,
+        std::vector<double> afterReadMs;
+        const QVariant read = connection_.scalar(
+            QStringLiteral("select min(c.id_inventario_contagem) from korva_pcp.inventario_contagem c,"
+                           " korva_pcp.inventario_produto ip where ip.id_inventario_produto = c.id_inventario_produto"
+                           " and ip.id_inventario = :i"),
+            {{QStringLiteral("i"), inventory}});
+        for (int run = 0; run < runs_; ++run) {
+            connection_.execute(QStringLiteral("update korva_pcp.inventario_contagem set id_pallet = id_pallet"
+                                               " where id_inventario_contagem = :c"),
+                                {{QStringLiteral("c"), read}});
+            afterReadMs.push_back(openWindow(inventory));
+        }
+        table.push_back({QStringLiteral("open: ") + name + QStringLiteral(", first of its count"), rows, firstMs, 0,
                          kGoalOpenMs});
-        windowMs.erase(windowMs.begin());
-        table.push_back({QStringLiteral("open: ") + name, rows, bench::median(windowMs), bench::median(rawMs), kGoalOpenMs});
+        table.push_back({QStringLiteral("open: ") + name, rows, bench::median(windowMs), bench::median(rawMs), kGoalOpenMs,
+                         goalRatio});
         table.push_back({QStringLiteral("  of which the snapshot block"), 0, bench::median(snapshotMs), 0, 0});
+        table.push_back({QStringLiteral("open: ") + name + QStringLiteral(", after a read changed"), rows,
+                         bench::median(afterReadMs), bench::median(rawMs), kGoalOpenMs});
+    }
+
+    // A new window on the inventory, opened and shown.
+    double openWindow(qint64 inventory)
+    {
+        window_.reset();
+        return timed([&] {
+            window_ = std::make_unique<inventory::TF_FechamentoInventarioProduto>(connection_);
+            window_->AbreInventario(double(inventory));
+            window_->show();
+        });
     }
 
     void measureSwitches()
@@ -191,7 +219,7 @@ public:
         settings.inventoryId = inventory;
         settings.seed = 2;
         standin::simulateCounts(connection_, settings);
-        measureOpening(QStringLiteral("address inventory, count 2"), inventory);
+        measureOpening(QStringLiteral("address inventory, count 2"), inventory, 0);
         double markMs = 0;
         for (int tab = 0; tab < qMax(1, window_->TC_Camara()->count()); ++tab) {
             window_->TC_Camara()->setCurrentIndex(tab);
@@ -214,7 +242,7 @@ public:
         bool met = true;
         for (const Row &row : table) {
             const double ratio = row.rawMs > 0 ? row.ms / row.rawMs : 0;
-            const bool ok = (row.goalMs == 0 || row.ms < row.goalMs) && (row.rawMs == 0 || ratio <= kGoalOpenRatio);
+            const bool ok = (row.goalMs == 0 || row.ms < row.goalMs) && (row.goalRatio == 0 || ratio <= row.goalRatio);
             met = met && ok;
             bench::recordFigure(row.operation + QStringLiteral(" ms"), row.ms);
             std::printf("%-48s %7d %9.1f %9.1f %7.2f%s\n", qPrintable(row.operation), row.rows, row.ms, row.rawMs, ratio,
@@ -264,10 +292,10 @@ int main(int argc, char **argv)
                            {{QStringLiteral("p"), productInventory}})
             .toInt();
     ClosingBench closing(*connection, options.runs);
-    closing.measureOpening(QStringLiteral("product inventory"), productInventory);
+    closing.measureOpening(QStringLiteral("product inventory"), productInventory, kGoalOpenRatio);
     closing.measureSelectAll(QStringLiteral("product inventory"));
     closing.measureSummaryStatement(productInventory);
-    closing.measureOpening(QStringLiteral("address inventory"), addressInventory);
+    closing.measureOpening(QStringLiteral("address inventory"), addressInventory, 0);
     closing.measureSwitches();
     closing.measureSelectAll(QStringLiteral("address inventory, first chamber"));
     closing.measureRecountFinalization(addressInventory);
@@ -279,7 +307,7 @@ int main(int argc, char **argv)
     const double peak = bench::statusMegabytes("VmHWM:");
     bench::recordFigure(QStringLiteral("peak memory MB"), peak);
     std::printf("peak (VmHWM): %.0f MB%s\n", peak, peak < kGoalPeakMb ? "" : "  (goal missed)");
-    std::printf("goals: opening under %.0f ms and within %.1fx the raw statements, switches under %.0f ms, "
+    std::printf("goals: opening under %.0f ms and a repeated one of the product inventory within %.1fx the grid's two statements, switches under %.0f ms, "
                 "\"Selecionar Todos\" under %.0f ms, peak under %.0f MB: %s\n",
                 kGoalOpenMs, kGoalOpenRatio, kGoalSwitchMs, kGoalSelectAllMs, kGoalPeakMb,
                 met && peak < kGoalPeakMb ? "met" : "MISSED");

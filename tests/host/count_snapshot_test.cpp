@@ -137,5 +137,186 @@ TEST_F(CountSnapshotTest, AnEarlierDatabaseGetsTheCurrentSnapshotIndexesWhenOpen
         << lines.at(2).toStdString();
 }
 
+// What the snapshot of count 1 holds, against what filling it from nothing gives.
+class SnapshotWatermarkTest : public CountSnapshotTest {
+protected:
+    // A value that filling the snapshot never writes, in the row of label 1003: it stays only while the
+    // routine finds the snapshot current and leaves it as it is.
+    void tamperWithLabel1003()
+    {
+        db->executeNative(QStringLiteral("UPDATE \"korva_pcp.temp_contagem_endereco_pallet\" SET PESO_ESTOQUE = 999"
+                                         " WHERE ID_INVENTARIO = 9 AND NUMERO_CONTAGEM = 1 AND ID_LOTE_ENTRADA = 1003"));
+    }
+    bool leftAsItWas()
+    {
+        return scalar(QStringLiteral("SELECT count(*) FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = 9"
+                                     " AND NUMERO_CONTAGEM = 1 AND PESO_ESTOQUE = 999"))
+                   .toInt()
+               == 1;
+    }
+    // The snapshot of count 1 filled again from nothing (its rows deleted first).
+    QStringList filledFromNothing()
+    {
+        db->executeNative(QStringLiteral("DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = 9"));
+        generate(1);
+        return snapshot(1);
+    }
+};
+
+TEST_F(SnapshotWatermarkTest, AnOpeningWithNothingChangedKeepsTheSnapshotAndTheUsersMarks)
+{
+    generate(1);
+    db->executeNative(QStringLiteral(
+        "UPDATE \"korva_pcp.temp_contagem_endereco_pallet\" SET ATUALIZAR_CONFORME_CONTAGEM = 1, REENDERECAR = 1"
+        " WHERE ID_LOTE_ENTRADA = 1002"));
+    tamperWithLabel1003();
+    generate(1);
+    EXPECT_TRUE(leftAsItWas());
+    // A label of another warehouse that the inventory never read concerns none of its snapshots.
+    db->executeNative(QStringLiteral("UPDATE \"korva_pcp.lote_entrada\" SET PESO = 31 WHERE ID_LOTE_ENTRADA = 1006"));
+    generate(1);
+    EXPECT_TRUE(leftAsItWas());
+    EXPECT_TRUE(snapshot(1).at(1).endsWith(QStringLiteral("mark 11")));
+
+    // Count 2 has a snapshot of its own; filling it leaves count 1's as current as it was.
+    generate(2);
+    generate(1);
+    EXPECT_TRUE(leftAsItWas());
+}
+
+// Its warehouse's labels keep moving after an inventory is finalized, and its triggers stop following them.
+TEST_F(SnapshotWatermarkTest, AFinalizedInventorysSnapshotIsFilledOnEveryOpening)
+{
+    db->executeNative(QStringLiteral("UPDATE \"korva_pcp.inventario\" SET SITUACAO = 2 WHERE ID_INVENTARIO = 9"));
+    generate(1);
+    tamperWithLabel1003();
+    generate(1);
+    EXPECT_FALSE(leftAsItWas());
+}
+
+// A change to something the snapshot is made of, as statements; `before` runs before the snapshot is first filled.
+struct SnapshotChange {
+    const char *name;
+    const char *statements;
+    const char *before = "";
+};
+
+const SnapshotChange kChanges[] = {
+    {"ReadInserted", "INSERT INTO \"korva_pcp.inventario_contagem\" (ID_INVENTARIO_CONTAGEM, ID_INVENTARIO_PRODUTO,"
+                     " NUMERO_CONTAGEM, ID_LOTE_ENTRADA, ID_ENDERECO_ALMOXARIFADO) VALUES (9001, 92, 1, 1003, 102)"},
+    {"ReadDeleted", "DELETE FROM \"korva_pcp.inventario_contagem\" WHERE ID_LOTE_ENTRADA = 1004"},
+    {"ReadMoved", "UPDATE \"korva_pcp.inventario_contagem\" SET ID_ENDERECO_ALMOXARIFADO = 102 WHERE ID_LOTE_ENTRADA = 1001"},
+    {"ReadOfAnotherCount", "INSERT INTO \"korva_pcp.inventario_contagem\" (ID_INVENTARIO_CONTAGEM, ID_INVENTARIO_PRODUTO,"
+                           " NUMERO_CONTAGEM, ID_LOTE_ENTRADA) VALUES (9001, 91, 2, 1003)"},
+    {"PalletTotalsChanged", "UPDATE \"korva_pcp.inventario_contagem_pallet\" SET PESO = 30 WHERE ID_INVENTARIO_CONTAGEM_PALLET = 700"},
+    {"LabelMoved", "UPDATE \"korva_pcp.lote_entrada\" SET ID_ENDERECO_ALMOXARIFADO = 101, ID_PALLET = 500"
+                   " WHERE ID_LOTE_ENTRADA = 1003"},
+    {"LabelShipped", "UPDATE \"korva_pcp.lote_entrada\" SET EXPEDIDO = 1 WHERE ID_LOTE_ENTRADA = 1003"},
+    {"LabelCancelled", "UPDATE \"korva_pcp.lote_entrada\" SET CANCELADO = 1 WHERE ID_LOTE_ENTRADA = 1001"},
+    {"LabelCreated", "INSERT INTO \"korva_pcp.lote_entrada\" (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO,"
+                     " ID_ENDERECO_ALMOXARIFADO, PESO, QUANTIDADE) VALUES (1007, 1, 10, 102, 9, 1)"},
+    {"LabelOfAnotherWarehouseReadChanged", "UPDATE \"korva_pcp.lote_entrada\" SET PESO = 31 WHERE ID_LOTE_ENTRADA = 1006",
+     "INSERT INTO \"korva_pcp.inventario_contagem\" (ID_INVENTARIO_CONTAGEM, ID_INVENTARIO_PRODUTO, NUMERO_CONTAGEM,"
+     " ID_LOTE_ENTRADA, ID_ENDERECO_ALMOXARIFADO) VALUES (9002, 92, 1, 1006, 102)"},
+    {"StockMovementPosted", "INSERT INTO \"korva_pcp.movimento_estoque\" (ID_MOVIMENTO_ESTOQUE, DATA_MOVIMENTO,"
+                            " CODIGO_ALMOXARIFADO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, ORIGEM)"
+                            " VALUES (1, '2026-01-09 00:00:00', 10, 2, 1, 5, 'AJUSTE')"},
+    {"InventoryProductAdded", "INSERT INTO \"korva_pcp.inventario_produto\" VALUES (93, 9, 2, 0)"},
+    {"InventoryAddressRemoved", "DELETE FROM \"korva_pcp.inventario_endereco\" WHERE ID_INVENTARIO_ENDERECO = 92"},
+    {"InventoryOperationChanged", "UPDATE \"korva_pcp.inventario\" SET CODIGO_OPERACAO = 2 WHERE ID_INVENTARIO = 9"},
+    {"OperationFlagsChanged", "UPDATE \"korva_pcp.operacao_inventario\" SET REALIZAR_CONTAGEM_PALLET = 0 WHERE CODIGO_OPERACAO = 3"},
+    {"CountReleased", "INSERT INTO \"korva_pcp.controle_contagem_inventario\" (ID_CONTROLE_CONTAGEM_INVENTARI, ID_INVENTARIO,"
+                      " NUMERO_CONTAGEM_LIBERADA) VALUES (1, 9, 2)"},
+    {"AddressMovedToAnotherChamber", "UPDATE \"korva_mat.endereco_almoxarifado\" SET ID_CAMARA = 2 WHERE ID_ENDERECO_ALMOXARIFADO = 102"},
+    {"ProductUnitRuleChanged", "UPDATE \"korva_ven.produto\" SET APURACAO_QUANTIDADE_EXPEDIDA = 0 WHERE SEQUENCIAL_PRODUTO = 2"},
+    {"SnapshotRowsDeleted", "DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_LOTE_ENTRADA = 1002"},
+};
+
+class SnapshotChangeTest : public SnapshotWatermarkTest, public ::testing::WithParamInterface<SnapshotChange> {};
+
+// The next opening after the change fills the snapshot again: it is what filling it from nothing gives.
+TEST_P(SnapshotChangeTest, MakesTheNextOpeningFillTheSnapshotAgain)
+{
+    db->executeNative(QString::fromUtf8(GetParam().before));
+    generate(1);
+    tamperWithLabel1003();
+    db->executeNative(QString::fromUtf8(GetParam().statements));
+    generate(1);
+    const QStringList next = snapshot(1);
+    EXPECT_EQ(next.join(QLatin1Char('\n')).toStdString(), filledFromNothing().join(QLatin1Char('\n')).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SnapshotChangeTest, ::testing::ValuesIn(kChanges),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A database made before the watermark, without its tables and triggers, gets them when it is opened, as often
+// as it is opened.
+TEST_F(SnapshotWatermarkTest, AnEarlierDatabaseGetsTheWatermarkWhenOpened)
+{
+    if (testing_support::onServer())
+        db->executeNative(QStringLiteral(
+            "DROP TABLE korva_pcp.temp_contagem_endereco_atual, korva_pcp.temp_contagem_endereco_alterada;"
+            "DO $$ DECLARE f text; BEGIN FOR f IN SELECT p.oid::regprocedure::text FROM pg_proc p"
+            " WHERE p.proname LIKE 'temp_contagem_endereco%' LOOP EXECUTE 'DROP FUNCTION ' || f || ' CASCADE'; END LOOP; END $$"));
+    else
+        for (const QString &object : joined(QStringLiteral("SELECT type || ' \"' || name || '\"' FROM sqlite_master"
+                                                           " WHERE type = 'trigger' OR name LIKE 'korva_pcp.temp_contagem_endereco_a%'"
+                                                           " AND type = 'table'"))
+                                         .split(QLatin1Char(',')))
+            db->executeNative(QStringLiteral("DROP ") + object);
+    db = connect();
+    db = connect();
+    generate(1);
+    tamperWithLabel1003();
+    generate(1);
+    EXPECT_TRUE(leftAsItWas());
+    db->executeNative(QStringLiteral("UPDATE \"korva_pcp.lote_entrada\" SET PESO = 6 WHERE ID_LOTE_ENTRADA = 1003"));
+    generate(1);
+    EXPECT_EQ(snapshot(1).at(2).toStdString(), "1003 p2 ip- stock 102/1/- 4x6 count -/-/- -x- pallet - -x- - flags 11 mark 00");
+}
+
+// Server workstations change and fill at the same time; neither waits for the other, and the snapshot never
+// takes a change it did not see for seen.
+class ConcurrentSnapshotTest : public SnapshotWatermarkTest {
+protected:
+    void SetUp() override
+    {
+        if (!testing_support::onServer())
+            GTEST_SKIP() << "the embedded store's writers take turns";
+        SnapshotWatermarkTest::SetUp();
+        collector = connect();
+    }
+    void readLabel1003()
+    {
+        collector->executeNative(QStringLiteral(
+            "INSERT INTO \"korva_pcp.inventario_contagem\" (ID_INVENTARIO_CONTAGEM, ID_INVENTARIO_PRODUTO,"
+            " NUMERO_CONTAGEM, ID_LOTE_ENTRADA, ID_ENDERECO_ALMOXARIFADO) VALUES (9001, 92, 1, 1003, 102)"));
+    }
+    bool showsTheRead() { return snapshot(1).at(2).contains(QStringLiteral("count 102/1/-")); }
+
+    std::unique_ptr<db::Connection> collector;
+};
+
+TEST_F(ConcurrentSnapshotTest, AReadCommittedWhileTheSnapshotIsFilledIsInTheNextOne)
+{
+    db->startTransaction();
+    generate(1);
+    readLabel1003();
+    db->commit();
+    generate(1);
+    EXPECT_TRUE(showsTheRead());
+}
+
+TEST_F(ConcurrentSnapshotTest, ASnapshotFilledWhileAReadIsUncommittedIsFilledAgainNextTime)
+{
+    collector->startTransaction();
+    readLabel1003();
+    generate(1);
+    EXPECT_FALSE(showsTheRead());
+    collector->commit();
+    generate(1);
+    EXPECT_TRUE(showsTheRead());
+}
+
 } // namespace
 } // namespace standin_tests

@@ -3,6 +3,7 @@
 #include "HostPackages.h"
 #include "InventoryRecord.h"
 #include "NativeSql.h"
+#include "SnapshotWatermark.h"
 #include "StandinDatabase.h"
 
 #include <functional>
@@ -170,10 +171,9 @@ void carryMarksToNewRows(db::Connection &connection, const InventoryRecord &inve
             parameters);
 }
 
-void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
+// Fills the snapshot of the count from the inventory's labels and counting rows as they are now.
+void fillSnapshot(db::Connection &connection, const InventoryRecord &inventory, qint64 count)
 {
-    const InventoryRecord inventory = readInventory(connection, requiredId(arguments, 0, QStringLiteral("p_id_inventario")));
-    const qint64 count = qMax<qint64>(1, qint64(numberArgument(arguments, 1, 1)));
     const QVariantMap parameters = {{QStringLiteral("id"), inventory.id},
                                     {QStringLiteral("almoxarifado"), inventory.warehouse},
                                     {QStringLiteral("contagem"), count},
@@ -181,14 +181,15 @@ void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
                                     {QStringLiteral("por_endereco"), inventory.countsByAddress ? 1 : 0}};
     static const QString upsert = snapshotUpsert();
     static const QString merge = snapshotMerge();
-    db::TransactionGuard transaction(connection);
     execute(connection, QStringLiteral("DELETE FROM ") + kLabels);
     execute(connection, kLabelsInsert.arg(kLabels, inventoryStockLabels(inventory)), parameters);
     execute(connection,
-            // NOT EXISTS rather than NOT IN: a server runs NOT IN over a large list once per row.
+            // NOT EXISTS rather than NOT IN: a server runs NOT IN over a large list once per row. The label is
+            // looked up as the labels' own key type, so a server that loops over the snapshot's rows finds each in
+            // the key rather than reading every label each time.
             QStringLiteral("DELETE FROM \"korva_pcp.temp_contagem_endereco_pallet\" AS t WHERE t.ID_INVENTARIO = :id"
                            " AND t.NUMERO_CONTAGEM = :contagem"
-                           " AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.ID_LOTE_ENTRADA = t.ID_LOTE_ENTRADA)")
+                           " AND NOT EXISTS (SELECT 1 FROM %1 e WHERE e.ID_LOTE_ENTRADA = CAST(t.ID_LOTE_ENTRADA AS BIGINT))")
                 .arg(kLabels),
             parameters);
     // Rows are numbered in the order they are inserted.
@@ -197,6 +198,26 @@ void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
     execute(connection, isServer(connection) ? merge : upsert, parameters);
     carryMarksToNewRows(connection, inventory, count, parameters, lastOldRow);
     execute(connection, QStringLiteral("DELETE FROM ") + kLabels);
+}
+
+void generateSnapshot(db::Connection &connection, const QVariantList &arguments)
+{
+    const qint64 inventoryId = requiredId(arguments, 0, QStringLiteral("p_id_inventario"));
+    const qint64 count = qMax<qint64>(1, qint64(numberArgument(arguments, 1, 1)));
+    db::TransactionGuard transaction(connection);
+    SnapshotWatermark watermark(connection, inventoryId, count);
+    // Nothing the snapshot is made of changed since it was last filled: filling it again would change no row.
+    if (watermark.isCurrent()) {
+        transaction.commit();
+        return;
+    }
+    // The inventory is read after the filling began, as every other source, so a change to it is never missed.
+    watermark.beginFilling();
+    const InventoryRecord inventory = readInventory(connection, inventoryId);
+    fillSnapshot(connection, inventory, count);
+    // A finalized inventory's labels keep moving in its warehouse, so marking its snapshot would rarely pay.
+    if (inventory.state != InventoryState::Finalized)
+        watermark.endFilling();
     transaction.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "HostPackages.h"
 #include "NativeSql.h"
 #include "ServerSchema.h"
+#include "SnapshotWatermark.h"
 #include "db/DbError.h"
 #include "db/postgres/PostgresConnection.h"
 
@@ -106,6 +107,7 @@ std::unique_ptr<db::SqliteConnection> open(const QString &path, db::Session &ses
 {
     auto connection = db::SqliteConnection::open(path, session);
     upgradeSchema(*connection);
+    installSnapshotWatermark(*connection);
     installHostObjects(*connection);
     return connection;
 }
@@ -126,6 +128,7 @@ std::unique_ptr<db::Connection> openServerDatabase(const QString &address, db::S
         createServerSchema(*connection);
     else
         upgradeSchema(*connection);
+    installSnapshotWatermark(*connection);
     installHostObjects(*connection);
     return connection;
 }
