@@ -111,8 +111,14 @@ void topUp(db::Connection &connection, double inventory, int wantedReads)
     connection.executeNative(QStringLiteral("ANALYZE"));
 }
 
-// The balance and the four grid queries opened alone, every row read.
-double rawStatementsMs(db::Connection &connection, double inventory)
+// The balance and the four grid queries run alone, every row stepped and read, none kept; the readings'
+// statements' share apart.
+struct RawFigures {
+    double ms = 0;
+    double readingsMs = 0;
+};
+
+RawFigures rawStatements(db::Connection &connection, double inventory)
 {
     const auto start = Clock::now();
     inventory::CountClosingService(connection).loadStockBalance(inventory);
@@ -121,6 +127,7 @@ double rawStatementsMs(db::Connection &connection, double inventory)
                                                             " i.codigo_almoxarifado and i.id_inventario = :i"),
                                              {{QStringLiteral("i"), inventory}})
                                .toDouble();
+    RawFigures figures;
     for (const QStringList &statement : {sql::upperProducts(), sql::upperReadings(), sql::lowerProblems(), sql::lowerReadings()}) {
         db::Query query;
         query.setConnection(&connection);
@@ -128,13 +135,16 @@ double rawStatementsMs(db::Connection &connection, double inventory)
         query.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventory);
         query.param(QStringLiteral("NUMERO_CONTAGEM")).setAsInteger(1);
         query.param(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(company);
-        query.open();
+        const double ms = bench::runRaw(connection, query).ms;
+        if (statement == sql::upperReadings() || statement == sql::lowerReadings())
+            figures.readingsMs += ms;
     }
-    return millisecondsBetween(start, Clock::now());
+    figures.ms = millisecondsBetween(start, Clock::now());
+    return figures;
 }
 
 struct Figures {
-    std::vector<double> raw, open, markAll, markStatements, summary, close, reopen;
+    std::vector<double> raw, rawReadings, open, markAll, markStatements, summary, close, reopen;
 };
 
 // The mark statements of "Marcar todas" alone, without the reload of the grid.
@@ -152,7 +162,9 @@ double markStatementsMs(inventory::TF_FechamentoContagemInventario &window, db::
 
 void measureOnce(db::Connection &connection, double inventory, Figures &figures)
 {
-    figures.raw.push_back(rawStatementsMs(connection, inventory));
+    const RawFigures raw = rawStatements(connection, inventory);
+    figures.raw.push_back(raw.ms);
+    figures.rawReadings.push_back(raw.readingsMs);
 
     auto start = Clock::now();
     inventory::CountClosingService(connection).loadStockBalance(inventory);
@@ -224,6 +236,7 @@ int main(int argc, char **argv)
     bench::recordFigure(QStringLiteral("closing ms"), bench::median(figures.close));
     bench::recordFigure(QStringLiteral("peak memory MB"), peak);
     std::printf("raw statements (balance + 4 queries)  %8.0f ms\n", raw);
+    std::printf("  of which the two readings' queries  %8.0f ms\n", bench::median(figures.rawReadings));
     std::printf("opening the window                    %8.0f ms  (%.2fx raw; goal <= %.1fx and < %.0f ms: %s)\n", open,
                 open / raw, kGoalOpenShare, kGoalOpenMs, verdict(open <= kGoalOpenShare * raw && open < kGoalOpenMs));
     std::printf("Marcar todas                          %8.0f ms  (goal < %.0f ms: %s)\n", markAll, kGoalMarkAllMs,
