@@ -2,8 +2,8 @@
 // product of the plant and 500 000 barcode reads in count 1 (some of unknown codes, some EAN codes of
 // weighed products): opening the window (stock balance, the product queries and how many readings each product
 // has, every product expanded, the readings in sight read and painted) against the balance and the four grid
-// statements run alone in the same run, every row read and none kept; jumping through the upper grid, each
-// jump painting readings not read before; "Marcar todas" over every product, the summary of what closing
+// statements run alone in the same run, every row read and none kept; jumping through each grid, each jump
+// painting readings not read before; "Marcar todas" over every product, the summary of what closing
 // posts read again as after a mark, and closing then reopening the count. Prints the medians and the peak
 // memory.
 //
@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QTreeView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -45,7 +46,7 @@ constexpr double kGoalMarkAllMs = 1500.0;
 constexpr double kGoalPeakMb = 300.0;
 // The summary of what closing posts, read again after every mark.
 constexpr double kGoalSummaryMs = 50.0;
-// A jump of the scroll bar to a part of the grid not shown before, painted.
+// A jump of the scroll bar to a part of a grid not shown before, painted.
 constexpr double kGoalJumpMs = 100.0;
 constexpr int kJumps = 20;
 
@@ -169,16 +170,19 @@ double markStatementsMs(inventory::TF_FechamentoContagemInventario &window, db::
     return millisecondsBetween(start, Clock::now());
 }
 
-// The scroll bar of the upper grid set to places spread over its range, each painted at once.
+// The scroll bar of each grid set to places spread over its range, each painted at once: the lower grid's
+// row of unknown codes holds one reading in 25.
 void jumpThrough(inventory::TF_FechamentoContagemInventario &window, Figures &figures)
 {
-    QTreeView &view = *window.cxGridFechamento()->view();
-    QScrollBar &bar = *view.verticalScrollBar();
-    for (int jump = 1; jump <= kJumps; ++jump) {
-        const auto start = Clock::now();
-        bar.setValue(int(qint64(bar.maximum()) * jump / kJumps));
-        view.viewport()->repaint();
-        figures.jump.push_back(millisecondsBetween(start, Clock::now()));
+    for (framework::DataGrid *grid : {window.cxGridFechamento(), window.cxGridFalhas()}) {
+        QTreeView &view = *grid->view();
+        QScrollBar &bar = *view.verticalScrollBar();
+        for (int jump = 1; jump <= kJumps; ++jump) {
+            const auto start = Clock::now();
+            bar.setValue(int(qint64(bar.maximum()) * jump / kJumps));
+            view.viewport()->repaint();
+            figures.jump.push_back(millisecondsBetween(start, Clock::now()));
+        }
     }
 }
 
@@ -255,7 +259,7 @@ int main(int argc, char **argv)
     const double peak = bench::statusMegabytes("VmHWM:");
     bench::recordFigure(QStringLiteral("raw statements (balance + 4 queries) ms"), raw);
     bench::recordFigure(QStringLiteral("opening the window ms"), open);
-    bench::recordFigure(QStringLiteral("a jump through the grid ms"), bench::median(figures.jump));
+    bench::recordFigure(QStringLiteral("a jump through a grid ms"), bench::median(figures.jump));
     bench::recordFigure(QStringLiteral("Marcar todas ms"), markAll);
     bench::recordFigure(QStringLiteral("closing ms"), bench::median(figures.close));
     bench::recordFigure(QStringLiteral("peak memory MB"), peak);
@@ -264,8 +268,9 @@ int main(int argc, char **argv)
     std::printf("opening the window                    %8.0f ms  (%.2fx raw; goal <= %.1fx: %s; < %.0f ms: %s)\n", open,
                 open / raw, kGoalOpenShare, verdict(open <= kGoalOpenShare * raw), kGoalOpenMs, verdict(open < kGoalOpenMs));
     const double jump = bench::median(figures.jump);
-    std::printf("a jump through the grid, painted      %8.1f ms  (median of %d a run; goal < %.0f ms: %s)\n", jump,
-                kJumps, kGoalJumpMs, verdict(jump < kGoalJumpMs));
+    std::printf("a jump through a grid, painted        %8.1f ms  (median of %d a grid and run; goal < %.0f ms: %s)\n",
+                jump, kJumps, kGoalJumpMs, verdict(jump < kGoalJumpMs));
+    std::printf("  the slowest                         %8.1f ms\n", *std::max_element(figures.jump.begin(), figures.jump.end()));
     std::printf("Marcar todas                          %8.0f ms  (goal < %.0f ms: %s)\n", markAll, kGoalMarkAllMs,
                 verdict(markAll < kGoalMarkAllMs));
     std::printf("  of which the mark statements        %8.0f ms\n", bench::median(figures.markStatements));

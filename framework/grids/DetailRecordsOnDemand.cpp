@@ -6,6 +6,8 @@
 #include "db/Field.h"
 #include "db/Query.h"
 
+#include <algorithm>
+
 namespace framework {
 
 namespace {
@@ -66,7 +68,19 @@ QVariant DetailRecordsOnDemand::data(int group, int record, int column, int role
     if (role == Qt::TextAlignmentRole)
         return cells.alignments.value(column);
     const qsizetype cell = qsizetype(record) * cells.columns + column;
-    return role == Qt::DisplayRole && record >= 0 && cell < cells.texts.size() ? QVariant(cells.texts[cell]) : QVariant();
+    return role == Qt::DisplayRole && record >= 0 && cell < cells.ends.size() ? QVariant(cells.cell(cell)) : QVariant();
+}
+
+void DetailRecordsOnDemand::Shown::append(const QString &text)
+{
+    texts += text;
+    ends.append(texts.size());
+}
+
+QString DetailRecordsOnDemand::Shown::cell(qsizetype index) const
+{
+    const qsizetype start = index == 0 ? 0 : ends[index - 1];
+    return texts.mid(start, ends[index] - start);
 }
 
 const DetailRecordsOnDemand::Shown &DetailRecordsOnDemand::shown(int group)
@@ -77,7 +91,7 @@ const DetailRecordsOnDemand::Shown &DetailRecordsOnDemand::shown(int group)
     if (!found)
         found = read(group);
     if (last_) {
-        const qsizetype cells = last_->texts.size();
+        const qsizetype cells = last_->ends.size();
         // QCache drops what costs more than it may hold.
         earlier_.insert(lastGroup_, last_.release(), qMax<qsizetype>(cells, 1));
     }
@@ -100,10 +114,11 @@ std::unique_ptr<DetailRecordsOnDemand::Shown> DetailRecordsOnDemand::read(int gr
         shown->columns = shownModel.columnCount();
         for (int column = 0; column < shown->columns; ++column)
             shown->alignments << shownModel.data(shownModel.index(0, column), Qt::TextAlignmentRole);
-        shown->texts.reserve(qsizetype(shownModel.rowCount()) * shown->columns);
+        shown->ends.reserve(qsizetype(shownModel.rowCount()) * shown->columns);
         for (int row = 0; row < shownModel.rowCount(); ++row)
             for (int column = 0; column < shown->columns; ++column)
-                shown->texts << shownModel.data(shownModel.index(row, column), Qt::DisplayRole).toString();
+                shown->append(shownModel.data(shownModel.index(row, column), Qt::DisplayRole).toString());
+        shown->texts.squeeze();
         // The texts are all that is shown; the records go.
         records.close();
     } catch (const std::exception &error) {

@@ -31,12 +31,16 @@ public:
     QVariant data(int group, int record, int column, int role) override;
 
 private:
-    // What a view shows of a group: each record's display texts, column after column, and each column's
-    // alignment.
+    // What a view shows of a group: each record's display texts, column after column, in one text (a
+    // group may hold a large share of all the records), and each column's alignment.
     struct Shown {
         int columns = 0;
-        QStringList texts;
+        QString texts;
+        QVector<qsizetype> ends; // of each cell's text
         QVariantList alignments;
+
+        void append(const QString &text);
+        QString cell(qsizetype index) const;
     };
 
     void reindex();
