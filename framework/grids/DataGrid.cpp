@@ -294,7 +294,7 @@ void DataGrid::placeDetailColumns()
 void DataGrid::setDetailLevel(db::Query *detail, const QStringList &masterLinks, const QStringList &detailLinks,
                               const QList<GridColumn> &columns, const QList<GridBand> &bands)
 {
-    setDetailModel(detail, masterLinks, detailLinks, columns, bands, [&](db::DatasetModel *model) {
+    setDetailModel(detail, masterLinks, columns, bands, [&](db::DatasetModel *model) {
         return new LoadedDetailRecords(model, detailLinks, this);
     });
 }
@@ -303,7 +303,7 @@ void DataGrid::setDetailLevelOnDemand(db::Query *recordsOfLink, db::Query *count
                                       const QStringList &detailLinks, const QList<GridColumn> &columns,
                                       const QList<GridBand> &bands)
 {
-    setDetailModel(recordsOfLink, masterLinks, detailLinks, columns, bands, [&](db::DatasetModel *model) {
+    setDetailModel(recordsOfLink, masterLinks, columns, bands, [&](db::DatasetModel *model) {
         auto *records = new DetailRecordsOnDemand(model, *counts, detailLinks, this);
         // Read while a view paints: the box waits until the painting is over.
         connect(records, &DetailRecords::readFailed, this, &ui::reportUnhandledError, Qt::QueuedConnection);
@@ -311,8 +311,8 @@ void DataGrid::setDetailLevelOnDemand(db::Query *recordsOfLink, db::Query *count
     });
 }
 
-void DataGrid::setDetailModel(db::Query *detail, const QStringList &masterLinks, const QStringList &detailLinks,
-                              const QList<GridColumn> &columns, const QList<GridBand> &bands,
+void DataGrid::setDetailModel(db::Query *detail, const QStringList &masterLinks, const QList<GridColumn> &columns,
+                              const QList<GridBand> &bands,
                               const std::function<DetailRecords *(db::DatasetModel *)> &makeRecords)
 {
     db::DatasetModel *oldDetail = std::exchange(detailModel_, nullptr);

@@ -138,8 +138,8 @@ private:
     void applyVisibility();
     void placeDetailColumns();
     // Shows `detail` in the columns as the detail level, its records found by `makeRecords`.
-    void setDetailModel(db::Query *detail, const QStringList &masterLinks, const QStringList &detailLinks,
-                        const QList<GridColumn> &columns, const QList<GridBand> &bands,
+    void setDetailModel(db::Query *detail, const QStringList &masterLinks, const QList<GridColumn> &columns,
+                        const QList<GridBand> &bands,
                         const std::function<DetailRecords *(db::DatasetModel *)> &makeRecords);
     void applySortIndicator();
     void fitColumns();
