@@ -152,12 +152,12 @@ void TF_FechamentoContagemInventario::reopenProducts(db::Query &query)
 
 void TF_FechamentoContagemInventario::reopenGrids()
 {
-    // The upper grid reads a product's readings when it first shows them; what opens here is how many each has.
-    const std::vector<db::Query *> grids = {qryFechamento_, upperReadingCounts_, qryFechamentoFalhas_,
-                                            qryFechamentoItemFalhas_};
+    // The grids read a product's readings when they first show them; what opens here is how many each has.
+    const std::vector<db::Query *> grids = {qryFechamento_, upperReadingCounts_, qryFechamentoFalhas_, lowerReadingCounts_};
     for (db::Query *query : grids)
         closeWithParameters(*query);
-    closeWithParameters(*qryFechamentoItem_);
+    for (db::Query *readings : {qryFechamentoItem_, qryFechamentoItemFalhas_})
+        closeWithParameters(*readings);
     db::Query::openTogether(grids);
     setProductFormats(*qryFechamento_);
     setProductFormats(*qryFechamentoFalhas_);

@@ -38,18 +38,16 @@ db::Query *newQuery(QObject *owner, const char *name, const QStringList &sql)
 // A product's readings lie beneath it, linked by its code.
 const QStringList kProductLink = {QStringLiteral("CODIGO_PRODUTO")};
 
-// The readings of every product of a count are too many to hold: the upper grid reads a product's readings
-// when it first shows them, and opens with how many each product has. The lower grid's readings, the count's
-// problems, are few and held: a server could not filter them by product inside their statement, whose
-// unmatched codes carry a text for the product's code.
-QStringList readingsOfOneProduct()
+// The readings of every product of a count are too many to hold: the grids read a product's readings when
+// they first show them, and open with how many each product has.
+QStringList readingsOfOneProduct(const QStringList &readings)
 {
-    return framework::detail_statements::ofOneLink(count_closing_sql::upperReadings(), kProductLink);
+    return framework::detail_statements::ofOneLink(readings, kProductLink);
 }
 
-QStringList readingsPerProduct()
+QStringList readingsPerProduct(const QStringList &readings)
 {
-    return framework::detail_statements::countedPerLink(count_closing_sql::upperReadings(), kProductLink);
+    return framework::detail_statements::countedPerLink(readings, kProductLink);
 }
 
 QLabel *newLabel(QWidget *parent, const char *name)
@@ -75,10 +73,12 @@ TF_FechamentoContagemInventario::TF_FechamentoContagemInventario(QWidget *pOwner
     : framework::TF_Single_Form5(pOwner), idInventario_(pIdInventario),
       qryInventario_(newQuery(this, "qryInventario", count_closing_sql::inventory())),
       qryFechamento_(newQuery(this, "qryFechamento", count_closing_sql::upperProducts())),
-      qryFechamentoItem_(newQuery(this, "qryFechamentoItem", readingsOfOneProduct())),
+      qryFechamentoItem_(newQuery(this, "qryFechamentoItem", readingsOfOneProduct(count_closing_sql::upperReadings()))),
       qryFechamentoFalhas_(newQuery(this, "qryFechamentoFalhas", count_closing_sql::lowerProblems())),
-      qryFechamentoItemFalhas_(newQuery(this, "qryFechamentoItemFalhas", count_closing_sql::lowerReadings())),
-      upperReadingCounts_(newQuery(this, "upperReadingCounts", readingsPerProduct()))
+      qryFechamentoItemFalhas_(
+          newQuery(this, "qryFechamentoItemFalhas", readingsOfOneProduct(count_closing_sql::lowerReadings()))),
+      upperReadingCounts_(newQuery(this, "upperReadingCounts", readingsPerProduct(count_closing_sql::upperReadings()))),
+      lowerReadingCounts_(newQuery(this, "lowerReadingCounts", readingsPerProduct(count_closing_sql::lowerReadings())))
 {
     setObjectName(QStringLiteral("F_FechamentoContagemInventario"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -87,10 +87,10 @@ TF_FechamentoContagemInventario::TF_FechamentoContagemInventario(QWidget *pOwner
     qryFechamento_->setCachedUpdates(true);
     qryFechamento_->events().afterPost = [this](db::Query &) { P_AtualizaMarca(); };
     qryInventario_->setCachedUpdates(true);
-    // The readings beneath the products come from stored tables alone: they are counted or read while the
-    // products, which join this session's stock balance, are.
+    // The readings beneath the products come from stored tables alone: they are counted while the products,
+    // which join this session's stock balance, are read.
     upperReadingCounts_->setReadsStoredRowsOnly(true);
-    qryFechamentoItemFalhas_->setReadsStoredRowsOnly(true);
+    lowerReadingCounts_->setReadsStoredRowsOnly(true);
     for (db::Query *readings : {qryFechamentoItem_, qryFechamentoItemFalhas_})
         readings->events().afterOpen = [](db::Query &query) {
             query.fieldByName(QStringLiteral("PESO")).setDisplayFormat(QStringLiteral(",#0.00"));
@@ -221,16 +221,15 @@ void TF_FechamentoContagemInventario::configureGrid(framework::DataGrid &grid, b
                      {QStringLiteral("QUANTIDADE_DIFERENCA"), tr("Qtde."), false, QStringLiteral("Diferenca"), true, 70},
                      {QStringLiteral("PESO_DIFERENCA"), tr("Peso"), false, QStringLiteral("Diferenca"), true, 90},
                      {QStringLiteral("CRITICA"), tr("Crítica"), false, QStringLiteral("Critica"), true, 320}});
-    const QList<framework::GridColumn> readingColumns = {{QStringLiteral("CODBAR"), tr("CodBar")},
-                                                         {QStringLiteral("PESO"), tr("Peso")},
-                                                         {QStringLiteral("DATA_LEITURA"), tr("Data Leitura")},
-                                                         {QStringLiteral("USUARIO_LEITURA"), tr("Usuário")},
-                                                         {QStringLiteral("MAQUINA_LEITURA"), tr("Estação Trabalho")},
-                                                         {QStringLiteral("QUANTIDADE"), QString(), false, {}, false}};
-    if (withMarks)
-        grid.setDetailLevelOnDemand(qryFechamentoItem_, upperReadingCounts_, kProductLink, kProductLink, readingColumns);
-    else
-        grid.setDetailLevel(qryFechamentoItemFalhas_, kProductLink, kProductLink, readingColumns);
+    db::Query *readings = withMarks ? qryFechamentoItem_ : qryFechamentoItemFalhas_;
+    db::Query *counts = withMarks ? upperReadingCounts_ : lowerReadingCounts_;
+    grid.setDetailLevelOnDemand(readings, counts, kProductLink, kProductLink,
+                                {{QStringLiteral("CODBAR"), tr("CodBar")},
+                                 {QStringLiteral("PESO"), tr("Peso")},
+                                 {QStringLiteral("DATA_LEITURA"), tr("Data Leitura")},
+                                 {QStringLiteral("USUARIO_LEITURA"), tr("Usuário")},
+                                 {QStringLiteral("MAQUINA_LEITURA"), tr("Estação Trabalho")},
+                                 {QStringLiteral("QUANTIDADE"), QString(), false, {}, false}});
 }
 
 void TF_FechamentoContagemInventario::retranslate()

@@ -98,8 +98,9 @@ private:
     db::Query *qryFechamentoItem_;
     db::Query *qryFechamentoFalhas_;
     db::Query *qryFechamentoItemFalhas_;
-    // How many readings each product of the upper grid has.
+    // How many readings each product of a grid has.
     db::Query *upperReadingCounts_;
+    db::Query *lowerReadingCounts_;
     QToolButton *B_LiberarContagem_ = nullptr;
     QToolButton *B_Finalizar_ = nullptr;
     QToolButton *B_Reabrir_ = nullptr;
