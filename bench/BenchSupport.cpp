@@ -343,6 +343,8 @@ RawResult runRaw(db::Connection &connection, db::Query &query)
     db::Params &params = query.params();
     const auto start = Clock::now();
     auto statement = connection.prepare(text);
+    // As a query opens it: a driver that can passes the rows on as they arrive.
+    statement->readInOnePass();
     for (int index = 0; index < params.count(); ++index)
         statement->bind(params.at(index).name(), params.at(index).value());
     int rows = 0;

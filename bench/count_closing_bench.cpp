@@ -1,8 +1,11 @@
 // The count-closing window on the started barcode inventory of a large generated plant, topped up to every
 // product of the plant and 500 000 barcode reads in count 1 (some of unknown codes, some EAN codes of
-// weighed products): opening the window (stock balance and the four grid queries, grids filled and every
-// product expanded) against the same statements opened alone in the same run, "Marcar todas" over every
-// product, the summary of what closing posts read again as after a mark, and closing then reopening the count. Prints the medians and the peak memory.
+// weighed products): opening the window (stock balance, the product queries and how many readings each product
+// has, every product expanded, the readings in sight read and painted) against the balance and the four grid
+// statements run alone in the same run, every row read and none kept; jumping through each grid, each jump
+// painting readings not read before; "Marcar todas" over every product, the summary of what closing
+// posts read again as after a mark, and closing then reopening the count. Prints the medians and the peak
+// memory.
 //
 //     count_closing_bench [plant.db | postgresql://…] [--runs N] [--backend sqlite|postgresql] [--scale N] [--growth]
 //
@@ -15,6 +18,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "framework/forms/FigureStrip.h"
+#include "framework/grids/DataGrid.h"
 #include "host/standin/database/NativeSql.h"
 #include "host/standin/database/RowBatchWriter.h"
 #include "inventory/countclosing/CountClosingQueries.h"
@@ -22,7 +26,10 @@
 #include "inventory/countclosing/CountClosingWindow.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -33,12 +40,15 @@ using bench::millisecondsBetween;
 namespace sql = inventory::count_closing_sql;
 
 constexpr int kReadsPerLargePlant = 500000;
-constexpr double kGoalOpenShare = 1.5;
+constexpr double kGoalOpenShare = 1.1;
 constexpr double kGoalOpenMs = 1500.0;
 constexpr double kGoalMarkAllMs = 1500.0;
 constexpr double kGoalPeakMb = 300.0;
 // The summary of what closing posts, read again after every mark.
 constexpr double kGoalSummaryMs = 50.0;
+// A jump of the scroll bar to a part of a grid not shown before, painted.
+constexpr double kGoalJumpMs = 100.0;
+constexpr int kJumps = 20;
 
 double startedBarcodeInventory(db::Connection &connection)
 {
@@ -111,8 +121,14 @@ void topUp(db::Connection &connection, double inventory, int wantedReads)
     connection.executeNative(QStringLiteral("ANALYZE"));
 }
 
-// The balance and the four grid queries opened alone, every row read.
-double rawStatementsMs(db::Connection &connection, double inventory)
+// The balance and the four grid queries run alone, every row stepped and read, none kept; the readings'
+// statements' share apart.
+struct RawFigures {
+    double ms = 0;
+    double readingsMs = 0;
+};
+
+RawFigures rawStatements(db::Connection &connection, double inventory)
 {
     const auto start = Clock::now();
     inventory::CountClosingService(connection).loadStockBalance(inventory);
@@ -121,6 +137,7 @@ double rawStatementsMs(db::Connection &connection, double inventory)
                                                             " i.codigo_almoxarifado and i.id_inventario = :i"),
                                              {{QStringLiteral("i"), inventory}})
                                .toDouble();
+    RawFigures figures;
     for (const QStringList &statement : {sql::upperProducts(), sql::upperReadings(), sql::lowerProblems(), sql::lowerReadings()}) {
         db::Query query;
         query.setConnection(&connection);
@@ -128,13 +145,16 @@ double rawStatementsMs(db::Connection &connection, double inventory)
         query.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventory);
         query.param(QStringLiteral("NUMERO_CONTAGEM")).setAsInteger(1);
         query.param(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(company);
-        query.open();
+        const double ms = bench::runRaw(connection, query).ms;
+        if (statement == sql::upperReadings() || statement == sql::lowerReadings())
+            figures.readingsMs += ms;
     }
-    return millisecondsBetween(start, Clock::now());
+    figures.ms = millisecondsBetween(start, Clock::now());
+    return figures;
 }
 
 struct Figures {
-    std::vector<double> raw, open, markAll, markStatements, summary, close, reopen;
+    std::vector<double> raw, rawReadings, open, jump, markAll, markStatements, summary, close, reopen;
 };
 
 // The mark statements of "Marcar todas" alone, without the reload of the grid.
@@ -150,9 +170,27 @@ double markStatementsMs(inventory::TF_FechamentoContagemInventario &window, db::
     return millisecondsBetween(start, Clock::now());
 }
 
+// The scroll bar of each grid set to places spread over its range, each painted at once: the lower grid's
+// row of unknown codes holds one reading in 25.
+void jumpThrough(inventory::TF_FechamentoContagemInventario &window, Figures &figures)
+{
+    for (framework::DataGrid *grid : {window.cxGridFechamento(), window.cxGridFalhas()}) {
+        QTreeView &view = *grid->view();
+        QScrollBar &bar = *view.verticalScrollBar();
+        for (int jump = 1; jump <= kJumps; ++jump) {
+            const auto start = Clock::now();
+            bar.setValue(int(qint64(bar.maximum()) * jump / kJumps));
+            view.viewport()->repaint();
+            figures.jump.push_back(millisecondsBetween(start, Clock::now()));
+        }
+    }
+}
+
 void measureOnce(db::Connection &connection, double inventory, Figures &figures)
 {
-    figures.raw.push_back(rawStatementsMs(connection, inventory));
+    const RawFigures raw = rawStatements(connection, inventory);
+    figures.raw.push_back(raw.ms);
+    figures.rawReadings.push_back(raw.readingsMs);
 
     auto start = Clock::now();
     inventory::CountClosingService(connection).loadStockBalance(inventory);
@@ -161,6 +199,7 @@ void measureOnce(db::Connection &connection, double inventory, Figures &figures)
     window->show();
     QApplication::processEvents();
     figures.open.push_back(millisecondsBetween(start, Clock::now()));
+    jumpThrough(*window, figures);
 
     start = Clock::now();
     window->P_MarcaTodos(1);
@@ -220,12 +259,18 @@ int main(int argc, char **argv)
     const double peak = bench::statusMegabytes("VmHWM:");
     bench::recordFigure(QStringLiteral("raw statements (balance + 4 queries) ms"), raw);
     bench::recordFigure(QStringLiteral("opening the window ms"), open);
+    bench::recordFigure(QStringLiteral("a jump through a grid ms"), bench::median(figures.jump));
     bench::recordFigure(QStringLiteral("Marcar todas ms"), markAll);
     bench::recordFigure(QStringLiteral("closing ms"), bench::median(figures.close));
     bench::recordFigure(QStringLiteral("peak memory MB"), peak);
     std::printf("raw statements (balance + 4 queries)  %8.0f ms\n", raw);
-    std::printf("opening the window                    %8.0f ms  (%.2fx raw; goal <= %.1fx and < %.0f ms: %s)\n", open,
-                open / raw, kGoalOpenShare, kGoalOpenMs, verdict(open <= kGoalOpenShare * raw && open < kGoalOpenMs));
+    std::printf("  of which the two readings' queries  %8.0f ms\n", bench::median(figures.rawReadings));
+    std::printf("opening the window                    %8.0f ms  (%.2fx raw; goal <= %.1fx: %s; < %.0f ms: %s)\n", open,
+                open / raw, kGoalOpenShare, verdict(open <= kGoalOpenShare * raw), kGoalOpenMs, verdict(open < kGoalOpenMs));
+    const double jump = bench::median(figures.jump);
+    std::printf("a jump through a grid, painted        %8.1f ms  (median of %d a grid and run; goal < %.0f ms: %s)\n",
+                jump, kJumps, kGoalJumpMs, verdict(jump < kGoalJumpMs));
+    std::printf("  the slowest                         %8.1f ms\n", *std::max_element(figures.jump.begin(), figures.jump.end()));
     std::printf("Marcar todas                          %8.0f ms  (goal < %.0f ms: %s)\n", markAll, kGoalMarkAllMs,
                 verdict(markAll < kGoalMarkAllMs));
     std::printf("  of which the mark statements        %8.0f ms\n", bench::median(figures.markStatements));

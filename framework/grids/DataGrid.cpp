@@ -1,8 +1,10 @@
 #include "DataGrid.h"
 
 #include "BandedHeaderView.h"
+#include "DetailRecordsOnDemand.h"
 #include "GridFooter.h"
 #include "GroupedDatasetModel.h"
+#include "LoadedDetailRecords.h"
 #include "MasterDetailModel.h"
 #include "db/DatasetModel.h"
 #include "db/Field.h"
@@ -156,8 +158,8 @@ void DataGrid::attachModel()
     GroupedDatasetModel *oldGrouped = std::exchange(grouped_, nullptr);
     MasterDetailModel *oldDetailed = std::exchange(detailed_, nullptr);
     QAbstractItemModel *shown = model_;
-    if (model_ && detailModel_) {
-        detailed_ = new MasterDetailModel(model_, masterLinks_, detailModel_, detailLinks_, this);
+    if (model_ && detailRecords_) {
+        detailed_ = new MasterDetailModel(model_, masterLinks_, detailRecords_, this);
         QVector<MasterDetailModel::Band> bandOfDetail;
         for (const GridColumn &column : std::as_const(detailColumns_)) {
             const auto band = std::find_if(detailBands_.cbegin(), detailBands_.cend(), [&](const GridBand &candidate) {
@@ -292,9 +294,30 @@ void DataGrid::placeDetailColumns()
 void DataGrid::setDetailLevel(db::Query *detail, const QStringList &masterLinks, const QStringList &detailLinks,
                               const QList<GridColumn> &columns, const QList<GridBand> &bands)
 {
+    setDetailModel(detail, masterLinks, columns, bands, [&](db::DatasetModel *model) {
+        return new LoadedDetailRecords(model, detailLinks, this);
+    });
+}
+
+void DataGrid::setDetailLevelOnDemand(db::Query *recordsOfLink, db::Query *counts, const QStringList &masterLinks,
+                                      const QStringList &detailLinks, const QList<GridColumn> &columns,
+                                      const QList<GridBand> &bands)
+{
+    setDetailModel(recordsOfLink, masterLinks, columns, bands, [&](db::DatasetModel *model) {
+        auto *records = new DetailRecordsOnDemand(model, *counts, detailLinks, this);
+        // Read while a view paints: the box waits until the painting is over.
+        connect(records, &DetailRecords::readFailed, this, &ui::reportUnhandledError, Qt::QueuedConnection);
+        return records;
+    });
+}
+
+void DataGrid::setDetailModel(db::Query *detail, const QStringList &masterLinks, const QList<GridColumn> &columns,
+                              const QList<GridBand> &bands,
+                              const std::function<DetailRecords *(db::DatasetModel *)> &makeRecords)
+{
     db::DatasetModel *oldDetail = std::exchange(detailModel_, nullptr);
+    DetailRecords *oldRecords = std::exchange(detailRecords_, nullptr);
     masterLinks_ = masterLinks;
-    detailLinks_ = detailLinks;
     detailColumns_ = columns;
     detailBands_ = bands;
     if (detail) {
@@ -304,8 +327,10 @@ void DataGrid::setDetailLevel(db::Query *detail, const QStringList &masterLinks,
         for (const GridColumn &column : columns)
             modelColumns.append({column.fieldName, column.caption, false, {}});
         detailModel_->setColumns(modelColumns);
+        detailRecords_ = makeRecords(detailModel_);
     }
     attachModel();
+    delete oldRecords;
     delete oldDetail;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QTreeView;
@@ -17,6 +18,7 @@ class Query;
 namespace framework {
 
 class BandedHeaderView;
+class DetailRecords;
 class GridFooter;
 class GroupedDatasetModel;
 class MasterDetailModel;
@@ -88,6 +90,14 @@ public:
     // Detail columns naming one of `bands` sit under its caption in a band row above their captions.
     void setDetailLevel(db::Query *detail, const QStringList &masterLinks, const QStringList &detailLinks,
                         const QList<GridColumn> &columns, const QList<GridBand> &bands = {});
+    // The same level for details too many to hold, read per record when a view first shows it:
+    // `recordsOfLink` reads the records of one link and `counts` how many each link has, both made from the
+    // statement of all the records (DetailStatements.h). The caller sets their other parameters and opens
+    // `counts` (alone or with its other queries); the grid binds the link and opens `recordsOfLink` when
+    // it needs a record's details. What it read shows until `counts` is opened again.
+    void setDetailLevelOnDemand(db::Query *recordsOfLink, db::Query *counts, const QStringList &masterLinks,
+                                const QStringList &detailLinks, const QList<GridColumn> &columns,
+                                const QList<GridBand> &bands = {});
     // Shows the detail records of every record.
     void expandAllRecords();
     // The two-level model while a detail level is set, else nullptr.
@@ -127,6 +137,10 @@ private:
     void restoreGroupExpansion();
     void applyVisibility();
     void placeDetailColumns();
+    // Shows `detail` in the columns as the detail level, its records found by `makeRecords`.
+    void setDetailModel(db::Query *detail, const QStringList &masterLinks, const QList<GridColumn> &columns,
+                        const QList<GridBand> &bands,
+                        const std::function<DetailRecords *(db::DatasetModel *)> &makeRecords);
     void applySortIndicator();
     void fitColumns();
     // Widens the columns to what their captions and the rows in sight need, once the view has laid them out.
@@ -144,9 +158,9 @@ private:
     db::DatasetModel *model_ = nullptr;
     GroupedDatasetModel *grouped_ = nullptr;
     db::DatasetModel *detailModel_ = nullptr;
+    DetailRecords *detailRecords_ = nullptr;
     MasterDetailModel *detailed_ = nullptr;
     QStringList masterLinks_;
-    QStringList detailLinks_;
     QList<GridColumn> detailColumns_;
     QList<GridBand> detailBands_;
 

@@ -1,14 +1,12 @@
 #include "MasterDetailModel.h"
 
+#include "DetailRecords.h"
 #include "db/DatasetModel.h"
-#include "db/Field.h"
 #include "db/Query.h"
 
 #include <QBrush>
 #include <QFont>
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 namespace framework {
 
@@ -21,39 +19,33 @@ constexpr quintptr kMasterRowId = 0;
 
 } // namespace
 
-MasterDetailModel::MasterDetailModel(db::DatasetModel *master, const QStringList &masterLinks,
-                                     db::DatasetModel *detail, const QStringList &detailLinks, QObject *parent)
-    : QAbstractItemModel(parent), master_(master), detail_(detail), masterLinks_(masterLinks), detailLinks_(detailLinks)
+MasterDetailModel::MasterDetailModel(db::DatasetModel *master, const QStringList &masterLinks, DetailRecords *details,
+                                     QObject *parent)
+    : QAbstractItemModel(parent), master_(master), masterLinks_(masterLinks), details_(details)
 {
     connectModels();
-    reindex();
 }
 
 void MasterDetailModel::connectModels()
 {
     const auto begin = [this] { beginResetModel(); };
-    // The index maps link texts to detail records, so a master that reloads (a mark written and shown again)
-    // leaves it valid; only a change of the detail rows rebuilds it.
-    const auto endMaster = [this] {
-        rowsOfMasterValid_ = false;
+    // The groups follow the link texts, so a master that reloads (a mark written and shown again) keeps the
+    // detail records; each master record looks its group up again.
+    const auto end = [this] {
+        groupsValid_ = false;
         endResetModel();
     };
-    const auto endDetail = [this] {
-        reindex();
-        endResetModel();
-    };
-    for (const auto &[model, end] : {std::pair{master_, std::function<void()>(endMaster)},
-                                     std::pair{detail_, std::function<void()>(endDetail)}}) {
-        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, begin);
-        connect(model, &QAbstractItemModel::modelReset, this, end);
-        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
-        connect(model, &QAbstractItemModel::rowsInserted, this, end);
-        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, end);
-    }
+    connect(master_, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+    connect(master_, &QAbstractItemModel::modelReset, this, end);
+    connect(master_, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+    connect(master_, &QAbstractItemModel::rowsInserted, this, end);
+    connect(master_, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+    connect(master_, &QAbstractItemModel::rowsRemoved, this, end);
+    connect(details_, &DetailRecords::aboutToChange, this, begin);
+    connect(details_, &DetailRecords::changed, this, end);
     connect(master_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                rowsOfMasterValid_ = false;
+                groupsValid_ = false;
                 emit dataChanged(masterIndex(topLeft.row(), topLeft.column()),
                                  masterIndex(bottomRight.row(), bottomRight.column()));
             });
@@ -70,75 +62,24 @@ void MasterDetailModel::setDetailPlacement(const QVector<int> &viewColumnOfDetai
     endResetModel();
 }
 
-QString MasterDetailModel::linkText(const db::DatasetModel &model, const QStringList &fields, int row) const
-{
-    db::Query *query = model.query();
-    if (!query || !query->isActive())
-        return {};
-    QStringList texts;
-    for (const QString &field : fields) {
-        const db::Field *link = query->findField(field);
-        texts << (link ? link->textOf(query->valueAt(row, link->index())) : QString());
-    }
-    // A separator no field text holds keeps ("1", "23") apart from ("12", "3").
-    return texts.join(QChar(0x1F));
-}
-
 bool MasterDetailModel::isMasterColumn(int column) const { return column < master_->columnCount(); }
 
-void MasterDetailModel::reindex()
+int MasterDetailModel::groupOf(int sourceRow) const
 {
-    rowsOfMasterValid_ = false;
-    detailRows_.clear();
-    db::Query *query = detail_->query();
-    if (!query || !query->isActive())
-        return;
-    QList<const db::Field *> links;
-    for (const QString &name : std::as_const(detailLinks_))
-        links << query->findField(name);
-    const auto linkValues = [&](int row) {
-        QVariantList values;
-        for (const db::Field *link : std::as_const(links))
-            values << (link ? query->valueAt(row, link->index()) : QVariant());
-        return values;
-    };
-    const auto same = [](const QVariantList &a, const QVariantList &b) {
-        for (qsizetype index = 0; index < a.size(); ++index)
-            if (a[index] != b[index] || a[index].isNull() != b[index].isNull())
-                return false;
-        return true;
-    };
-    // Detail records come ordered by their link, so the text of a link is made once per run of equal values.
-    QVariantList previous;
-    QString text;
-    for (int row = 0; row < detail_->rowCount(); ++row) {
-        const QVariantList values = linkValues(row);
-        if (row == 0 || !same(values, previous)) {
-            text = linkText(*detail_, detailLinks_, row);
-            previous = values;
-        }
-        detailRows_[text].append(row);
+    if (!groupsValid_) {
+        db::Query *query = master_->query();
+        groupOfMaster_.resize(query ? master_->rowCount() : 0);
+        for (int row = 0; row < groupOfMaster_.size(); ++row)
+            groupOfMaster_[row] = details_->groupOf(DetailRecords::linkText(*query, masterLinks_, row));
+        groupsValid_ = true;
     }
-}
-
-const QVector<int> *MasterDetailModel::detailRowsOf(int sourceRow) const
-{
-    if (!rowsOfMasterValid_) {
-        rowsOfMaster_.fill(nullptr, master_->rowCount());
-        for (int row = 0; row < rowsOfMaster_.size(); ++row) {
-            const auto found = detailRows_.constFind(linkText(*master_, masterLinks_, row));
-            if (found != detailRows_.constEnd())
-                rowsOfMaster_[row] = &found.value();
-        }
-        rowsOfMasterValid_ = true;
-    }
-    return sourceRow >= 0 && sourceRow < rowsOfMaster_.size() ? rowsOfMaster_[sourceRow] : nullptr;
+    return sourceRow >= 0 && sourceRow < groupOfMaster_.size() ? groupOfMaster_[sourceRow] : -1;
 }
 
 int MasterDetailModel::detailCount(int sourceRow) const
 {
-    const QVector<int> *rows = detailRowsOf(sourceRow);
-    return rows ? int(rows->size()) : 0;
+    const int group = groupOf(sourceRow);
+    return group < 0 ? 0 : details_->count(group);
 }
 
 int MasterDetailModel::sourceRow(const QModelIndex &index) const
@@ -195,9 +136,8 @@ QVariant MasterDetailModel::detailData(int sourceRow, int childRow, int column, 
         return captionData(childRow, detailColumn, role);
     if (detailColumn < 0 || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
         return {};
-    const QVector<int> *rows = detailRowsOf(sourceRow);
-    const int row = rows ? rows->value(childRow - captionRows(), -1) : -1;
-    return row < 0 ? QVariant() : detail_->data(detail_->index(row, detailColumn), role);
+    const int group = groupOf(sourceRow);
+    return group < 0 ? QVariant() : details_->data(group, childRow - captionRows(), detailColumn, role);
 }
 
 QVariant MasterDetailModel::captionData(int childRow, int detailColumn, int role) const
@@ -220,7 +160,7 @@ QVariant MasterDetailModel::captionData(int childRow, int detailColumn, int role
                 return {};
         return band.caption;
     }
-    return detail_->headerData(detailColumn, Qt::Horizontal);
+    return details_->model()->headerData(detailColumn, Qt::Horizontal);
 }
 
 void MasterDetailModel::setDetailBands(const QVector<Band> &bandOfDetail)

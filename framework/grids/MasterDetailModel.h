@@ -2,7 +2,6 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
-#include <QHash>
 #include <QStringList>
 #include <QVector>
 
@@ -12,19 +11,20 @@ class DatasetModel;
 
 namespace framework {
 
+class DetailRecords;
+
 // Two levels of a data grid: every record of a master dataset model is a top-level row, and beneath it lie
-// the records of a detail dataset model whose link fields show the same texts as the master's, after a row
-// with the detail level's captions. The detail records are only indexed by their link (one pass per change
-// of the detail rows); their values are read from the detail dataset when a view asks for them, so an
-// expanded grid holds no copy of them.
+// the detail records whose link fields show the same texts as the master's, after a row with the detail
+// level's captions. The detail records tell how many lie under a link and give their cells when a view asks
+// for them.
 class MasterDetailModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
-    // The link fields pair up in order: a detail record lies beneath the master record whose fields show the
-    // same texts.
-    MasterDetailModel(db::DatasetModel *master, const QStringList &masterLinks, db::DatasetModel *detail,
-                      const QStringList &detailLinks, QObject *parent = nullptr);
+    // The master's link fields pair up in order with the detail records' own: a detail record lies beneath
+    // the master record whose fields show the same texts.
+    MasterDetailModel(db::DatasetModel *master, const QStringList &masterLinks, DetailRecords *details,
+                      QObject *parent = nullptr);
 
     // The view column that shows each detail column, in the detail model's column order (-1: not shown), and
     // the number of columns added after the master's, empty on master rows, for detail columns that find no
@@ -56,26 +56,22 @@ public:
 
 private:
     void connectModels();
-    void reindex();
-    QString linkText(const db::DatasetModel &model, const QStringList &fields, int row) const;
     bool isMasterColumn(int column) const;
-    const QVector<int> *detailRowsOf(int sourceRow) const;
+    int groupOf(int sourceRow) const;
     QVariant detailData(int sourceRow, int childRow, int column, int role) const;
     QVariant captionData(int childRow, int detailColumn, int role) const;
     int captionRows() const { return bands_.isEmpty() ? 1 : 2; }
 
     db::DatasetModel *master_;
-    db::DatasetModel *detail_;
     QStringList masterLinks_;
-    QStringList detailLinks_;
+    DetailRecords *details_;
     QVector<int> placement_;
     int spareColumns_ = 0;
     QVector<Band> bands_; // empty: no band row
-    QHash<QString, QVector<int>> detailRows_; // link text to detail records, in dataset order
-    // Per master record, its entry of detailRows_ (null: none). A view asks for a record's rows many times
-    // while it lays out an expanded grid, so the link text of each record is made once, not on every call.
-    mutable QVector<const QVector<int> *> rowsOfMaster_;
-    mutable bool rowsOfMasterValid_ = false;
+    // Per master record, the group of its detail records (-1: none). A view asks for a record's rows many
+    // times while it lays out an expanded grid, so the link text of each record is made once, not on every call.
+    mutable QVector<int> groupOfMaster_;
+    mutable bool groupsValid_ = false;
 };
 
 } // namespace framework

@@ -152,15 +152,15 @@ void TF_FechamentoContagemInventario::reopenProducts(db::Query &query)
 
 void TF_FechamentoContagemInventario::reopenGrids()
 {
-    const std::vector<db::Query *> grids = {qryFechamento_, qryFechamentoItem_, qryFechamentoFalhas_,
-                                            qryFechamentoItemFalhas_};
+    // The grids read a product's readings when they first show them; what opens here is how many each has.
+    const std::vector<db::Query *> grids = {qryFechamento_, upperReadingCounts_, qryFechamentoFalhas_, lowerReadingCounts_};
     for (db::Query *query : grids)
         closeWithParameters(*query);
+    for (db::Query *readings : {qryFechamentoItem_, qryFechamentoItemFalhas_})
+        closeWithParameters(*readings);
     db::Query::openTogether(grids);
     setProductFormats(*qryFechamento_);
     setProductFormats(*qryFechamentoFalhas_);
-    for (db::Query *readings : {qryFechamentoItem_, qryFechamentoItemFalhas_})
-        readings->fieldByName(QStringLiteral("PESO")).setDisplayFormat(QStringLiteral(",#0.00"));
     expandProducts();
 }
 

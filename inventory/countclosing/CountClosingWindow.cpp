@@ -9,6 +9,7 @@
 #include "framework/forms/CommandBinding.h"
 #include "framework/forms/FigureStrip.h"
 #include "framework/grids/DataGrid.h"
+#include "framework/grids/DetailStatements.h"
 #include "framework/ui/ErrorGuard.h"
 
 #include <QFont>
@@ -34,6 +35,21 @@ db::Query *newQuery(QObject *owner, const char *name, const QStringList &sql)
     return query;
 }
 
+// A product's readings lie beneath it, linked by its code.
+const QStringList kProductLink = {QStringLiteral("CODIGO_PRODUTO")};
+
+// The readings of every product of a count are too many to hold: the grids read a product's readings when
+// they first show them, and open with how many each product has.
+QStringList readingsOfOneProduct(const QStringList &readings)
+{
+    return framework::detail_statements::ofOneLink(readings, kProductLink);
+}
+
+QStringList readingsPerProduct(const QStringList &readings)
+{
+    return framework::detail_statements::countedPerLink(readings, kProductLink);
+}
+
 QLabel *newLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
@@ -57,9 +73,12 @@ TF_FechamentoContagemInventario::TF_FechamentoContagemInventario(QWidget *pOwner
     : framework::TF_Single_Form5(pOwner), idInventario_(pIdInventario),
       qryInventario_(newQuery(this, "qryInventario", count_closing_sql::inventory())),
       qryFechamento_(newQuery(this, "qryFechamento", count_closing_sql::upperProducts())),
-      qryFechamentoItem_(newQuery(this, "qryFechamentoItem", count_closing_sql::upperReadings())),
+      qryFechamentoItem_(newQuery(this, "qryFechamentoItem", readingsOfOneProduct(count_closing_sql::upperReadings()))),
       qryFechamentoFalhas_(newQuery(this, "qryFechamentoFalhas", count_closing_sql::lowerProblems())),
-      qryFechamentoItemFalhas_(newQuery(this, "qryFechamentoItemFalhas", count_closing_sql::lowerReadings()))
+      qryFechamentoItemFalhas_(
+          newQuery(this, "qryFechamentoItemFalhas", readingsOfOneProduct(count_closing_sql::lowerReadings()))),
+      upperReadingCounts_(newQuery(this, "upperReadingCounts", readingsPerProduct(count_closing_sql::upperReadings()))),
+      lowerReadingCounts_(newQuery(this, "lowerReadingCounts", readingsPerProduct(count_closing_sql::lowerReadings())))
 {
     setObjectName(QStringLiteral("F_FechamentoContagemInventario"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -68,10 +87,14 @@ TF_FechamentoContagemInventario::TF_FechamentoContagemInventario(QWidget *pOwner
     qryFechamento_->setCachedUpdates(true);
     qryFechamento_->events().afterPost = [this](db::Query &) { P_AtualizaMarca(); };
     qryInventario_->setCachedUpdates(true);
-    // The readings beneath the products come from stored tables alone: they are read while the products,
-    // which join this session's stock balance, are.
-    qryFechamentoItem_->setReadsStoredRowsOnly(true);
-    qryFechamentoItemFalhas_->setReadsStoredRowsOnly(true);
+    // The readings beneath the products come from stored tables alone: they are counted while the products,
+    // which join this session's stock balance, are read.
+    upperReadingCounts_->setReadsStoredRowsOnly(true);
+    lowerReadingCounts_->setReadsStoredRowsOnly(true);
+    for (db::Query *readings : {qryFechamentoItem_, qryFechamentoItemFalhas_})
+        readings->events().afterOpen = [](db::Query &query) {
+            query.fieldByName(QStringLiteral("PESO")).setDisplayFormat(QStringLiteral(",#0.00"));
+        };
 
     buildToolbar();
     auto *layout = new QVBoxLayout(clientArea());
@@ -199,13 +222,14 @@ void TF_FechamentoContagemInventario::configureGrid(framework::DataGrid &grid, b
                      {QStringLiteral("PESO_DIFERENCA"), tr("Peso"), false, QStringLiteral("Diferenca"), true, 90},
                      {QStringLiteral("CRITICA"), tr("Crítica"), false, QStringLiteral("Critica"), true, 320}});
     db::Query *readings = withMarks ? qryFechamentoItem_ : qryFechamentoItemFalhas_;
-    grid.setDetailLevel(readings, {QStringLiteral("CODIGO_PRODUTO")}, {QStringLiteral("CODIGO_PRODUTO")},
-                        {{QStringLiteral("CODBAR"), tr("CodBar")},
-                         {QStringLiteral("PESO"), tr("Peso")},
-                         {QStringLiteral("DATA_LEITURA"), tr("Data Leitura")},
-                         {QStringLiteral("USUARIO_LEITURA"), tr("Usuário")},
-                         {QStringLiteral("MAQUINA_LEITURA"), tr("Estação Trabalho")},
-                         {QStringLiteral("QUANTIDADE"), QString(), false, {}, false}});
+    db::Query *counts = withMarks ? upperReadingCounts_ : lowerReadingCounts_;
+    grid.setDetailLevelOnDemand(readings, counts, kProductLink, kProductLink,
+                                {{QStringLiteral("CODBAR"), tr("CodBar")},
+                                 {QStringLiteral("PESO"), tr("Peso")},
+                                 {QStringLiteral("DATA_LEITURA"), tr("Data Leitura")},
+                                 {QStringLiteral("USUARIO_LEITURA"), tr("Usuário")},
+                                 {QStringLiteral("MAQUINA_LEITURA"), tr("Estação Trabalho")},
+                                 {QStringLiteral("QUANTIDADE"), QString(), false, {}, false}});
 }
 
 void TF_FechamentoContagemInventario::retranslate()

@@ -41,6 +41,7 @@ public:
 
     db::Query &qryInventario() { return *qryInventario_; }
     db::Query &qryFechamento() { return *qryFechamento_; }
+    // The readings of the product the upper grid read last (they are read per product, when first shown).
     db::Query &qryFechamentoItem() { return *qryFechamentoItem_; }
     db::Query &qryFechamentoFalhas() { return *qryFechamentoFalhas_; }
     db::Query &qryFechamentoItemFalhas() { return *qryFechamentoItemFalhas_; }
@@ -97,6 +98,9 @@ private:
     db::Query *qryFechamentoItem_;
     db::Query *qryFechamentoFalhas_;
     db::Query *qryFechamentoItemFalhas_;
+    // How many readings each product of a grid has.
+    db::Query *upperReadingCounts_;
+    db::Query *lowerReadingCounts_;
     QToolButton *B_LiberarContagem_ = nullptr;
     QToolButton *B_Finalizar_ = nullptr;
     QToolButton *B_Reabrir_ = nullptr;

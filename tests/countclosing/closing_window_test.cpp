@@ -59,6 +59,9 @@ TEST_F(ClosingWindow, BandsCaptionsAndFormatsAreThoseOfTheClosing)
     EXPECT_EQ(difference.data(Qt::BackgroundRole).value<QColor>(), framework::colorFromBgr(13434879));
     EXPECT_EQ(w.qryFechamento().fieldByName("SALDO_PESO").displayFormat(), ",#0.00");
     EXPECT_EQ(w.qryFechamento().fieldByName("QUANTIDADE_CONTAGEM").displayFormat(), ",00");
+    // A product's readings are read when the grid first shows one; the weight is the second reading column.
+    const QModelIndex labelAndEan = grid.view()->model()->index(0, 0);
+    EXPECT_EQ(grid.view()->model()->index(1, grid.columnOf("DESCRICAO"), labelAndEan).data().toString(), "16,00");
     EXPECT_EQ(w.qryFechamentoItem().fieldByName("PESO").displayFormat(), ",#0.00");
     EXPECT_TRUE(w.B_Finalizar()->isVisible());
     EXPECT_FALSE(w.B_Reabrir()->isVisible());

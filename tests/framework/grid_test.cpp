@@ -5,8 +5,10 @@
 #include "db/UpdateSql.h"
 #include "framework/grids/BandedHeaderView.h"
 #include "framework/grids/DataGrid.h"
+#include "framework/grids/DetailStatements.h"
 #include "framework/grids/GroupedDatasetModel.h"
 #include "framework/grids/MasterDetailModel.h"
+#include "framework/ui/ErrorGuard.h"
 #include "support/PlantDatabase.h"
 
 #include <QAbstractItemModelTester>
@@ -220,6 +222,109 @@ TEST_F(GridTest, DetailRecordsFollowTheMastersLinkWhenPostedAndWhenReloaded)
     chambers.open();
     EXPECT_EQ(model->detailCount(0), expected[0].second);
     EXPECT_EQ(model->detailCount(1), expected[1].second);
+}
+
+// A detail level read on demand: the chambers of the warehouse (and one without addresses) over their
+// addresses, the addresses of a chamber read when a view first asks for one of them.
+class DetailOnDemandTest : public GridTest {
+protected:
+    DetailOnDemandTest()
+    {
+        chambers.setConnection(connection.get());
+        chambers.sql().setLines({text("SELECT DISTINCT c.codigo_camara || ' - ' || c.descricao descricao_camara"),
+                                 text("  FROM korva_mat.endereco_almoxarifado e JOIN korva_mat.camara c ON c.id_camara = e.id_camara"),
+                                 text(" WHERE e.codigo_almoxarifado = :almoxarifado"),
+                                 text("UNION ALL SELECT 'SEM ENDEREÇOS' FROM DUAL ORDER BY 1")});
+        chambers.param(text("almoxarifado")).setAsFloat(warehouse);
+        for (db::Query *query : {&counts, &addressesOfChamber})
+            query->setConnection(connection.get());
+        const QStringList link = {text("DESCRICAO_CAMARA")};
+        counts.sql().setLines(framework::detail_statements::countedPerLink(addresses.sql().lines(), link));
+        addressesOfChamber.sql().setLines(framework::detail_statements::ofOneLink(addresses.sql().lines(), link));
+        addressesOfChamber.events().afterOpen = [this](db::Query &) { ++reads; };
+        grid.setColumns({{text("DESCRICAO_CAMARA"), text("Câmara"), false, {}}, {text("DESCRICAO_CAMARA"), text("Outra"), false, {}}});
+        grid.setQuery(&chambers);
+        grid.setDetailLevelOnDemand(&addressesOfChamber, &counts, link, link, columns);
+        loaded.setColumns(grid.columns());
+        loaded.setQuery(&chambers);
+        loaded.setDetailLevel(&addresses, link, link, columns);
+    }
+
+    // Opens the queries as a window does: the counts with the parameters of the statement they count.
+    void open(db::Query &detailParameters)
+    {
+        for (db::Query *query : {&counts, &detailParameters})
+            query->param(text("almoxarifado")).setAsFloat(warehouse);
+        addresses.open();
+        counts.open();
+        chambers.open();
+        grid.expandAllRecords();
+    }
+
+    // Every line beneath every chamber, as the display texts of its cells.
+    static QStringList details(DataGrid &grid)
+    {
+        const QAbstractItemModel *model = grid.view()->model();
+        QStringList lines;
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int line = 0; line < model->rowCount(model->index(row, 0)); ++line)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    lines << model->index(line, column, model->index(row, 0)).data().toString();
+        return lines;
+    }
+
+    const QList<framework::GridColumn> columns = {{text("BUSCA"), text("ID Endereço")}, {text("DESCRICAO"), text("Descrição")}};
+    db::Query chambers;
+    db::Query counts;
+    db::Query addressesOfChamber;
+    DataGrid loaded;
+    int reads = 0;
+};
+
+TEST_F(DetailOnDemandTest, ShowsWhatTheLoadedLevelShowsReadingEachRecordsDetailsOnceWhenFirstShown)
+{
+    open(addressesOfChamber);
+    loaded.expandAllRecords();
+    framework::MasterDetailModel *model = grid.detailedModel();
+    const auto expected = addressesPerChamber();
+    ASSERT_EQ(model->rowCount(), expected.size() + 1);
+    for (int row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(model->detailCount(row), expected[row].second) << row;
+    EXPECT_EQ(model->detailCount(expected.size()), 0) << "the chamber without addresses";
+    EXPECT_FALSE(model->hasChildren(model->masterIndex(int(expected.size()), 0)));
+    EXPECT_EQ(reads, 0) << "expanded, nothing shown yet";
+
+    const QModelIndex firstChamber = model->masterIndex(0, 0);
+    EXPECT_EQ(model->index(1, 0, firstChamber).data(), loaded.view()->model()->index(1, 0, firstChamber).data());
+    EXPECT_EQ(model->index(2, 1, firstChamber).data(), loaded.view()->model()->index(2, 1, firstChamber).data());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(details(grid), details(loaded));
+    EXPECT_EQ(reads, expected.size());
+
+    // The master reloading (a mark posted and shown again) keeps what was read.
+    chambers.close();
+    chambers.open();
+    grid.expandAllRecords();
+    EXPECT_EQ(details(grid), details(loaded));
+    EXPECT_EQ(reads, expected.size());
+}
+
+TEST_F(DetailOnDemandTest, AFailedReadIsReportedOnceAndShowsNothing)
+{
+    QStringList reported;
+    ui::setUnhandledErrorHandler([&](const QString &message) { reported << message; });
+    QStringList broken = addressesOfChamber.sql().lines();
+    addressesOfChamber.sql().setLines(broken.replaceInStrings(text("e.descricao,"), text("e.no_such_column,")));
+    open(addressesOfChamber);
+    const QModelIndex firstChamber = grid.view()->model()->index(0, 0);
+    EXPECT_EQ(grid.detailedModel()->detailCount(0), addressesPerChamber().value(0).second);
+    EXPECT_FALSE(grid.view()->model()->index(1, 0, firstChamber).data().isValid());
+    EXPECT_FALSE(grid.view()->model()->index(2, 0, firstChamber).data().isValid());
+    EXPECT_TRUE(reported.isEmpty()) << "reported once the painting is over";
+    QCoreApplication::processEvents();
+    ui::setUnhandledErrorHandler(nullptr);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains(text("no_such_column"), Qt::CaseInsensitive)) << reported[0].toStdString();
 }
 
 TEST_F(GridTest, BandVisibilityFollowsItsColumns)

@@ -21,9 +21,11 @@ bool wordAt(const QVector<Token> &tokens, int index, const char *word)
 }
 
 // The host keeps a product's code as text, as the count-closing statements that put "0000000000" beside it in
-// a UNION show; the embedded store, which does not type its columns, declares it a NUMBER.
+// a UNION show; the embedded store, which does not type its columns, declares it a NUMBER. It is PostgreSQL's
+// text, the type of that "0000000000", as Oracle has one type for both: a filter on the code of such a UNION
+// reaches into each of its parts only when they give the code in the same type.
 const QHash<QString, QString> kColumnTypes = {{QStringLiteral("korva_ven.produto.codigo_produto"),
-                                               QStringLiteral("varchar(20)")}};
+                                               QStringLiteral("text")}};
 
 // Column types: a DATE keeps whole seconds as Oracle's does; an INTEGER PRIMARY KEY numbers its rows itself,
 // as SQLite's row id does.
