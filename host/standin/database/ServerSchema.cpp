@@ -129,6 +129,19 @@ QString serverSequences(const QString &script)
 
 } // namespace
 
+QString serverColumnTypeUpgrade()
+{
+    QString upgrade;
+    for (auto column = kColumnTypes.cbegin(); column != kColumnTypes.cend(); ++column) {
+        const QStringList parts = column.key().split(QLatin1Char('.'));
+        upgrade += QStringLiteral("DO $$ BEGIN IF (SELECT atttypid <> '%4'::regtype FROM pg_attribute"
+                                  " WHERE attrelid = '%1.%2'::regclass AND attname = '%3') THEN"
+                                  " ALTER TABLE %1.%2 ALTER COLUMN %3 TYPE %4; END IF; END $$;")
+                       .arg(parts[0], parts[1], parts[2], column.value());
+    }
+    return upgrade;
+}
+
 QString serverScript(const QString &embeddedScript)
 {
     if (embeddedScript.contains(QLatin1String("INTO sequences")))

@@ -39,6 +39,15 @@ QString sessionScript(const db::Connection &connection)
 const QStringList kEarlierSnapshotIndexes = {QStringLiteral("lote"), QStringLiteral("marca"), QStringLiteral("contagem"),
                                              QStringLiteral("produto")};
 
+// A column whose type changed since the database was made takes today's; the changes made so far rewrite no
+// row. Two workstations upgrading at once take turns on the table's lock.
+void upgradeServerColumnTypes(db::Connection &connection)
+{
+    db::TransactionGuard transaction(connection);
+    connection.executeNative(serverColumnTypeUpgrade());
+    transaction.commit();
+}
+
 void upgradeSchema(db::Connection &connection)
 {
     connection.setHostNames(hostNames());
@@ -47,6 +56,8 @@ void upgradeSchema(db::Connection &connection)
         server ? QStringLiteral("SELECT to_regclass('korva_pcp.temp_contagem_endereco_pallet_produto_contagem') IS NOT NULL")
                : QStringLiteral("SELECT count(*) FROM sqlite_master"
                                 " WHERE name = 'korva_pcp.temp_contagem_endereco_pallet_produto_contagem'");
+    if (server)
+        upgradeServerColumnTypes(connection);
     if (scalar(connection, present).toBool())
         return;
     // A label's first row is the one an earlier snapshot took its marks from; any later one goes.

@@ -96,8 +96,9 @@ void generateDemoData(db::Connection &connection, const DemoFigures &figures, qu
     demo::writeIntegrationConsole(connection);
     // Statistics let the planner start the joins over readings and items from their selective side. A server
     // also vacuums, so that its index-only scans need not visit the freshly written pages until autovacuum
-    // would have come by.
-    connection.executeNative(isServer(connection) ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
+    // would have come by. It leaves what another session holds (the server's shared catalogues), which it
+    // need not vacuum and would otherwise wait for.
+    connection.executeNative(isServer(connection) ? QStringLiteral("VACUUM (ANALYZE, SKIP_LOCKED)") : QStringLiteral("ANALYZE"));
 }
 
 } // namespace standin
