@@ -118,9 +118,10 @@ std::vector<LoadInventory> createLoadInventories(db::Connection &connection, con
                                           " VALUES (:ID, TRUNC(SYSDATE), :ALMOXARIFADO, 0, 'I', :OPERACAO)"),
                            {{QStringLiteral("ID"), load.id}, {QStringLiteral("ALMOXARIFADO"), warehouse},
                             {QStringLiteral("OPERACAO"), operation}});
-        StockPlaces places = closesProducts(load.road)
-                                 ? addressesHolding(connection, warehouse, operation, options.products)
-                                 : StockPlaces{{}, productCodes(connection, warehouse, load.road == Road::Barcodes, options.products)};
+        const StockPlaces places =
+            closesProducts(load.road)
+                ? addressesHolding(connection, warehouse, operation, options.products)
+                : StockPlaces{{}, productCodes(connection, warehouse, load.road == Road::Barcodes, options.products)};
         if (places.products.isEmpty())
             throw db::DbError(QStringLiteral("Warehouse %1 has no product in stock to count").arg(warehouse));
         const inventory::InventoryKeys keys = items.storedKeys(double(load.id));

@@ -7,10 +7,9 @@ namespace inventory {
 namespace {
 
 const QString kWeightFormat = QStringLiteral(",#0.000");
+const QString kMark = QLatin1String(ProductClosingLines::kMarkField);
 
 QVariant field(db::Query &query, const char *name) { return query.fieldByName(QLatin1String(name)).value(); }
-
-const QString kMark = QLatin1String(ProductClosingLines::kMarkField);
 
 int markOf(db::Query &line) { return int(line.fieldByName(kMark).asInteger()); }
 
@@ -33,7 +32,7 @@ ProductClosingLines::ProductClosingLines(db::Connection &connection, QObject *pa
     prepare(Q_Contagem, "Q_Contagem", closing_sql::productLines());
     prepare(Q_ProdutoPallet, "Q_ProdutoPallet", closing_sql::palletLines());
     prepare(Q_ProdutoEtiqueta, "Q_ProdutoEtiqueta", closing_sql::labels());
-    // The marks live in the snapshot: the lines are posted in the window only and written by statements.
+    // The marks live in the snapshot: a line is posted in memory only, and its post writes the mark by a statement.
     Q_Contagem.setCachedUpdates(true);
     Q_ProdutoPallet.setCachedUpdates(true);
     Q_Contagem.events().afterPost = [this](db::Query &) { writeProductMark(); };
