@@ -37,6 +37,8 @@ TEST_P(PlantLoad, ShortRunKeepsEveryInvariant)
     EXPECT_FALSE(output.contains(QLatin1String("BROKEN"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QLatin1String("\nfinalize "))) << "label inventories were finalized";
     EXPECT_TRUE(output.contains(QLatin1String("\nproduct finalize "))) << "address and pallet inventories were finalized";
+    EXPECT_FALSE(output.contains(QLatin1String("marked lines, none reverted held: 0 finalized")))
+        << "the end checks met a finalized address or pallet inventory";
     EXPECT_TRUE(output.contains(QLatin1String("barcode read "))) << "collectors read under load";
 }
 
