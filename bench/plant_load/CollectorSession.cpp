@@ -19,6 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The labels whose key is a multiple of this are the ones missing from the stock.
+constexpr qint64 kNeverFound = 10;
+
 // Waits up to the time for the driver's word on standard input; true when it came (or the input closed).
 bool stopWithin(int milliseconds)
 {
@@ -48,6 +51,8 @@ public:
             if (stopWithin(100))
                 return false;
         }
+        // One label in ten is never found, by any collector: the counts differ from the book.
+        std::erase_if(ground_.toCount, [](const standin::GroundLabel &label) { return label.id % kNeverFound == 0; });
         for (const standin::ProductCode &code : ground_.companyCodes)
             if (!code.weighed && ground_.inventoryProducts.contains(code.product))
                 codes_.push_back(code);
@@ -58,17 +63,18 @@ public:
 
     void read()
     {
-        const std::size_t choices = options_.barcodes ? codes_.size() : ground_.toCount.size();
+        const bool barcodes = options_.road == Road::Barcodes;
+        const std::size_t choices = barcodes ? codes_.size() : ground_.toCount.size();
         if (choices == 0)
             return;
         const std::size_t pick = next_++ % choices;
         qint64 key = 0;
         const CommandSample sample = measure(
-            options_.barcodes ? QStringLiteral("barcode read") : QStringLiteral("label read"),
-            [&] { return options_.barcodes ? writeBarcode(codes_[pick], key) : writeLabel(ground_.toCount[pick], key); },
+            barcodes ? QStringLiteral("barcode read") : QStringLiteral("label read"),
+            [&] { return barcodes ? writeBarcode(codes_[pick], key) : writeLabel(ground_.toCount[pick], key); },
             [](const QString &error) { return error; });
         if (sample.ending == Ending::Done)
-            printRead({options_.barcodes ? QStringLiteral("inventario_codbar") : QStringLiteral("inventario_contagem"), key});
+            printRead({barcodes ? QStringLiteral("inventario_codbar") : QStringLiteral("inventario_contagem"), key});
     }
 
 private:

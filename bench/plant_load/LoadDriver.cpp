@@ -97,7 +97,7 @@ int runDriver(const LoadOptions &options)
     record.collectors.resize(std::size_t(std::max(options.collectors, 2)));
     std::fprintf(stderr, "%zu inventories of %d products ready\n", record.inventories.size(), options.products);
 
-    // Alone: a supervisor of each kind, then a collector on its inventory, each by itself; once before the
+    // Alone: a supervisor of each road, then a collector on its inventory, each by itself; once before the
     // load and once after it, when its inventories hold what the load wrote.
     LoadFigures figures;
     figures.supervisors = options.supervisors;
@@ -105,7 +105,7 @@ int runDriver(const LoadOptions &options)
     bool clean = true;
     Sessions sessions(options);
     const auto alone = [&](std::vector<CommandSample> &samples) {
-        for (std::size_t kind = 0; kind < std::min<std::size_t>(2, record.inventories.size()); ++kind) {
+        for (std::size_t kind = 0; kind < std::min<std::size_t>(4, record.inventories.size()); ++kind) {
             std::vector<Session> finished;
             sessions.start(false, int(kind), record.inventories[kind], options.soloRounds);
             sessions.waitFor(false);
@@ -159,6 +159,20 @@ int runDriver(const LoadOptions &options)
             figures.alone.push_back(sample);
     printLoadReport(figures);
     locks.print();
+
+    // The day's last round: every inventory still counting is finalized or closed where its rules allow,
+    // without a recount or an undo and with some lines of a product closing left unmarked, so that the
+    // checks see finalized inventories of every road and postings that must leave unmarked lines out.
+    std::vector<CommandSample> lastRound;
+    for (int index = 0; index < options.supervisors; ++index)
+        if (inventoryState(*connection, record.inventories[std::size_t(index)].id) == 1)
+            sessions.start(false, index, record.inventories[std::size_t(index)], 1,
+                           {QStringLiteral("--undo-share"), QStringLiteral("0"), QStringLiteral("--recount-share"), QStringLiteral("0"),
+                            QStringLiteral("--mark-all-share"), QStringLiteral("0"), QStringLiteral("--think-ms"), QStringLiteral("0")});
+    sessions.waitFor(false);
+    finished.clear();
+    clean = sessions.take(finished) && clean;
+    gatherInto(finished, lastRound, record, nullptr);
     record.documents = receivedDocuments(receiverOutput);
     const bool held = checkInvariants(*connection, record);
     if (!clean)

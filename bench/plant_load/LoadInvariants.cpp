@@ -1,5 +1,6 @@
 #include "LoadInvariants.h"
 
+#include "ClosingInvariants.h"
 #include "CollectorSession.h"
 #include "db/Connection.h"
 #include "host/standin/database/InventoryRecord.h"
@@ -79,7 +80,7 @@ bool postedOnce(db::Connection &connection, const RunRecord &record)
 // inventory the reads of its marked products.
 QHash<qint64, standin::StockAmount> counted(db::Connection &connection, const LoadInventory &inventory, int count)
 {
-    const QString sql = inventory.barcodes
+    const QString sql = inventory.road == Road::Barcodes
                             ? QStringLiteral("SELECT IP.SEQUENCIAL_PRODUTO, NVL(SUM(C.QUANTIDADE), 0), NVL(SUM(C.PESO), 0)"
                                              " FROM KORVA_PCP.INVENTARIO_PRODUTO IP"
                                              " LEFT JOIN KORVA_PCP.INVENTARIO_CODBAR C ON C.ID_INVENTARIO = IP.ID_INVENTARIO"
@@ -102,25 +103,38 @@ QHash<qint64, standin::StockAmount> counted(db::Connection &connection, const Lo
     return amounts;
 }
 
+// True when the inventory stands finalized; one that does not must have no postings.
+bool finalizedElseUnposted(db::Connection &connection, const LoadInventory &inventory, QStringList &problems)
+{
+    if (standin::readInventory(connection, inventory.id).state == standin::InventoryState::Finalized)
+        return true;
+    const int postings = connection
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_PCP.MOVIMENTO_ESTOQUE WHERE ID_INVENTARIO = :ID"),
+                                     {{QStringLiteral("ID"), inventory.id}})
+                             .toInt();
+    if (postings > 0)
+        problems << QStringLiteral("inventory %1 is not finalized and has %2 postings").arg(inventory.id).arg(postings);
+    return false;
+}
+
 bool booksMatchCounts(db::Connection &connection, const RunRecord &record)
 {
     QStringList problems;
     int finalized = 0, reverted = 0;
     for (const LoadInventory &inventory : record.inventories) {
-        const standin::InventoryRecord stored = standin::readInventory(connection, inventory.id);
-        const QVariantMap id{{QStringLiteral("ID"), inventory.id}};
-        const int postings =
-            connection.scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_PCP.MOVIMENTO_ESTOQUE WHERE ID_INVENTARIO = :ID"), id).toInt();
-        if (stored.state != standin::InventoryState::Finalized) {
+        if (closesProducts(inventory.road))
+            continue;
+        if (!finalizedElseUnposted(connection, inventory, problems)) {
             reverted += 1;
-            if (postings > 0)
-                problems << QStringLiteral("inventory %1 is not finalized and has %2 postings").arg(inventory.id).arg(postings);
             continue;
         }
         finalized += 1;
-        const int count =
-            connection.scalar(QStringLiteral("SELECT NVL(MAX(NUMERO_CONTAGEM), 1) FROM KORVA_PCP.MOVIMENTO_ESTOQUE WHERE ID_INVENTARIO = :ID"), id)
-                .toInt();
+        const standin::InventoryRecord stored = standin::readInventory(connection, inventory.id);
+        const int count = connection
+                              .scalar(QStringLiteral("SELECT NVL(MAX(NUMERO_CONTAGEM), 1) FROM KORVA_PCP.MOVIMENTO_ESTOQUE"
+                                                     " WHERE ID_INVENTARIO = :ID"),
+                                      {{QStringLiteral("ID"), inventory.id}})
+                              .toInt();
         const QHash<qint64, standin::StockAmount> book = standin::warehouseBalance(connection, stored.warehouse, stored.stockDate);
         const QHash<qint64, standin::StockAmount> counts = counted(connection, inventory, count);
         int differing = 0;
@@ -138,6 +152,37 @@ bool booksMatchCounts(db::Connection &connection, const RunRecord &record)
     }
     return report("books of finalized equal counts, none reverted", problems.isEmpty(),
                   problems.isEmpty() ? QStringLiteral("%1 finalized, %2 not").arg(finalized).arg(reverted)
+                                     : problems.join(QStringLiteral("; ")));
+}
+
+bool closingsPostTheirMarks(db::Connection &connection, const RunRecord &record)
+{
+    QStringList problems;
+    int finalized = 0, reverted = 0, readsAfterSnapshot = 0;
+    for (const LoadInventory &inventory : record.inventories) {
+        if (!closesProducts(inventory.road))
+            continue;
+        if (!finalizedElseUnposted(connection, inventory, problems)) {
+            reverted += 1;
+            continue;
+        }
+        finalized += 1;
+        // A finalized inventory releases no further count: it was finalized with its latest one.
+        const int count = connection
+                              .scalar(QStringLiteral("SELECT NVL(MAX(NUMERO_CONTAGEM_LIBERADA), 1)"
+                                                     " FROM KORVA_PCP.CONTROLE_CONTAGEM_INVENTARIO WHERE ID_INVENTARIO = :ID"),
+                                      {{QStringLiteral("ID"), inventory.id}})
+                              .toInt();
+        const ClosingCheck check = checkFinalizedClosing(connection, inventory.id, count);
+        readsAfterSnapshot += check.readsAfterSnapshot;
+        for (const QString &problem : check.problems)
+            problems << QStringLiteral("inventory %1: %2").arg(inventory.id).arg(problem);
+    }
+    return report("closings post their marked lines, none reverted", problems.isEmpty(),
+                  problems.isEmpty() ? QStringLiteral("%1 finalized, %2 not; %3 labels read after their snapshot")
+                                           .arg(finalized)
+                                           .arg(reverted)
+                                           .arg(readsAfterSnapshot)
                                      : problems.join(QStringLiteral("; ")));
 }
 
@@ -208,6 +253,7 @@ bool checkInvariants(db::Connection &connection, const RunRecord &record)
     bool held = reportedReadsStoredOnce(connection, record);
     held = postedOnce(connection, record) && held;
     held = booksMatchCounts(connection, record) && held;
+    held = closingsPostTheirMarks(connection, record) && held;
     held = oneDocumentPerPosting(record) && held;
     held = serverLeftClean(connection) && held;
     held = everyFailureShown(record) && held;

@@ -1,8 +1,10 @@
 #include "LoadOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace plant_load {
@@ -12,10 +14,11 @@ namespace {
 const char *const kUsage =
     "Usage: %s [options]\n"
     "Runs a plant's day on a PostgreSQL server: supervisors start, review, release, mark, close, finalize and\n"
-    "revert inventories of their own warehouses while collectors record reads into the released counts, each\n"
-    "session a process of its own with its own connection. First one supervisor of each kind and one collector\n"
-    "run alone; then all of them at once. Prints per command the latencies alone and under load, the refusals\n"
-    "and the read rate, then checks that nothing was lost or posted twice; exits 1 when a check fails.\n"
+    "revert inventories of their own warehouses (counted by label, by barcode, by address and by pallet in\n"
+    "turn) while collectors record reads into the released counts, each session a process of its own with\n"
+    "its own connection. First one supervisor of each kind and one collector run alone; then all of them at\n"
+    "once. Prints per command the latencies alone and under load, the refusals and the read rate, then\n"
+    "checks that nothing was lost or posted twice; exits 1 when a check fails.\n"
     "\n"
     "  --plant URI            server database (default postgresql:///korva_load), generated when empty\n"
     "  --scale NAME           plant generated into an empty database: small, demo or large (default large)\n"
@@ -24,9 +27,11 @@ const char *const kUsage =
     "  --seconds S            length of the load (default 60)\n"
     "  --rounds R             supervisor rounds under load instead of a length (default 0: by time)\n"
     "  --rate R               reads per second of each collector (default 5)\n"
-    "  --products N           products of each supervisor's inventory (default 100)\n"
-    "  --recount-share P      chance that a review of a barcode inventory releases a further count (0.3)\n"
+    "  --products N           products of each supervisor's inventory (default 100); an address or pallet\n"
+    "                         inventory takes the addresses whose labels hold that many products\n"
+    "  --recount-share P      chance that a review releases a further count while one is planned (0.3)\n"
     "  --undo-share P         chance that a finalize or close is undone in the same round (default 0.8)\n"
+    "  --mark-all-share P     chance that a product closing marks all lines, not some (default 0.5)\n"
     "  --think-ms MS          a supervisor's pause between two rounds (default 500)\n"
     "  --solo-rounds N        supervisor rounds alone before the load (default 7)\n"
     "  --solo-reads N         reads of the collector alone (default 100)\n"
@@ -34,7 +39,7 @@ const char *const kUsage =
     "  --terminate-every S    terminates a random session's server backend every S seconds (default 0: never)\n"
     "  --restart-command CMD  shell command that restarts the server; run once under load\n"
     "  --restart-after S      seconds into the load for the restart (default: half the run)\n"
-    "  --session KIND:INDEX:INVENTORY[:barcodes]\n"
+    "  --session KIND:INDEX:INVENTORY:ROAD\n"
     "                         internal: runs one supervisor or collector session and prints its measurements\n"
     "  --help                 this text\n";
 
@@ -47,11 +52,13 @@ const char *const kUsage =
     std::exit(status);
 }
 
-// A session's description: "supervisor:3:1234", "collector:7:1234:barcodes".
+const Road kRoads[] = {Road::Labels, Road::Barcodes, Road::Addresses, Road::Pallets};
+
+// A session's description: "supervisor:3:1234:labels", "collector:7:1234:barcodes".
 bool parseSession(const QString &text, LoadOptions &options)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() < 3 || parts.size() > 4 || (parts.size() == 4 && parts[3] != QLatin1String("barcodes")))
+    if (parts.size() != 4)
         return false;
     if (parts[0] == QLatin1String("supervisor"))
         options.session = SessionKind::Supervisor;
@@ -59,14 +66,28 @@ bool parseSession(const QString &text, LoadOptions &options)
         options.session = SessionKind::Collector;
     else
         return false;
+    const auto road = std::find_if(std::begin(kRoads), std::end(kRoads), [&](Road known) { return roadName(known) == parts[3]; });
+    if (road == std::end(kRoads))
+        return false;
+    options.road = *road;
     bool indexRead = false, inventoryRead = false;
     options.index = parts[1].toInt(&indexRead);
     options.inventory = parts[2].toLongLong(&inventoryRead);
-    options.barcodes = parts.size() == 4;
     return indexRead && inventoryRead && options.index >= 0 && options.inventory > 0;
 }
 
 } // namespace
+
+QString roadName(Road road)
+{
+    switch (road) {
+    case Road::Labels: return QStringLiteral("labels");
+    case Road::Barcodes: return QStringLiteral("barcodes");
+    case Road::Addresses: return QStringLiteral("addresses");
+    case Road::Pallets: return QStringLiteral("pallets");
+    }
+    return {};
+}
 
 QStringList LoadOptions::forwarded() const
 {
@@ -76,6 +97,7 @@ QStringList LoadOptions::forwarded() const
             QStringLiteral("--recount-share"), QString::number(recountShare),
             QStringLiteral("--think-ms"), QString::number(thinkMs),
             QStringLiteral("--undo-share"), QString::number(undoShare),
+            QStringLiteral("--mark-all-share"), QString::number(markAllShare),
             QStringLiteral("--seed"), QString::number(seed)};
 }
 
@@ -119,6 +141,7 @@ LoadOptions parseLoadOptions(int argc, char **argv)
         {QStringLiteral("--recount-share"), number(options.recountShare, 0, 1)},
         {QStringLiteral("--think-ms"), whole(options.thinkMs, 0)},
         {QStringLiteral("--undo-share"), number(options.undoShare, 0, 1)},
+        {QStringLiteral("--mark-all-share"), number(options.markAllShare, 0, 1)},
         {QStringLiteral("--solo-rounds"), whole(options.soloRounds, 1)},
         {QStringLiteral("--solo-reads"), whole(options.soloReads, 0)},
         {QStringLiteral("--seed"), whole(seed, 0)},

@@ -10,6 +10,15 @@ namespace plant_load {
 
 enum class SessionKind { None, Supervisor, Collector };
 
+// How an inventory is counted and closed: label counts finalized from the detail window, barcode reads
+// closed in the count closing, label counts at addresses or on pallets closed in the product closing.
+enum class Road { Labels, Barcodes, Addresses, Pallets };
+
+// "labels", "barcodes", "addresses", "pallets".
+QString roadName(Road road);
+// The road counted in the product closing.
+inline bool closesProducts(Road road) { return road == Road::Addresses || road == Road::Pallets; }
+
 struct LoadOptions {
     QString plant = QStringLiteral("postgresql:///korva_load");
     QString scale = QStringLiteral("large");
@@ -21,6 +30,7 @@ struct LoadOptions {
     int products = 100;     // items of each supervisor's inventory
     double recountShare = 0.3; // chance that a review releases a further count while one is planned
     double undoShare = 0.8;    // chance that a finalize or close is reverted or reopened in the same round
+    double markAllShare = 0.5; // chance that a product closing marks all lines rather than some
     int thinkMs = 500;      // a supervisor's pause between two rounds
     int soloRounds = 7;     // supervisor rounds alone before the load
     int soloReads = 100;    // reads of one collector alone
@@ -33,7 +43,7 @@ struct LoadOptions {
     SessionKind session = SessionKind::None;
     int index = 0;
     qint64 inventory = 0;
-    bool barcodes = false; // the session's inventory is counted by barcode reads
+    Road road = Road::Labels; // how the session's inventory is counted and closed
 
     // The options a session process is started with, besides its own.
     QStringList forwarded() const;

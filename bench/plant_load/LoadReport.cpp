@@ -57,7 +57,7 @@ bool printLoadReport(const LoadFigures &figures)
     const QMap<QString, CommandFigures> load = byCommand(figures.load);
     std::printf("\n%d supervisors, %d collectors, %.1f s under load\n", figures.supervisors, figures.collectors,
                 figures.loadSeconds);
-    std::printf("%-16s %6s %9s | %6s %9s %9s %9s %8s | %6s %7s %7s %6s\n", "command", "alone", "p50 ms", "load",
+    std::printf("%-24s %6s %9s | %6s %9s %9s %9s %8s | %6s %7s %7s %6s\n", "command", "alone", "p50 ms", "load",
                 "p50 ms", "p95 ms", "p99 ms", "p95/p50", "in use", "changed", "refused", "failed");
     bool latencyMet = true;
     for (auto command = load.cbegin(); command != load.cend(); ++command) {
@@ -69,7 +69,7 @@ bool printLoadReport(const LoadFigures &figures)
         // A command only refused under load (a state another session changed) has nothing alone to compare.
         if (aloneMedian > 0 && factor > kGoalP95Factor)
             latencyMet = false;
-        std::printf("%-16s %6zu %9.1f | %6zu %9.1f %9.1f %9.1f %8.2f | %6d %7d %7d %6d\n", qPrintable(command.key()),
+        std::printf("%-24s %6zu %9.1f | %6zu %9.1f %9.1f %9.1f %8.2f | %6d %7d %7d %6d\n", qPrintable(command.key()),
                     alongside.size(), aloneMedian, under.ms.size(), percentile(under.ms, 0.5), p95,
                     percentile(under.ms, 0.99), factor, under.lockWaits, under.changed, under.refused, under.failed);
     }

@@ -8,7 +8,7 @@
 
 namespace plant_load {
 
-void Sessions::start(bool collector, int index, const LoadInventory &inventory, int rounds)
+void Sessions::start(bool collector, int index, const LoadInventory &inventory, int rounds, const QStringList &overrides)
 {
     Session session;
     session.collector = collector;
@@ -16,11 +16,12 @@ void Sessions::start(bool collector, int index, const LoadInventory &inventory, 
     session.name = QStringLiteral("%1 %2").arg(collector ? QStringLiteral("collector") : QStringLiteral("supervisor")).arg(index);
     QStringList arguments = options_.forwarded();
     arguments << QStringLiteral("--rounds") << QString::number(rounds) << QStringLiteral("--session")
-              << QStringLiteral("%1:%2:%3%4")
+              << QStringLiteral("%1:%2:%3:%4")
                      .arg(collector ? QStringLiteral("collector") : QStringLiteral("supervisor"))
                      .arg(index)
                      .arg(inventory.id)
-                     .arg(inventory.barcodes ? QStringLiteral(":barcodes") : QString());
+                     .arg(roadName(inventory.road))
+              << overrides;
     session.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     session.process->start(QCoreApplication::applicationFilePath(), arguments);
     sessions_.push_back(std::move(session));

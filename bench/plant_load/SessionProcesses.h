@@ -26,8 +26,9 @@ class Sessions {
 public:
     explicit Sessions(const LoadOptions &options) : options_(options) {}
 
-    // A supervisor or collector on the inventory, for the rounds (0: by time, or until told to stop).
-    void start(bool collector, int index, const LoadInventory &inventory, int rounds);
+    // A supervisor or collector on the inventory, for the rounds (0: by time, or until told to stop), with
+    // options that replace the run's own.
+    void start(bool collector, int index, const LoadInventory &inventory, int rounds, const QStringList &overrides = {});
     // Gathers output until no session of the kind runs, calling `meanwhile` between looks.
     void waitFor(bool collectors, const std::function<void()> &meanwhile = {});
     // Whether every session has opened its connection.

@@ -1,7 +1,8 @@
 #include "SupervisorSession.h"
 
 #include "BenchSupport.h"
-#include "SessionSupport.h"
+#include "ProductClosingRoad.h"
+#include "SupervisorSteps.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "host/standin/database/StandinOpener.h"
@@ -10,7 +11,6 @@
 #include "inventory/core/StoredHeader.h"
 #include "inventory/countclosing/CountClosingQueries.h"
 #include "inventory/countclosing/CountClosingService.h"
-#include "session/DatabaseMessage.h"
 
 #include <QApplication>
 #include <chrono>
@@ -22,22 +22,7 @@ namespace plant_load {
 
 namespace {
 
-using inventory::Outcome;
 namespace sql = inventory::count_closing_sql;
-
-Result fromOutcome(const Outcome &outcome)
-{
-    switch (outcome.kind()) {
-    case Outcome::Kind::Done: return {};
-    case Outcome::Kind::Refused:
-    case Outcome::Kind::ExternalErpRefused: return {Ending::Refused, outcome.message()};
-    case Outcome::Kind::StateChanged: return {Ending::StateChanged, outcome.message()};
-    case Outcome::Kind::Failed: outcome.rethrow();
-    }
-    return {Ending::Failed, QStringLiteral("unknown outcome")};
-}
-
-Result refusedUnless(const QString &refusal) { return refusal.isEmpty() ? Result{} : Result{Ending::Refused, refusal}; }
 
 // What the count-closing window shows of its inventory: the planned and released counts and the products'
 // rows with their marks.
@@ -50,8 +35,7 @@ struct ClosingView {
 class Supervisor {
 public:
     Supervisor(db::Connection &connection, const LoadOptions &options)
-        : connection_(connection), options_(options), id_(double(options.inventory)),
-          random_(options.seed * 7919u + quint32(options.index))
+        : steps_(connection, options), connection_(connection), id_(steps_.id), products_(steps_)
     {
     }
 
@@ -59,76 +43,64 @@ public:
     void round()
     {
         int state = -1;
-        const CommandSample read = measure(QStringLiteral("read state"), [&] {
+        const CommandSample read = steps_.measure(QStringLiteral("read state"), [&] {
             state = connection_.scalar(QStringLiteral("SELECT SITUACAO FROM KORVA_PCP.INVENTARIO WHERE ID_INVENTARIO = :ID"),
                                        {{QStringLiteral("ID"), id_}})
                         .toInt();
             return Result{};
-        }, reader());
+        });
         // A user whose server is gone tries again after a moment, not in a tight loop.
         if (read.ending == Ending::Failed)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (state == 0)
-            run("start", [&] {
+            steps_.run(QStringLiteral("start"), [&] {
                 inventory::StoredHeader header(connection_, id_);
                 return fromOutcome(inventory::CountingService(connection_).start(id_, header));
             });
         else if (state == 1)
-            options_.barcodes ? closeCount() : finalize();
+            finalizeOrClose();
         else if (state == 2)
-            options_.barcodes ? reopen() : revert();
+            revertOrReopen();
     }
 
 private:
-    static MessageReader reader()
+    void finalizeOrClose()
     {
-        return [](const QString &error) { return session::readableDatabaseMessage(error); };
+        switch (steps_.options.road) {
+        case Road::Labels: return finalize();
+        case Road::Barcodes: return closeCount();
+        case Road::Addresses:
+        case Road::Pallets: return products_.close();
+        }
     }
 
-    bool run(const char *command, const std::function<Result()> &work)
+    void revertOrReopen()
     {
-        return measure(QLatin1String(command), work, reader()).ending == Ending::Done;
+        switch (steps_.options.road) {
+        case Road::Labels: return steps_.revert(QString(), 1);
+        case Road::Barcodes: return reopen();
+        case Road::Addresses:
+        case Road::Pallets: return products_.revert();
+        }
     }
-
-    // Whether a finalized inventory goes back to counting in the same round, so that its collectors wait
-    // less; otherwise it stays finalized until the next one.
-    bool undoAtOnce() { return std::bernoulli_distribution(options_.undoShare)(random_); }
 
     // ---- inventories counted by label: the detail window's road ----
-
-    // A failure may come after the webhook document went out (a dropped session, a deadlock in the package).
-    void notePosting(const CommandSample &sample, const QString &operation)
-    {
-        if (sample.ending == Ending::Done || sample.ending == Ending::Failed)
-            printPosting({options_.inventory, operation, sample.ending == Ending::Done});
-    }
 
     void finalize()
     {
         inventory::PostingService posting(connection_);
         inventory::StoredHeader header(connection_, id_);
-        if (!run("finalize checks", [&] {
+        if (!steps_.run(QStringLiteral("finalize checks"), [&] {
                 posting.labelCountCount(id_);
                 posting.barcodeReadCount(id_);
                 return refusedUnless(posting.finalizeRefusal(header));
             }))
             return;
         const CommandSample sample =
-            measure(QStringLiteral("finalize"), [&] { return fromOutcome(posting.finalize(id_, 1, header)); }, reader());
-        notePosting(sample, QStringLiteral("finalize"));
-        if (sample.ending == Ending::Done && undoAtOnce())
-            revert();
-    }
-
-    void revert()
-    {
-        inventory::PostingService posting(connection_);
-        inventory::StoredHeader header(connection_, id_);
-        if (!run("revert checks", [&] { return refusedUnless(posting.revertRefusal(id_)); }))
-            return;
-        const CommandSample sample =
-            measure(QStringLiteral("revert"), [&] { return fromOutcome(posting.revert(id_, 1, header)); }, reader());
-        notePosting(sample, QStringLiteral("revert"));
+            steps_.measure(QStringLiteral("finalize"), [&] { return fromOutcome(posting.finalize(id_, 1, header)); });
+        steps_.notePosting(sample, QStringLiteral("finalize"));
+        if (sample.ending == Ending::Done && steps_.undoAtOnce())
+            steps_.revert(QString(), 1);
     }
 
     // ---- inventories counted by barcode: the count-closing window's road ----
@@ -163,44 +135,39 @@ private:
     void closeCount()
     {
         ClosingView view;
-        if (!run("open closing", [&] {
+        if (!steps_.run(QStringLiteral("open closing"), [&] {
                 view = openClosing();
                 return Result{};
             }))
             return;
         inventory::CountClosingService service(connection_);
-        if (view.released < view.planned && std::bernoulli_distribution(options_.recountShare)(random_)) {
-            run("release", [&] {
+        if (view.released < view.planned && steps_.chance(steps_.options.recountShare)) {
+            steps_.run(QStringLiteral("release"), [&] {
                 service.releaseNextCount(id_, view.released);
                 return Result{};
             });
             return;
         }
-        if (!run("mark all", [&] {
+        if (!steps_.run(QStringLiteral("mark all"), [&] {
                 service.markAll(id_, view.rows, inventory::CountClosingService::MarkMode::Set);
                 return Result{};
             }))
             return;
-        if (run("close", [&] { return fromOutcome(service.close(id_, view.released)); }) && undoAtOnce())
+        if (steps_.run(QStringLiteral("close"), [&] { return fromOutcome(service.close(id_, view.released)); }) && steps_.undoAtOnce())
             reopen();
     }
 
     void reopen()
     {
-        run("reopen", [&] {
-            const int released = connection_
-                                     .scalar(QStringLiteral("SELECT NVL(MAX(NUMERO_CONTAGEM_LIBERADA), 1)"
-                                                            " FROM KORVA_PCP.CONTROLE_CONTAGEM_INVENTARIO WHERE ID_INVENTARIO = :ID"),
-                                             {{QStringLiteral("ID"), id_}})
-                                     .toInt();
-            return fromOutcome(inventory::CountClosingService(connection_).reopen(id_, released));
+        steps_.run(QStringLiteral("reopen"), [&] {
+            return fromOutcome(inventory::CountClosingService(connection_).reopen(id_, steps_.releasedCount()));
         });
     }
 
+    SupervisorSteps steps_;
     db::Connection &connection_;
-    const LoadOptions &options_;
     const double id_;
-    std::mt19937 random_;
+    ProductClosingRoad products_;
 };
 
 } // namespace

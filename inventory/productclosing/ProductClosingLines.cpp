@@ -7,6 +7,11 @@ namespace inventory {
 namespace {
 
 const QString kWeightFormat = QStringLiteral(",#0.000");
+const QString kMark = QLatin1String(ProductClosingLines::kMarkField);
+
+QVariant field(db::Query &query, const char *name) { return query.fieldByName(QLatin1String(name)).value(); }
+
+int markOf(db::Query &line) { return int(line.fieldByName(kMark).asInteger()); }
 
 void setWeightFormats(db::Query &query)
 {
@@ -17,7 +22,8 @@ void setWeightFormats(db::Query &query)
 
 } // namespace
 
-ProductClosingLines::ProductClosingLines(db::Connection &connection, QObject *parent) : QObject(parent)
+ProductClosingLines::ProductClosingLines(db::Connection &connection, QObject *parent)
+    : QObject(parent), service_(connection)
 {
     for (db::Query *query : {&Q_InventarioProduto, &Q_Camaras, &Q_Contagem, &Q_ProdutoPallet, &Q_ProdutoEtiqueta})
         query->setConnection(&connection);
@@ -26,9 +32,26 @@ ProductClosingLines::ProductClosingLines(db::Connection &connection, QObject *pa
     prepare(Q_Contagem, "Q_Contagem", closing_sql::productLines());
     prepare(Q_ProdutoPallet, "Q_ProdutoPallet", closing_sql::palletLines());
     prepare(Q_ProdutoEtiqueta, "Q_ProdutoEtiqueta", closing_sql::labels());
-    // The marks live in the snapshot: the lines are posted in the window only and written by statements.
+    // The marks live in the snapshot: a line is posted in memory only, and its post writes the mark by a statement.
     Q_Contagem.setCachedUpdates(true);
     Q_ProdutoPallet.setCachedUpdates(true);
+    Q_Contagem.events().afterPost = [this](db::Query &) { writeProductMark(); };
+    Q_ProdutoPallet.events().afterPost = [this](db::Query &) { writePalletMark(); };
+}
+
+void ProductClosingLines::writeProductMark()
+{
+    db::Query &line = Q_Contagem;
+    service_.markProductLine(inventoryId(), field(line, "SEQUENCIAL_PRODUTO"), markOf(line), palletCorrection(),
+                             field(line, "ID_CAMARA_ESTOQUE"), field(line, "ID_PALLET_ESTOQUE"));
+}
+
+void ProductClosingLines::writePalletMark()
+{
+    db::Query &line = Q_ProdutoPallet;
+    service_.markPalletLine(inventoryId(), field(line, "SEQUENCIAL_PRODUTO"), markOf(line),
+                            field(line, "ID_END_ALMOXARIFADO_ESTOQUE"), field(line, "ID_PALLET_ESTOQUE"),
+                            field(line, "ID_CAMARA_ESTOQUE"));
 }
 
 void ProductClosingLines::prepare(db::Query &query, const char *name, const QStringList &lines)
@@ -78,12 +101,37 @@ void ProductClosingLines::openPalletLines(InventoryId inventoryId, int count, do
     setWeightFormats(Q_ProdutoEtiqueta);
 }
 
+closing::Layout ProductClosingLines::openLines(const closing::Situation &situation, double chamber)
+{
+    const closing::Layout layout = closing::layoutOf(situation);
+    closeLines();
+    if (layout.palletView) {
+        openPalletLines(inventoryId(), situation.selectedCount, chamber);
+    } else {
+        const int divergence = layout.viewSelectorVisible ? (situation.divergentSelected ? 0 : 1) : 2;
+        openProductLines(inventoryId(), situation.selectedCount, chamber, divergence);
+    }
+    return layout;
+}
+
 void ProductClosingLines::closeLines()
 {
     Q_Contagem.close();
     Q_ProdutoEtiqueta.close();
     Q_ProdutoPallet.close();
 }
+
+db::Query &ProductClosingLines::shownLines() { return Q_ProdutoPallet.isActive() ? Q_ProdutoPallet : Q_Contagem; }
+
+void ProductClosingLines::markLine(int mark)
+{
+    db::Query &lines = shownLines();
+    lines.edit();
+    lines.fieldByName(kMark).setValue(mark);
+    lines.post();
+}
+
+QVariant ProductClosingLines::lineMark() { return shownLines().fieldByName(kMark).value(); }
 
 InventoryId ProductClosingLines::inventoryId() { return Q_InventarioProduto.fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger(); }
 
@@ -93,6 +141,12 @@ int ProductClosingLines::rowInteger(const char *field)
 }
 
 InventoryState ProductClosingLines::state() { return stateOf(Q_InventarioProduto); }
+
+closing::Mode ProductClosingLines::mode()
+{
+    return closing::modeOf(rowInteger("REALIZAR_CONTAGEM_PALLET"), rowInteger("REALIZAR_CONTAGEM_ENDERECO"));
+}
+
 int ProductClosingLines::plannedCounts() { return rowInteger("NUMERO_CONTAGEM"); }
 int ProductClosingLines::releasedCount() { return rowInteger("NUMERO_CONTAGEM_LIBERADA"); }
 int ProductClosingLines::lastCountedCount() { return rowInteger("ULTIMA_CONTAGEM"); }
@@ -100,6 +154,25 @@ int ProductClosingLines::lastCountedCount() { return rowInteger("ULTIMA_CONTAGEM
 bool ProductClosingLines::palletCorrection()
 {
     return Q_InventarioProduto.fieldByName(QStringLiteral("TIPO_OPERACAO")).asString() == QLatin1String("P");
+}
+
+closing::Situation ProductClosingLines::situation(int selectedCount, bool divergentSelected)
+{
+    closing::Situation s;
+    s.mode = mode();
+    s.palletCorrection = palletCorrection();
+    s.finalized = state() == InventoryState::Finalizado;
+    s.plannedCounts = plannedCounts();
+    s.releasedCount = releasedCount();
+    s.selectedCount = selectedCount;
+    s.divergentSelected = divergentSelected;
+    return s;
+}
+
+closing::Commands ProductClosingLines::commands(const closing::Situation &situation)
+{
+    return closing::commandsOf(situation, service_.countRecorded(inventoryId(), situation.selectedCount),
+                               Q_Contagem.isActive() && !Q_Contagem.isEmpty());
 }
 
 } // namespace inventory

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProductClosingRules.h"
+#include "ProductClosingService.h"
 #include "db/Query.h"
 #include "inventory/core/InventoryId.h"
 #include "inventory/core/InventoryState.h"
@@ -12,10 +14,15 @@ namespace inventory {
 
 // The queries of the product-closing window on one connection: the inventory row, the chambers of the
 // snapshot and the three line queries, each named as the window's components so that tools find them.
-// Opening one sets its parameters from the arguments; nothing here shows anything.
+// Opening one sets its parameters from the arguments; nothing here shows anything. A product or pallet line
+// posted has its mark written into the snapshot at once, as one statement, so a session without the window
+// marks lines as its check boxes do.
 class ProductClosingLines : public QObject {
 
 public:
+    // The mark column of the product and pallet lines.
+    static constexpr const char *kMarkField = "ATUALIZAR_CONFORME_CONTAGEM";
+
     explicit ProductClosingLines(db::Connection &connection, QObject *parent = nullptr);
 
     db::Query Q_InventarioProduto;
@@ -32,20 +39,38 @@ public:
     void openProductLines(InventoryId inventoryId, int count, double chamber, int divergence);
     // The pallet lines and the labels beneath them.
     void openPalletLines(InventoryId inventoryId, int count, double chamber);
+    // The line queries the layout of the situation shows, of its selected count and of the chamber.
+    closing::Layout openLines(const closing::Situation &situation, double chamber);
     void closeLines();
+
+    // The pallet lines while they are open, else the product lines.
+    db::Query &shownLines();
+    // The shown line takes the mark and posts, as when its check box is clicked.
+    void markLine(int mark);
+    // The mark of the shown line, empty when it has none.
+    QVariant lineMark();
 
     // Inventory row fields.
     InventoryId inventoryId();
     InventoryState state();
+    closing::Mode mode();
     int plannedCounts();
     int releasedCount();
     int lastCountedCount();
     bool palletCorrection();
+    // The inventory row with the window's choice of count and of divergent or identical lines.
+    closing::Situation situation(int selectedCount, bool divergentSelected);
+    // The release and finalize commands once the lines of the situation's count loaded.
+    closing::Commands commands(const closing::Situation &situation);
 
 private:
+    void writeProductMark();
+    void writePalletMark();
     void prepare(db::Query &query, const char *name, const QStringList &lines);
     static void bindLineParameters(db::Query &query, InventoryId inventoryId, int count, double chamber);
     int rowInteger(const char *field);
+
+    ProductClosingService service_;
 };
 
 } // namespace inventory

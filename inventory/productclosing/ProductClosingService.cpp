@@ -1,8 +1,9 @@
 #include "ProductClosingService.h"
 
+#include "ProductClosingLines.h"
 #include "ProductClosingQueries.h"
-#include "ProductClosingRules.h"
 #include "db/Connection.h"
+#include "db/Query.h"
 #include "inventory/core/PostingService.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,16 @@ void ProductClosingService::markPalletLine(InventoryId inventoryId, const QVaria
     bindKey("id_camara_estoque", chamber);
     connection_.execute(joined(closing_sql::markPallet(emptyKey(address), emptyKey(pallet), emptyKey(chamber))),
                         parameters);
+}
+
+void ProductClosingService::markAll(ProductClosingLines &lines, closing::MarkAll command)
+{
+    db::Query &shown = lines.shownLines();
+    db::TransactionGuard marks(connection_);
+    for (shown.first(); !shown.eof(); shown.next())
+        lines.markLine(closing::markAfter(command, lines.lineMark()));
+    marks.commit();
+    shown.first();
 }
 
 bool ProductClosingService::countRecorded(InventoryId inventoryId, int count)

@@ -2,6 +2,7 @@
 
 #include "inventory/core/InventoryId.h"
 #include "inventory/core/Outcome.h"
+#include "ProductClosingRules.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +17,7 @@ class Connection;
 namespace inventory {
 
 class InventoryHeader;
+class ProductClosingLines;
 
 // The writes of the product-closing window on an inventory: the count snapshot, the marks of its lines,
 // releasing the next count and finalizing a count. The snapshot and the product-insertion blocks carry their
@@ -37,6 +39,11 @@ public:
     // 0 or less taking the rows where that column is empty.
     void markPalletLine(InventoryId inventoryId, const QVariant &product, int mark, const QVariant &address,
                         const QVariant &pallet, const QVariant &chamber);
+    // "Selecionar Todos", "Desmarcar Todos" and "Inverter Seleção" on the shown lines: every line takes the
+    // command's mark, each line's statement in one transaction (a commit per line would cost a disk flush
+    // each). On an error nothing is written and the lines show marks that are not stored until they are
+    // opened again.
+    void markAll(ProductClosingLines &lines, closing::MarkAll command);
 
     // True when the inventory has a counting record of the count.
     bool countRecorded(InventoryId inventoryId, int count);

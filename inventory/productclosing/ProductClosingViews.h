@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProductClosingLines.h"
+
 namespace db {
 class Query;
 }
@@ -18,7 +20,7 @@ namespace closing_views {
 inline constexpr const char *kStockBand = "Estoque";
 inline constexpr const char *kCountBand = "Contagem";
 inline constexpr const char *kMarkBand = "Atualizar Conforme";
-inline constexpr const char *kMarkField = "ATUALIZAR_CONFORME_CONTAGEM";
+inline constexpr const char *kMarkField = ProductClosingLines::kMarkField;
 
 // The banded product view: stock, count and the mark, with the sums in the footer.
 void setUpProductView(framework::DataGrid &grid);

@@ -41,8 +41,6 @@ namespace {
 
 const QString kMark = QLatin1String(closing_views::kMarkField);
 
-QVariant field(db::Query &query, const char *name) { return query.fieldByName(QLatin1String(name)).value(); }
-
 QLabel *boldNavy(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
@@ -98,7 +96,6 @@ TF_FechamentoInventarioProduto::TF_FechamentoInventarioProduto(db::Connection &c
     layout->addWidget(P_Selecao_);
     layout->addWidget(newProductClosingSummary(connection_, [this] { return shownSnapshot(); },
                                                {&lines_->Q_Contagem, &lines_->Q_ProdutoPallet}, clientArea()));
-    connectMarks();
     retranslate();
 }
 
@@ -191,13 +188,6 @@ void TF_FechamentoInventarioProduto::createSelectionBar(QWidget *parent)
     bar->addStretch(1);
 }
 
-void TF_FechamentoInventarioProduto::connectMarks()
-{
-    // A mark posts at once in the grid and is written into the snapshot right after.
-    lines_->Q_Contagem.events().afterPost = [this](db::Query &) { markProductLine(); };
-    lines_->Q_ProdutoPallet.events().afterPost = [this](db::Query &) { markPalletLine(); };
-}
-
 void TF_FechamentoInventarioProduto::retranslate()
 {
     TF_Single_Form5::retranslate();
@@ -234,26 +224,11 @@ void TF_FechamentoInventarioProduto::AbreInventario(InventoryId inventoryId)
 
 InventoryId TF_FechamentoInventarioProduto::inventoryId() { return lines_->inventoryId(); }
 
-closing::Mode TF_FechamentoInventarioProduto::mode()
-{
-    db::Query &row = lines_->Q_InventarioProduto;
-    return closing::modeOf(int(row.fieldByName(QStringLiteral("REALIZAR_CONTAGEM_PALLET")).asInteger()),
-                           int(row.fieldByName(QStringLiteral("REALIZAR_CONTAGEM_ENDERECO")).asInteger()));
-}
-
 int TF_FechamentoInventarioProduto::selectedCount() const { return SE_Contagem_->value(); }
 
 closing::Situation TF_FechamentoInventarioProduto::situation()
 {
-    closing::Situation s;
-    s.mode = mode();
-    s.palletCorrection = lines_->palletCorrection();
-    s.finalized = lines_->state() == InventoryState::Finalizado;
-    s.plannedCounts = lines_->plannedCounts();
-    s.releasedCount = lines_->releasedCount();
-    s.selectedCount = selectedCount();
-    s.divergentSelected = RB_Divergente_->isChecked();
-    return s;
+    return lines_->situation(selectedCount(), RB_Divergente_->isChecked());
 }
 
 // ---- showing, counts, chambers and views ----
@@ -281,7 +256,7 @@ void TF_FechamentoInventarioProduto::generateAndLoad(int count)
     lines_->openChambers(inventoryId(), count);
     linesLoaded_ = true;
     buildChamberTabs();
-    if (mode() != closing::Mode::Product && TC_Camara_->count() > 0)
+    if (lines_->mode() != closing::Mode::Product && TC_Camara_->count() > 0)
         selectChamberTab(TC_Camara_->currentIndex());
     else
         loadLines();
@@ -336,14 +311,7 @@ void TF_FechamentoInventarioProduto::viewChanged()
 
 void TF_FechamentoInventarioProduto::loadLines()
 {
-    const closing::Layout layout = closing::layoutOf(situation());
-    lines_->closeLines();
-    if (layout.palletView) {
-        lines_->openPalletLines(inventoryId(), selectedCount(), V_IdCamara);
-    } else {
-        const int divergence = layout.viewSelectorVisible ? (RB_Divergente_->isChecked() ? 0 : 1) : 2;
-        lines_->openProductLines(inventoryId(), selectedCount(), V_IdCamara, divergence);
-    }
+    lines_->openLines(situation(), V_IdCamara);
     applyLayout();
     setCommands();
 }
@@ -351,7 +319,7 @@ void TF_FechamentoInventarioProduto::loadLines()
 std::optional<SnapshotOfCount> TF_FechamentoInventarioProduto::shownSnapshot()
 {
     // An inventory counted by product posts its counted labels, not its marked lines.
-    if (!linesLoaded_ || mode() == closing::Mode::Product)
+    if (!linesLoaded_ || lines_->mode() == closing::Mode::Product)
         return std::nullopt;
     return SnapshotOfCount{inventoryId(), selectedCount()};
 }
@@ -393,9 +361,7 @@ void TF_FechamentoInventarioProduto::setCommands()
     }
     B_Divergencia_->setEnabled(shownSnapshot().has_value());
     P_Selecao_->setEnabled(true);
-    const closing::Situation s = situation();
-    const closing::Commands commands = closing::commandsOf(
-        s, service_->countRecorded(inventoryId(), s.selectedCount), lines_->Q_Contagem.isActive() && !lines_->Q_Contagem.isEmpty());
+    const closing::Commands commands = lines_->commands(situation());
     B_LiberarContagem_->setVisible(commands.releaseVisible);
     B_LiberarContagem_->setEnabled(commands.releaseEnabled);
     B_Finalizar_->setEnabled(commands.finalizeEnabled);
@@ -403,44 +369,20 @@ void TF_FechamentoInventarioProduto::setCommands()
 
 // ---- marks ----
 
-void TF_FechamentoInventarioProduto::markProductLine()
-{
-    db::Query &line = lines_->Q_Contagem;
-    service_->markProductLine(inventoryId(), field(line, "SEQUENCIAL_PRODUTO"), int(line.fieldByName(kMark).asInteger()),
-                              lines_->palletCorrection(), field(line, "ID_CAMARA_ESTOQUE"), field(line, "ID_PALLET_ESTOQUE"));
-}
-
-void TF_FechamentoInventarioProduto::markPalletLine()
-{
-    db::Query &line = lines_->Q_ProdutoPallet;
-    service_->markPalletLine(inventoryId(), field(line, "SEQUENCIAL_PRODUTO"), int(line.fieldByName(kMark).asInteger()),
-                             field(line, "ID_END_ALMOXARIFADO_ESTOQUE"), field(line, "ID_PALLET_ESTOQUE"),
-                             field(line, "ID_CAMARA_ESTOQUE"));
-}
-
 void TF_FechamentoInventarioProduto::MarcaTodos(closing::MarkAll command)
 {
     if (!commandApplies())
         return;
     framework::WaitCursor wait;
-    db::Query &lines = G_Contagem_->isVisible() || !G_ProdutoPallet_->isVisible() ? lines_->Q_Contagem : lines_->Q_ProdutoPallet;
-    if (!lines.isActive())
+    if (!lines_->shownLines().isActive())
         return;
     try {
-        // One update per line, committed together: a commit per line would cost a disk flush each.
-        db::TransactionGuard marks(connection_);
-        for (lines.first(); !lines.eof(); lines.next()) {
-            lines.edit();
-            lines.fieldByName(kMark).setValue(closing::markAfter(command, lines.fieldByName(kMark).value()));
-            lines.post();
-        }
-        marks.commit();
+        service_->markAll(*lines_, command);
     } catch (...) {
         // Nothing was written: the lines show the stored marks again before the error is shown.
         loadLines();
         throw;
     }
-    lines.first();
 }
 
 // ---- release and finalize ----

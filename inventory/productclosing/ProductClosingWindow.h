@@ -80,10 +80,8 @@ private:
     void createHeader(QWidget *parent);
     void createViews(QWidget *parent);
     void createSelectionBar(QWidget *parent);
-    void connectMarks();
 
     closing::Situation situation();
-    closing::Mode mode();
     int selectedCount() const;
     InventoryId inventoryId();
     // Generates the count's snapshot, rebuilds the chamber tabs and loads the lines.
@@ -98,8 +96,6 @@ private:
     void setCommands();
     // Applies a count still being typed; false while the count's lines did not load, when no command acts.
     bool commandApplies();
-    void markProductLine();
-    void markPalletLine();
     // The error of a release or finalization, in the commands' own box; the window stays open.
     void showCommandError(const QString &message);
     void finalizeStoredRow(int count);

@@ -1,6 +1,6 @@
-// A short run of the plant-load driver on a server database of its own: three supervisors and five
-// collectors on the small plant, bounded by rounds, whose checks at the end must all hold, also while
-// backends are terminated under it.
+// A short run of the plant-load driver on a server database of its own: four supervisors (an inventory of
+// each road: labels, barcodes, addresses, pallets) and five collectors on the small plant, bounded by
+// rounds, whose checks at the end must all hold, also while backends are terminated under it.
 #include "ProjectPrograms.h"
 #include "support/ServerDatabase.h"
 
@@ -25,7 +25,7 @@ TEST_P(PlantLoad, ShortRunKeepsEveryInvariant)
     const int status = host_app_tests::runProgram(
         QStringLiteral("bench_plant_load"),
         QStringList{QStringLiteral("--plant"), server.uri(), QStringLiteral("--scale"), QStringLiteral("small"),
-                    QStringLiteral("--supervisors"), QStringLiteral("3"), QStringLiteral("--collectors"),
+                    QStringLiteral("--supervisors"), QStringLiteral("4"), QStringLiteral("--collectors"),
                     QStringLiteral("5"), QStringLiteral("--rounds"), QStringLiteral("9"), QStringLiteral("--solo-rounds"),
                     QStringLiteral("3"), QStringLiteral("--solo-reads"), QStringLiteral("10"), QStringLiteral("--rate"),
                     QStringLiteral("50"), QStringLiteral("--products"), QStringLiteral("10"), QStringLiteral("--seed"),
@@ -35,7 +35,10 @@ TEST_P(PlantLoad, ShortRunKeepsEveryInvariant)
     EXPECT_EQ(status, 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QLatin1String("invariants: held"))) << output.toStdString();
     EXPECT_FALSE(output.contains(QLatin1String("BROKEN"))) << output.toStdString();
-    EXPECT_TRUE(output.contains(QLatin1String("finalize "))) << "supervisors finalized under load";
+    EXPECT_TRUE(output.contains(QLatin1String("\nfinalize "))) << "label inventories were finalized";
+    EXPECT_TRUE(output.contains(QLatin1String("\nproduct finalize "))) << "address and pallet inventories were finalized";
+    EXPECT_FALSE(output.contains(QLatin1String("marked lines, none reverted held: 0 finalized")))
+        << "the end checks met a finalized address or pallet inventory";
     EXPECT_TRUE(output.contains(QLatin1String("barcode read "))) << "collectors read under load";
 }
 

@@ -7,6 +7,8 @@
 #include "inventory/PostingPlant.h"
 #include "webhooks/WebhookServer.h"
 
+#include <ostream>
+
 namespace {
 
 using closing_plant::Operation;
@@ -93,6 +95,53 @@ TEST_F(ClosingService, APalletLineMarksItsRowsAndTakesEmptyKeysAsEmptyColumns)
     service->markPalletLine(double(inventory), closing_plant::kProductB, 0, 9102, 502, closing_plant::kChamberB);
     EXPECT_EQ(marks(), "95001:0 95002:0 95003:0 95004:1 95006:0 95007:0");
 }
+
+struct MarkingCase {
+    const char *name;
+    Operation operation;
+    bool markFirstLine;
+    inventory::closing::MarkAll command;
+    const char *marks;
+};
+
+void PrintTo(const MarkingCase &marking, std::ostream *stream) { *stream << marking.name; }
+
+class ClosingLinesMarked : public ClosingService, public ::testing::WithParamInterface<MarkingCase> {};
+
+// Without the window: the lines its layout shows for count 2, one marked as by its check box, then all by a
+// command.
+TEST_P(ClosingLinesMarked, OneByOneAndAllWithoutAWindow)
+{
+    const MarkingCase &marking = GetParam();
+    start(marking.operation);
+    generate(1);
+    closing_plant::recordCountTwo(*connection, inventory);
+    generate(2);
+    inventory::ProductClosingLines lines(*connection);
+    lines.openInventory(double(inventory));
+    const inventory::closing::Layout layout = lines.openLines(lines.situation(2, true), 0);
+    ASSERT_TRUE(layout.markingBar());
+    EXPECT_EQ(&lines.shownLines(), layout.palletView ? &lines.Q_ProdutoPallet : &lines.Q_Contagem);
+    if (marking.markFirstLine) {
+        lines.shownLines().first();
+        lines.markLine(1);
+        EXPECT_NE(marks().find("95001:1 95002:1 95003:0"), std::string::npos) << marks();
+    }
+    service->markAll(lines, marking.command);
+    EXPECT_EQ(marks(), marking.marks);
+    EXPECT_FALSE(connection->inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ClosingLinesMarked,
+    ::testing::Values(
+        // Only 9002's line in chamber B diverges; its mark reaches every row of 9002 in both counts.
+        MarkingCase{"AddressProductLines", Operation::Address, false, inventory::closing::MarkAll::Select,
+                    "95001:0 95002:0 95003:1 95004:1 95005:0 95006:1 95007:1 95001:0 95002:0 95003:1 95004:1 95006:1 95007:1"},
+        // Pallet 500 (95001, 95002) is marked by its line; inverting turns it back and marks the other pallets'.
+        MarkingCase{"PalletLines", Operation::Pallet, true, inventory::closing::MarkAll::Invert,
+                    "95001:0 95002:0 95003:1 95004:1 95005:0 95006:1 95007:1 95001:0 95002:0 95003:1 95004:1 95006:1 95007:1"}),
+    [](const ::testing::TestParamInfo<MarkingCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ClosingService, ReleasingWithReaddressingMovesTheMarkedPalletsToWhereTheyWereCounted)
 {
