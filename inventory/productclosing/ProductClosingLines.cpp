@@ -1,6 +1,7 @@
 #include "ProductClosingLines.h"
 
 #include "ProductClosingQueries.h"
+#include "db/Connection.h"
 
 namespace inventory {
 
@@ -23,7 +24,7 @@ void setWeightFormats(db::Query &query)
 } // namespace
 
 ProductClosingLines::ProductClosingLines(db::Connection &connection, QObject *parent)
-    : QObject(parent), service_(connection)
+    : QObject(parent), service_(connection), connection_(connection)
 {
     for (db::Query *query : {&Q_InventarioProduto, &Q_Camaras, &Q_Contagem, &Q_ProdutoPallet, &Q_ProdutoEtiqueta})
         query->setConnection(&connection);
@@ -35,23 +36,32 @@ ProductClosingLines::ProductClosingLines(db::Connection &connection, QObject *pa
     // The marks live in the snapshot: a line is posted in memory only, and its post writes the mark by a statement.
     Q_Contagem.setCachedUpdates(true);
     Q_ProdutoPallet.setCachedUpdates(true);
-    Q_Contagem.events().afterPost = [this](db::Query &) { writeProductMark(); };
-    Q_ProdutoPallet.events().afterPost = [this](db::Query &) { writePalletMark(); };
+    Q_Contagem.events().afterPost = [this](db::Query &) { writeMark(productMark()); };
+    Q_ProdutoPallet.events().afterPost = [this](db::Query &) { writeMark(palletMark()); };
 }
 
-void ProductClosingLines::writeProductMark()
+void ProductClosingLines::writeMark(ProductClosingService::MarkStatement statement)
+{
+    if (keptMarks_)
+        keptMarks_->append(std::move(statement));
+    else
+        connection_.execute(statement.sql, statement.parameters);
+}
+
+ProductClosingService::MarkStatement ProductClosingLines::productMark()
 {
     db::Query &line = Q_Contagem;
-    service_.markProductLine(inventoryId(), field(line, "SEQUENCIAL_PRODUTO"), markOf(line), palletCorrection(),
-                             field(line, "ID_CAMARA_ESTOQUE"), field(line, "ID_PALLET_ESTOQUE"));
+    return ProductClosingService::productLineMark(inventoryId(), field(line, "SEQUENCIAL_PRODUTO"), markOf(line),
+                                                  palletCorrection(), field(line, "ID_CAMARA_ESTOQUE"),
+                                                  field(line, "ID_PALLET_ESTOQUE"));
 }
 
-void ProductClosingLines::writePalletMark()
+ProductClosingService::MarkStatement ProductClosingLines::palletMark()
 {
     db::Query &line = Q_ProdutoPallet;
-    service_.markPalletLine(inventoryId(), field(line, "SEQUENCIAL_PRODUTO"), markOf(line),
-                            field(line, "ID_END_ALMOXARIFADO_ESTOQUE"), field(line, "ID_PALLET_ESTOQUE"),
-                            field(line, "ID_CAMARA_ESTOQUE"));
+    return ProductClosingService::palletLineMark(inventoryId(), field(line, "SEQUENCIAL_PRODUTO"), markOf(line),
+                                                 field(line, "ID_END_ALMOXARIFADO_ESTOQUE"),
+                                                 field(line, "ID_PALLET_ESTOQUE"), field(line, "ID_CAMARA_ESTOQUE"));
 }
 
 void ProductClosingLines::prepare(db::Query &query, const char *name, const QStringList &lines)
@@ -132,6 +142,22 @@ void ProductClosingLines::markLine(int mark)
 }
 
 QVariant ProductClosingLines::lineMark() { return shownLines().fieldByName(kMark).value(); }
+
+QList<ProductClosingService::MarkStatement>
+ProductClosingLines::markEveryLine(const std::function<int(const QVariant &)> &markAfter)
+{
+    db::Query &lines = shownLines();
+    keptMarks_.emplace();
+    try {
+        for (lines.first(); !lines.eof(); lines.next())
+            markLine(markAfter(lineMark()));
+    } catch (...) {
+        keptMarks_.reset();
+        throw;
+    }
+    lines.first();
+    return *std::exchange(keptMarks_, std::nullopt);
+}
 
 InventoryId ProductClosingLines::inventoryId() { return Q_InventarioProduto.fieldByName(QStringLiteral("ID_INVENTARIO")).asInteger(); }
 

@@ -6,6 +6,9 @@
 #include "inventory/core/InventoryId.h"
 #include "inventory/core/InventoryState.h"
 
+#include <functional>
+#include <optional>
+
 namespace db {
 class Connection;
 }
@@ -49,6 +52,10 @@ public:
     void markLine(int mark);
     // The mark of the shown line, empty when it has none.
     QVariant lineMark();
+    // Every shown line takes the mark `markAfter` gives for its own and posts, from the first line; the
+    // statements that write the marks are returned in the lines' order instead of run. The lines end on the
+    // first one.
+    QList<ProductClosingService::MarkStatement> markEveryLine(const std::function<int(const QVariant &)> &markAfter);
 
     // Inventory row fields.
     InventoryId inventoryId();
@@ -64,13 +71,17 @@ public:
     closing::Commands commands(const closing::Situation &situation);
 
 private:
-    void writeProductMark();
-    void writePalletMark();
+    // The statement of the posted line's mark, run at once or kept while every line is marked.
+    void writeMark(ProductClosingService::MarkStatement statement);
+    ProductClosingService::MarkStatement productMark();
+    ProductClosingService::MarkStatement palletMark();
     void prepare(db::Query &query, const char *name, const QStringList &lines);
     static void bindLineParameters(db::Query &query, InventoryId inventoryId, int count, double chamber);
     int rowInteger(const char *field);
 
     ProductClosingService service_;
+    db::Connection &connection_;
+    std::optional<QList<ProductClosingService::MarkStatement>> keptMarks_;
 };
 
 } // namespace inventory

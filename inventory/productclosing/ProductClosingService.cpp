@@ -29,6 +29,16 @@ void ProductClosingService::generateSnapshot(InventoryId inventoryId, int count)
 void ProductClosingService::markProductLine(InventoryId inventoryId, const QVariant &product, int mark,
                                             bool palletCorrection, const QVariant &chamber, const QVariant &pallet)
 {
+    const MarkStatement statement = productLineMark(inventoryId, product, mark, palletCorrection, chamber, pallet);
+    connection_.execute(statement.sql, statement.parameters);
+}
+
+ProductClosingService::MarkStatement ProductClosingService::productLineMark(InventoryId inventoryId,
+                                                                            const QVariant &product, int mark,
+                                                                            bool palletCorrection,
+                                                                            const QVariant &chamber,
+                                                                            const QVariant &pallet)
+{
     QVariantMap parameters = {{QStringLiteral("atualizar_conforme_contagem"), mark},
                               {QStringLiteral("id_inventario"), inventoryId},
                               {QStringLiteral("sequencial_produto"), product}};
@@ -36,11 +46,21 @@ void ProductClosingService::markProductLine(InventoryId inventoryId, const QVari
         parameters.insert(QStringLiteral("id_camara_estoque"), chamber);
         parameters.insert(QStringLiteral("id_pallet_estoque"), pallet);
     }
-    connection_.execute(joined(closing_sql::markProduct(palletCorrection)), parameters);
+    return {joined(closing_sql::markProduct(palletCorrection)), parameters};
 }
 
 void ProductClosingService::markPalletLine(InventoryId inventoryId, const QVariant &product, int mark,
                                            const QVariant &address, const QVariant &pallet, const QVariant &chamber)
+{
+    const MarkStatement statement = palletLineMark(inventoryId, product, mark, address, pallet, chamber);
+    connection_.execute(statement.sql, statement.parameters);
+}
+
+ProductClosingService::MarkStatement ProductClosingService::palletLineMark(InventoryId inventoryId,
+                                                                           const QVariant &product, int mark,
+                                                                           const QVariant &address,
+                                                                           const QVariant &pallet,
+                                                                           const QVariant &chamber)
 {
     QVariantMap parameters = {{QStringLiteral("atualizar_conforme_contagem"), mark},
                               {QStringLiteral("id_inventario"), inventoryId},
@@ -52,18 +72,24 @@ void ProductClosingService::markPalletLine(InventoryId inventoryId, const QVaria
     bindKey("id_end_almoxarifado_estoque", address);
     bindKey("id_pallet_estoque", pallet);
     bindKey("id_camara_estoque", chamber);
-    connection_.execute(joined(closing_sql::markPallet(emptyKey(address), emptyKey(pallet), emptyKey(chamber))),
-                        parameters);
+    return {joined(closing_sql::markPallet(emptyKey(address), emptyKey(pallet), emptyKey(chamber))), parameters};
 }
 
 void ProductClosingService::markAll(ProductClosingLines &lines, closing::MarkAll command)
 {
-    db::Query &shown = lines.shownLines();
     db::TransactionGuard marks(connection_);
-    for (shown.first(); !shown.eof(); shown.next())
-        lines.markLine(closing::markAfter(command, lines.lineMark()));
+    const QList<MarkStatement> statements =
+        lines.markEveryLine([command](const QVariant &mark) { return closing::markAfter(command, mark); });
+    // Consecutive statements of one text go together, in the lines' order, as one line's rows may be another's.
+    for (qsizetype first = 0; first < statements.size();) {
+        QList<QVariantMap> runs;
+        qsizetype next = first;
+        for (; next < statements.size() && statements[next].sql == statements[first].sql; ++next)
+            runs.append(statements[next].parameters);
+        connection_.executeEach(statements[first].sql, runs);
+        first = next;
+    }
     marks.commit();
-    shown.first();
 }
 
 bool ProductClosingService::countRecorded(InventoryId inventoryId, int count)

@@ -5,6 +5,8 @@
 #include "inventory/core/PostingService.h"
 #include "inventory/core/StoredHeader.h"
 #include "inventory/PostingPlant.h"
+#include "support/RefusingTrigger.h"
+#include "db/DbError.h"
 #include "webhooks/WebhookServer.h"
 
 #include <ostream>
@@ -142,6 +144,31 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"PalletLines", Operation::Pallet, true, inventory::closing::MarkAll::Invert,
                     "95001:0 95002:0 95003:1 95004:1 95005:0 95006:1 95007:1 95001:0 95002:0 95003:1 95004:1 95006:1 95007:1"}),
     [](const ::testing::TestParamInfo<MarkingCase> &info) { return std::string(info.param.name); });
+
+// A mark the database refuses for a later line undoes the earlier lines' marks: marking all is all or nothing,
+// however the statements were sent.
+TEST_F(ClosingService, MarkingAllLinesIsAllOrNothing)
+{
+    start(Operation::Pallet);
+    generate(1);
+    closing_plant::recordCountTwo(*connection, inventory);
+    generate(2);
+    inventory::ProductClosingLines lines(*connection);
+    lines.openInventory(double(inventory));
+    lines.openLines(lines.situation(2, true), 0);
+    const std::string before = marks();
+    testing_support::refuseWrites(*connection, QStringLiteral("refuse_mark"), QStringLiteral("UPDATE"),
+                                  QStringLiteral("korva_pcp.temp_contagem_endereco_pallet"),
+                                  QStringLiteral("ORA-20001: bloqueado"), QStringLiteral("NEW.ID_LOTE_ENTRADA = 95006"));
+    try {
+        service->markAll(lines, inventory::closing::MarkAll::Invert);
+        ADD_FAILURE() << "the refused mark was written";
+    } catch (const db::DbError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("ORA-20001: bloqueado"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(marks(), before);
+    EXPECT_FALSE(connection->inTransaction());
+}
 
 TEST_F(ClosingService, ReleasingWithReaddressingMovesTheMarkedPalletsToWhereTheyWereCounted)
 {
