@@ -1,7 +1,6 @@
 #include "ProductClosingLines.h"
 
 #include "ProductClosingQueries.h"
-#include "db/Connection.h"
 
 namespace inventory {
 
@@ -24,7 +23,7 @@ void setWeightFormats(db::Query &query)
 } // namespace
 
 ProductClosingLines::ProductClosingLines(db::Connection &connection, QObject *parent)
-    : QObject(parent), service_(connection), connection_(connection)
+    : QObject(parent), service_(connection)
 {
     for (db::Query *query : {&Q_InventarioProduto, &Q_Camaras, &Q_Contagem, &Q_ProdutoPallet, &Q_ProdutoEtiqueta})
         query->setConnection(&connection);
@@ -45,7 +44,7 @@ void ProductClosingLines::writeMark(ProductClosingService::MarkStatement stateme
     if (keptMarks_)
         keptMarks_->append(std::move(statement));
     else
-        connection_.execute(statement.sql, statement.parameters);
+        service_.writeMark(statement);
 }
 
 ProductClosingService::MarkStatement ProductClosingLines::productMark()

@@ -80,7 +80,6 @@ private:
     int rowInteger(const char *field);
 
     ProductClosingService service_;
-    db::Connection &connection_;
     std::optional<QList<ProductClosingService::MarkStatement>> keptMarks_;
 };
 

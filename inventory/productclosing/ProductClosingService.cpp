@@ -26,13 +26,6 @@ void ProductClosingService::generateSnapshot(InventoryId inventoryId, int count)
                         {{QStringLiteral("P_ID_INVENTARIO"), inventoryId}, {QStringLiteral("P_NUMERO_CONTAGEM"), double(count)}});
 }
 
-void ProductClosingService::markProductLine(InventoryId inventoryId, const QVariant &product, int mark,
-                                            bool palletCorrection, const QVariant &chamber, const QVariant &pallet)
-{
-    const MarkStatement statement = productLineMark(inventoryId, product, mark, palletCorrection, chamber, pallet);
-    connection_.execute(statement.sql, statement.parameters);
-}
-
 ProductClosingService::MarkStatement ProductClosingService::productLineMark(InventoryId inventoryId,
                                                                             const QVariant &product, int mark,
                                                                             bool palletCorrection,
@@ -47,13 +40,6 @@ ProductClosingService::MarkStatement ProductClosingService::productLineMark(Inve
         parameters.insert(QStringLiteral("id_pallet_estoque"), pallet);
     }
     return {joined(closing_sql::markProduct(palletCorrection)), parameters};
-}
-
-void ProductClosingService::markPalletLine(InventoryId inventoryId, const QVariant &product, int mark,
-                                           const QVariant &address, const QVariant &pallet, const QVariant &chamber)
-{
-    const MarkStatement statement = palletLineMark(inventoryId, product, mark, address, pallet, chamber);
-    connection_.execute(statement.sql, statement.parameters);
 }
 
 ProductClosingService::MarkStatement ProductClosingService::palletLineMark(InventoryId inventoryId,
@@ -73,6 +59,11 @@ ProductClosingService::MarkStatement ProductClosingService::palletLineMark(Inven
     bindKey("id_pallet_estoque", pallet);
     bindKey("id_camara_estoque", chamber);
     return {joined(closing_sql::markPallet(emptyKey(address), emptyKey(pallet), emptyKey(chamber))), parameters};
+}
+
+void ProductClosingService::writeMark(const MarkStatement &statement)
+{
+    connection_.execute(statement.sql, statement.parameters);
 }
 
 void ProductClosingService::markAll(ProductClosingLines &lines, closing::MarkAll command)

@@ -40,16 +40,14 @@ public:
 
     // The mark of a product line: every snapshot row of the product, or for a pallet correction only those
     // of the line's chamber and pallet (an empty or 0 key takes all). Clears the re-addressing marks written.
-    void markProductLine(InventoryId inventoryId, const QVariant &product, int mark, bool palletCorrection,
-                         const QVariant &chamber, const QVariant &pallet);
     static MarkStatement productLineMark(InventoryId inventoryId, const QVariant &product, int mark,
                                          bool palletCorrection, const QVariant &chamber, const QVariant &pallet);
     // The mark of a pallet line: the rows of its product at its stock address, pallet and chamber, a key of
     // 0 or less taking the rows where that column is empty.
-    void markPalletLine(InventoryId inventoryId, const QVariant &product, int mark, const QVariant &address,
-                        const QVariant &pallet, const QVariant &chamber);
     static MarkStatement palletLineMark(InventoryId inventoryId, const QVariant &product, int mark,
                                         const QVariant &address, const QVariant &pallet, const QVariant &chamber);
+    // Writes one line's mark at once.
+    void writeMark(const MarkStatement &statement);
     // "Selecionar Todos", "Desmarcar Todos" and "Inverter Seleção" on the shown lines: every line takes the
     // command's mark, each line's statement in one transaction (a commit per line would cost a disk flush
     // each), the statements of the same text sent together, as a server answers them without a round trip

@@ -63,7 +63,7 @@ TEST_F(ClosingService, AProductLineMarksEveryRowOfTheProductOutsideAPalletCorrec
     closing_plant::recordCountTwo(*connection, inventory);
     generate(2);
     markForReaddressing(95006);
-    service->markProductLine(double(inventory), closing_plant::kProductB, 1, false, closing_plant::kChamberB, 0);
+    service->writeMark(inventory::ProductClosingService::productLineMark(double(inventory), closing_plant::kProductB, 1, false, closing_plant::kChamberB, 0));
     // Every count's rows of product 9002, and none of 9001.
     EXPECT_EQ(marks(), "95001:0 95002:0 95003:1 95004:1 95005:0 95006:1 95007:1 "
                        "95001:0 95002:0 95003:1 95004:1 95006:1 95007:1");
@@ -74,13 +74,13 @@ TEST_F(ClosingService, APalletCorrectionMarksTheLinesChamberAndPalletAndAnEmptyK
 {
     start(Operation::PalletCorrection);
     generate(1);
-    service->markProductLine(double(inventory), closing_plant::kProductA, 1, true, closing_plant::kChamberA, 500);
+    service->writeMark(inventory::ProductClosingService::productLineMark(double(inventory), closing_plant::kProductA, 1, true, closing_plant::kChamberA, 500));
     EXPECT_EQ(marks(), "95001:1 95002:1 95003:0 95004:0 95005:0 95006:0 95007:0");
     // The surplus label's line has no stock chamber or pallet: its mark reaches its own row too, which the
     // bare equality with an empty column would leave unmarked while the grid showed it marked.
-    service->markProductLine(double(inventory), closing_plant::kProductA, 0, true, QVariant(), QVariant());
+    service->writeMark(inventory::ProductClosingService::productLineMark(double(inventory), closing_plant::kProductA, 0, true, QVariant(), QVariant()));
     EXPECT_EQ(marks(), "95001:0 95002:0 95003:0 95004:0 95005:0 95006:0 95007:0");
-    service->markProductLine(double(inventory), closing_plant::kProductA, 1, true, 0, 0);
+    service->writeMark(inventory::ProductClosingService::productLineMark(double(inventory), closing_plant::kProductA, 1, true, 0, 0));
     EXPECT_EQ(marks(), "95001:1 95002:1 95003:0 95004:0 95005:1 95006:0 95007:0");
 }
 
@@ -89,12 +89,12 @@ TEST_F(ClosingService, APalletLineMarksItsRowsAndTakesEmptyKeysAsEmptyColumns)
     start(Operation::Pallet);
     closing_plant::recordCountTwo(*connection, inventory);
     generate(2);
-    service->markPalletLine(double(inventory), closing_plant::kProductB, 1, 9102, 502, closing_plant::kChamberB);
+    service->writeMark(inventory::ProductClosingService::palletLineMark(double(inventory), closing_plant::kProductB, 1, 9102, 502, closing_plant::kChamberB));
     EXPECT_EQ(marks(), "95001:0 95002:0 95003:0 95004:0 95006:1 95007:1");
     // The corridor's line: address 9103, no pallet, no chamber (delivered as 0).
-    service->markPalletLine(double(inventory), closing_plant::kProductB, 1, 9103, 0, 0);
+    service->writeMark(inventory::ProductClosingService::palletLineMark(double(inventory), closing_plant::kProductB, 1, 9103, 0, 0));
     EXPECT_EQ(marks(), "95001:0 95002:0 95003:0 95004:1 95006:1 95007:1");
-    service->markPalletLine(double(inventory), closing_plant::kProductB, 0, 9102, 502, closing_plant::kChamberB);
+    service->writeMark(inventory::ProductClosingService::palletLineMark(double(inventory), closing_plant::kProductB, 0, 9102, 502, closing_plant::kChamberB));
     EXPECT_EQ(marks(), "95001:0 95002:0 95003:0 95004:1 95006:0 95007:0");
 }
 
@@ -219,8 +219,8 @@ TEST_F(ClosingService, FinalizingARecountCorrectsTheMarkedLinesOfThatCountOnly)
     ASSERT_EQ(stock(closing_plant::kProductB), QStringLiteral("4/22"));
     // Both products are marked (in every count). Count 1 found 9001's surplus label, count 2 did not; both
     // counts miss 9002's label 95003: only count 2's differences may be posted.
-    service->markProductLine(double(inventory), closing_plant::kProductA, 1, false, QVariant(), QVariant());
-    service->markProductLine(double(inventory), closing_plant::kProductB, 1, false, QVariant(), QVariant());
+    service->writeMark(inventory::ProductClosingService::productLineMark(double(inventory), closing_plant::kProductA, 1, false, QVariant(), QVariant()));
+    service->writeMark(inventory::ProductClosingService::productLineMark(double(inventory), closing_plant::kProductB, 1, false, QVariant(), QVariant()));
 
     const Outcome outcome = finalize(2);
     ASSERT_TRUE(outcome.isDone()) << outcome.message().toStdString();
@@ -245,7 +245,7 @@ TEST_F(ClosingService, AFailedFinalizationKeepsTheAddedProductsAndRollsBackTheRe
         "INSERT INTO \"korva_pcp.lote_entrada\" (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO,"
         " ID_ENDERECO_ALMOXARIFADO, NUMERO_CAIXA, PESO, QUANTIDADE) VALUES (95008, 9003, 900, 9101, 8, 3, 1)"));
     generate(1);
-    service->markProductLine(double(inventory), closing_plant::kProductB, 1, false, QVariant(), QVariant());
+    service->writeMark(inventory::ProductClosingService::productLineMark(double(inventory), closing_plant::kProductB, 1, false, QVariant(), QVariant()));
     server.answer({webhook_tests::Answer{503, "Service Unavailable"}});
 
     const Outcome outcome = finalize(1);
