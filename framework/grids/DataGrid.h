@@ -47,9 +47,14 @@ public:
     // The tree view showing the rows, for focus, delegates and the printed listing.
     QTreeView *view() const { return view_; }
 
-    // Columns in display order; an empty list shows every visible field of the query.
+    // Columns in display order; an empty list shows every visible field of the query. A right click on the
+    // title row lists the choosable columns, each checked while it shows, for the user to show or hide.
     void setColumns(const QList<GridColumn> &columns);
     const QList<GridColumn> &columns() const { return columns_; }
+    // Columns may show the fields of a second query that the grid's query lacks, each row the values of the
+    // side record with the same `keyFields` values (db::DatasetModel::setSideQuery); footers sum them too.
+    // It stays across setQuery; nullptr removes it.
+    void setSideQuery(db::Query *side, const QStringList &keyFields);
     // Bands above the column titles; an empty list shows no band row.
     void setBands(const QList<GridBand> &bands);
     void setColumnVisible(const QString &fieldName, bool visible);
@@ -164,6 +169,8 @@ private:
     QList<GridColumn> detailColumns_;
     QList<GridBand> detailBands_;
 
+    db::Query *side_ = nullptr;
+    QStringList sideKeys_;
     QList<GridColumn> columns_;
     QList<GridBand> bands_;
     QSet<QString> hiddenBands_; // lower-case band keys
