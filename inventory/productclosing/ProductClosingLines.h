@@ -33,12 +33,15 @@ public:
     db::Query Q_Contagem;
     db::Query Q_ProdutoPallet;
     db::Query Q_ProdutoEtiqueta;
+    // Beside each product line, why its labels differ from the book (closing_sql::lineSplit), read with the
+    // lines so that the lines' marks in its key are the ones the lines show.
+    db::Query Q_DivergenciaLinha;
 
     void openInventory(InventoryId inventoryId);
     // The chambers of the count's snapshot rows counted by pallet or address.
     void openChambers(InventoryId inventoryId, int count);
     // `chamber`: 0 for every chamber, -1 for rows without chamber. `divergence`: 0 divergent lines,
-    // 1 identical lines, 2 all.
+    // 1 identical lines, 2 all. The lines' split is read first.
     void openProductLines(InventoryId inventoryId, int count, double chamber, int divergence);
     // The pallet lines and the labels beneath them.
     void openPalletLines(InventoryId inventoryId, int count, double chamber);

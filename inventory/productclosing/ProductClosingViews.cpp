@@ -1,5 +1,6 @@
 #include "ProductClosingViews.h"
 
+#include "ProductClosingQueries.h"
 #include "db/Query.h"
 #include "framework/grids/DataGrid.h"
 
@@ -47,14 +48,36 @@ const char *const kCountedColumns[] = {"ID_PALLET_ESTOQUE",          "DATA_CRIAC
 const char *const kDateColumns[] = {"DATA_PRODUCAO", "DATA_VALIDADE", "DATA_PRODUCAO_CONTAGEM_PALLET",
                                     "DATA_VALIDADE_CONTAGEM_PALLET"};
 
+// A column of the line's split: hidden until the user adds it.
+framework::GridColumn splitColumn(const char *field, const char *caption)
+{
+    framework::GridColumn split = column(field, caption, kSplitBand);
+    split.visible = false;
+    split.choosable = true;
+    return split;
+}
+
+QList<framework::GridColumn> splitColumns()
+{
+    return {splitColumn("FALTA_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Falta (vol.)")),
+            splitColumn("FALTA_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Falta (kg)")),
+            splitColumn("FORA_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Fora do lugar (vol.)")),
+            splitColumn("FORA_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Fora do lugar (kg)")),
+            splitColumn("REGISTRADA_EM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Registrada em")),
+            splitColumn("SEM_ESTOQUE_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Sem estoque (vol.)")),
+            splitColumn("SEM_ESTOQUE_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Sem estoque (kg)"))};
+}
+
 } // namespace
 
-void setUpProductView(framework::DataGrid &grid)
+void setUpProductView(framework::DataGrid &grid, db::Query &split)
 {
     const QList<framework::GridBand> sides = sideBands();
     grid.setBands({sides[0], sides[1],
-                   {band(kMarkBand), Texts::tr("Atualizar Conforme"), framework::colorFromBgr(10485759), {}}});
-    grid.setColumns({column("ID_PALLET_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Pallet"), kStockBand),
+                   {band(kMarkBand), Texts::tr("Atualizar Conforme"), framework::colorFromBgr(10485759), {}},
+                   {band(kSplitBand), Texts::tr("Divergência"), framework::colorFromBgr(13424383), {}}});
+    grid.setSideQuery(&split, closing_sql::lineKeyFields());
+    grid.setColumns(QList<framework::GridColumn>{column("ID_PALLET_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Pallet"), kStockBand),
                      column("CODIGO_PRODUTO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código"), kStockBand),
                      column("DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Produto"), kStockBand),
                      column("VOLUME_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Volumes"), kStockBand),
@@ -71,14 +94,14 @@ void setUpProductView(framework::DataGrid &grid)
                      column("DESCRICAO_CAMARA_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Câmara"), kCountBand),
                      column("CODIGO_ENDERECO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código"), kCountBand),
                      column("DESCRICAO_ENDERECO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Endereço"), kCountBand),
-                     markColumn(QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Contagem"), kMarkBand)});
+                     markColumn(QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Contagem"), kMarkBand)}
+                    + splitColumns());
     using Kind = framework::GridSummary::Kind;
-    const QList<framework::GridSummary> sums = {
-        {QStringLiteral("VOLUME_ESTOQUE"), Kind::Sum, QStringLiteral(",0"), {}},
-        {QStringLiteral("PESO_ESTOQUE"), Kind::Sum, QStringLiteral(",0.000"), {}},
-        {QStringLiteral("VOLUME_CONTAGEM"), Kind::Sum, QStringLiteral(",0"), {}},
-        {QStringLiteral("PESO_CONTAGEM"), Kind::Sum, QStringLiteral(",0.000"), {}},
-        {QStringLiteral("ID_PALLET_ESTOQUE"), Kind::DistinctCount, QStringLiteral(",0"), {}}};
+    QList<framework::GridSummary> sums = {{QStringLiteral("ID_PALLET_ESTOQUE"), Kind::DistinctCount, QStringLiteral(",0"), {}}};
+    for (const char *units : {"VOLUME_ESTOQUE", "VOLUME_CONTAGEM", "FALTA_VOLUME", "FORA_VOLUME", "SEM_ESTOQUE_VOLUME"})
+        sums.append({QLatin1String(units), Kind::Sum, QStringLiteral(",0"), {}});
+    for (const char *kg : {"PESO_ESTOQUE", "PESO_CONTAGEM", "FALTA_PESO", "FORA_PESO", "SEM_ESTOQUE_PESO"})
+        sums.append({QLatin1String(kg), Kind::Sum, QStringLiteral(",0.000"), {}});
     grid.setFooterSummaries(sums);
     grid.setGroupSummaries(sums);
     grid.setReadOnly(true);

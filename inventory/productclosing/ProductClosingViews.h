@@ -20,10 +20,12 @@ namespace closing_views {
 inline constexpr const char *kStockBand = "Estoque";
 inline constexpr const char *kCountBand = "Contagem";
 inline constexpr const char *kMarkBand = "Atualizar Conforme";
+inline constexpr const char *kSplitBand = "Divergencia";
 inline constexpr const char *kMarkField = ProductClosingLines::kMarkField;
 
-// The banded product view: stock, count and the mark, with the sums in the footer.
-void setUpProductView(framework::DataGrid &grid);
+// The banded product view: stock, count and the mark, with the sums in the footer; and, for the user to add,
+// the columns of each line's divergence split, read from `split` (ProductClosingLines::Q_DivergenciaLinha).
+void setUpProductView(framework::DataGrid &grid, db::Query &split);
 // One line per pallet with its mark.
 void setUpPalletView(framework::DataGrid &grid);
 // Beneath each pallet line, its labels, read only: those of its product, stock address, pallet and chamber.

@@ -160,7 +160,7 @@ void TF_FechamentoInventarioProduto::createViews(QWidget *parent)
     });
     G_Contagem_ = new framework::DataGrid(parent);
     G_Contagem_->setObjectName(QStringLiteral("G_Contagem"));
-    closing_views::setUpProductView(*G_Contagem_);
+    closing_views::setUpProductView(*G_Contagem_, lines_->Q_DivergenciaLinha);
     G_ProdutoPallet_ = new framework::DataGrid(parent);
     G_ProdutoPallet_->setObjectName(QStringLiteral("G_ProdutoPallet"));
     closing_views::setUpPalletView(*G_ProdutoPallet_);
