@@ -359,10 +359,20 @@ void DataGrid::setColumnVisible(const QString &fieldName, bool visible)
     const int column = columnOf(fieldName);
     if (column < 0 || column >= columns_.size())
         return;
+    const bool changed = columns_[column].visible != visible;
     columns_[column].visible = visible;
     applyVisibility();
     if (fitWidth_)
         fitColumns();
+    if (changed)
+        emit columnVisibilityChanged(columns_[column].fieldName, visible);
+}
+
+void DataGrid::setColumnChoosable(const QString &fieldName, bool choosable)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0 && column < columns_.size())
+        columns_[column].choosable = choosable;
 }
 
 bool DataGrid::isColumnVisible(const QString &fieldName) const

@@ -57,7 +57,10 @@ public:
     void setSideQuery(db::Query *side, const QStringList &keyFields);
     // Bands above the column titles; an empty list shows no band row.
     void setBands(const QList<GridBand> &bands);
+    // A change of the column's own setting is announced by columnVisibilityChanged.
     void setColumnVisible(const QString &fieldName, bool visible);
+    // Whether the title row's menu lists the column (GridColumn::choosable).
+    void setColumnChoosable(const QString &fieldName, bool choosable);
     // Whether the column shows: its own setting and its band's.
     bool isColumnVisible(const QString &fieldName) const;
     // A hidden band hides its columns; a band shows only while one of its columns is visible.
@@ -130,6 +133,8 @@ signals:
     void titleClicked(const QString &fieldName);
     // A double click on a record's row.
     void rowDoubleClicked();
+    // A column's own visibility setting changed, by the caller or by the user's choice in the title row's menu.
+    void columnVisibilityChanged(const QString &fieldName, bool visible);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

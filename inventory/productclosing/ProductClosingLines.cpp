@@ -97,15 +97,17 @@ void ProductClosingLines::bindLineParameters(db::Query &query, InventoryId inven
 
 void ProductClosingLines::openProductLines(InventoryId inventoryId, int count, double chamber, int divergence)
 {
-    Q_DivergenciaLinha.close();
-    Q_DivergenciaLinha.param(QStringLiteral("ID_INVENTARIO")).setAsFloat(inventoryId);
-    Q_DivergenciaLinha.param(QStringLiteral("NUMERO_CONTAGEM")).setAsFloat(count);
-    Q_DivergenciaLinha.open();
-    setWeightFormats(Q_DivergenciaLinha);
     bindLineParameters(Q_Contagem, inventoryId, count, chamber);
     Q_Contagem.param(QStringLiteral("DIVERGENCIA")).setAsInteger(divergence);
     Q_Contagem.open();
     setWeightFormats(Q_Contagem);
+}
+
+void ProductClosingLines::openLineSplit(InventoryId inventoryId, int count, double chamber)
+{
+    bindLineParameters(Q_DivergenciaLinha, inventoryId, count, chamber);
+    Q_DivergenciaLinha.open();
+    setWeightFormats(Q_DivergenciaLinha);
 }
 
 void ProductClosingLines::openPalletLines(InventoryId inventoryId, int count, double chamber)

@@ -13,9 +13,12 @@ const QStringList kSnapshotOfCount = {
     QStringLiteral("    AND NVL(CEP.NUMERO_CONTAGEM,1) = DECODE(:NUMERO_CONTAGEM,0,NVL(CEP.NUMERO_CONTAGEM,1), :NUMERO_CONTAGEM)"),
 };
 
-// The chamber filter: 0 takes every chamber, -1 the rows without chamber.
-const QString kChamberFilter =
-    QStringLiteral("  NVL(TMP.ID_CAMARA_ESTOQUE,-1) = DECODE(NVL(:ID_CAMARA,0) ,0,NVL(TMP.ID_CAMARA_ESTOQUE,-1),:ID_CAMARA )");
+// The chamber filter on the rows of `alias`: 0 takes every chamber, -1 the rows without chamber.
+QString chamberFilter(const QString &alias = QStringLiteral("TMP"))
+{
+    return QStringLiteral("  NVL(%1.ID_CAMARA_ESTOQUE,-1) = DECODE(NVL(:ID_CAMARA,0) ,0,NVL(%1.ID_CAMARA_ESTOQUE,-1),:ID_CAMARA )")
+        .arg(alias);
+}
 
 // Divergence of a line: a comparison with an empty side is no difference, and the weight and volume
 // differences are added before the test.
@@ -157,7 +160,7 @@ QStringList productLines()
                QStringLiteral("   LEFT JOIN KORVA_MAT.CAMARA CE ON CE.ID_CAMARA = TMP.ID_CAMARA_ESTOQUE"),
                QStringLiteral("   LEFT JOIN KORVA_MAT.ENDERECO_ALMOXARIFADO EC ON EC.ID_ENDERECO_ALMOXARIFADO = TMP.ID_END_ALMOXARIFADO_CONTAGEM"),
                QStringLiteral("   LEFT JOIN KORVA_MAT.CAMARA CC ON CC.ID_CAMARA = TMP.ID_CAMARA_CONTAGEM"),
-               QStringLiteral("  WHERE") + kChamberFilter,
+               QStringLiteral("  WHERE") + chamberFilter(),
                QStringLiteral("    AND TMP.PESO_CONTAGEM + TMP.PESO_ESTOQUE > 0) LINHA"),
                QStringLiteral(" WHERE (:DIVERGENCIA = 0 AND LINHA.DIFERENCA = 'S')"),
                QStringLiteral("    OR (:DIVERGENCIA = 1 AND LINHA.DIFERENCA = 'N')"),
@@ -214,6 +217,7 @@ QStringList lineSplit()
            + labelKinds
            + QStringList{
                QStringLiteral("        ) K"),
+               QStringLiteral("  WHERE") + chamberFilter(QStringLiteral("K")),
                QStringLiteral("  GROUP BY ") + lineKey(),
            };
 }
@@ -261,7 +265,7 @@ QStringList palletLines()
                QStringLiteral("  JOIN KORVA_VEN.PRODUTO PRODUTO ON PRODUTO.SEQUENCIAL_PRODUTO = TMP.SEQUENCIAL_PRODUTO"),
                QStringLiteral("  LEFT JOIN KORVA_MAT.ENDERECO_ALMOXARIFADO EE ON EE.ID_ENDERECO_ALMOXARIFADO = TMP.ID_END_ALMOXARIFADO_ESTOQUE"),
                QStringLiteral("  LEFT JOIN KORVA_MAT.CAMARA CE ON CE.ID_CAMARA = TMP.ID_CAMARA_ESTOQUE"),
-               QStringLiteral(" WHERE") + kChamberFilter,
+               QStringLiteral(" WHERE") + chamberFilter(),
                QStringLiteral("   AND TMP.PESO_CONTAGEM + TMP.PESO_ESTOQUE > 0"),
            }
            + kLineOrder;
@@ -292,7 +296,7 @@ QStringList labels()
         QStringLiteral("  LEFT JOIN KORVA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = TMP.ID_LOTE_ENTRADA"),
         QStringLiteral(" WHERE TMP.ID_INVENTARIO = :ID_INVENTARIO"),
         QStringLiteral("   AND NVL(TMP.NUMERO_CONTAGEM,1) = DECODE(:NUMERO_CONTAGEM,0,NVL(TMP.NUMERO_CONTAGEM,1), :NUMERO_CONTAGEM)"),
-        QStringLiteral("   AND") + kChamberFilter,
+        QStringLiteral("   AND") + chamberFilter(),
         QStringLiteral("   AND NVL(TMP.PESO_CONTAGEM,0) + NVL(TMP.PESO_ESTOQUE,0) > 0"),
         QStringLiteral(" ORDER BY 5, 4, 6, 2, 3, 1"),
     };

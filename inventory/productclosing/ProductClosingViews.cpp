@@ -5,6 +5,8 @@
 #include "framework/grids/DataGrid.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 
 namespace inventory::closing_views {
 
@@ -56,6 +58,9 @@ framework::GridColumn splitColumn(const char *field, const char *caption)
     split.choosable = true;
     return split;
 }
+
+const char *const kSplitColumns[] = {"FALTA_VOLUME", "FALTA_PESO", "FORA_VOLUME", "FORA_PESO", "REGISTRADA_EM",
+                                     "SEM_ESTOQUE_VOLUME", "SEM_ESTOQUE_PESO"};
 
 QList<framework::GridColumn> splitColumns()
 {
@@ -150,6 +155,21 @@ void showDateColumns(framework::DataGrid &grid, bool shown)
 {
     for (const char *field : kDateColumns)
         grid.setColumnVisible(QLatin1String(field), shown);
+}
+
+void offerSplitColumns(framework::DataGrid &grid, bool offered)
+{
+    for (const char *field : kSplitColumns) {
+        grid.setColumnChoosable(QLatin1String(field), offered);
+        if (!offered)
+            grid.setColumnVisible(QLatin1String(field), false);
+    }
+}
+
+bool splitShown(const framework::DataGrid &grid)
+{
+    return std::any_of(std::begin(kSplitColumns), std::end(kSplitColumns),
+                       [&](const char *field) { return grid.isColumnVisible(QLatin1String(field)); });
 }
 
 } // namespace inventory::closing_views

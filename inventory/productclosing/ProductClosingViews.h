@@ -34,6 +34,10 @@ void setUpLabelLevel(framework::DataGrid &palletView, db::Query &labels);
 // The product view's columns shown only for pallet counting's first count, and only for a pallet correction.
 void showCountedColumns(framework::DataGrid &grid, bool shown);
 void showDateColumns(framework::DataGrid &grid, bool shown);
+// Whether the title row's menu offers the split's columns; not offered, they are hidden.
+void offerSplitColumns(framework::DataGrid &grid, bool offered);
+// One of the split's columns shows.
+bool splitShown(const framework::DataGrid &grid);
 
 } // namespace closing_views
 

@@ -34,11 +34,15 @@ protected:
         window.reset();
         ClosingFixture::TearDown();
     }
-    void open()
+    // The window on the inventory, with the split's columns shown unless told otherwise.
+    void open(bool splitShown = true)
     {
         window = std::make_unique<inventory::TF_FechamentoInventarioProduto>(*connection);
         window->AbreInventario(double(inventory));
         window->show();
+        if (splitShown)
+            for (const QString &field : kSplitFields)
+                grid().setColumnVisible(field, true);
     }
     framework::DataGrid &grid() { return *window->G_Contagem(); }
     // A cell as the product view shows it, "-" when empty.
@@ -194,13 +198,14 @@ TEST_F(ClosingSplitColumns, MarksAndReloadsKeepEachLinesFigures)
     EXPECT_EQ(linesOfEveryTab(), expected.join(QLatin1Char('\n')).toStdString());
 }
 
-TEST_F(ClosingSplitColumns, TheTitleRowsMenuAddsAndRemovesASplitColumn)
+TEST_F(ClosingSplitColumns, TheTitleRowsMenuAddsAndRemovesASplitColumnReadOnlyOnceOneShows)
 {
     start(Operation::Address);
     addLabelsOutsideTheTable({1});
-    open();
+    open(false);
     for (const QString &field : kSplitFields)
         EXPECT_FALSE(grid().isColumnVisible(field)) << field.toStdString() << " is hidden at first";
+    EXPECT_FALSE(window->lines().Q_DivergenciaLinha.isActive()) << "nothing read for hidden columns";
     const QString band = QLatin1String(inventory::closing_views::kSplitBand);
     EXPECT_FALSE(grid().isBandVisible(band));
 
@@ -223,6 +228,15 @@ TEST_F(ClosingSplitColumns, TheTitleRowsMenuAddsAndRemovesASplitColumn)
     menu->actions()[1]->trigger();
     delete menu;
     EXPECT_FALSE(grid().isColumnVisible(QStringLiteral("FALTA_PESO")));
+}
+
+TEST_F(ClosingSplitColumns, ACountByProductOffersNoSplit)
+{
+    // Its finalization posts the counted labels, not the marked lines that the split explains.
+    start(Operation::Product);
+    closing_plant::recordCountTwo(*connection, inventory);
+    open(false);
+    EXPECT_EQ(openChooser(), nullptr);
 }
 
 } // namespace
