@@ -50,7 +50,6 @@ public:
     // record is added or removed, not when a record is edited, so an edit keeps its row's side values.
     // nullptr removes the side query.
     void setSideQuery(Query *side, const QStringList &keyFields);
-    Query *sideQuery() const { return side_; }
     // A row's values of a field of the query or, when the query has none of the name, of the side query;
     // an empty function when neither has the field.
     std::function<QVariant(int row)> valuesOf(const QString &fieldName) const;

@@ -2,6 +2,7 @@
 
 #include "GridLayout.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <functional>
@@ -174,7 +175,7 @@ private:
     QList<GridColumn> detailColumns_;
     QList<GridBand> detailBands_;
 
-    db::Query *side_ = nullptr;
+    QPointer<db::Query> side_;
     QStringList sideKeys_;
     QList<GridColumn> columns_;
     QList<GridBand> bands_;
