@@ -147,6 +147,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "SEM CÂMARA: 90001 SEM ENDEREÇO INFORMADO B-01 | - - - - - 1 8,000"}}),
     [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
 
+TEST_F(ClosingSplitColumns, ALinesMisplacedLabelsBookedAtSeveralAddressesShowTheFirstAndHowManyMore)
+{
+    start(Operation::Address);
+    addLabelsOutsideTheTable({1});
+    // Beside 95008, booked at D-01: 95010, booked at E-01, outside the counted addresses too, read at A-01.
+    connection->execute(QStringLiteral("insert into korva_mat.endereco_almoxarifado values (9105, 900, 95, 'E-01', null, 1)"));
+    connection->execute(QStringLiteral("insert into korva_pcp.lote_entrada (id_lote_entrada, sequencial_produto,"
+                                       " codigo_almoxarifado, id_endereco_almoxarifado, numero_caixa, peso, quantidade)"
+                                       " values (95010, 9001, 900, 9105, 10, 3, 1)"));
+    connection->execute(QStringLiteral("insert into korva_pcp.inventario_contagem (id_inventario_contagem,"
+                                       " id_inventario_produto, numero_contagem, id_lote_entrada,"
+                                       " id_endereco_almoxarifado, data_leitura, usuario_leitura)"
+                                       " select korva_pcp.sq_inventario_contagem.nextval, id_inventario_produto, 1,"
+                                       " 95010, 9101, sysdate, 'COLETOR' from korva_pcp.inventario_produto"
+                                       " where id_inventario = :i and sequencial_produto = 9001"),
+                        {{QStringLiteral("i"), inventory}});
+    open();
+    window->TC_Camara()->setCurrentIndex(2);
+    EXPECT_EQ(shownLines().join(QLatin1Char('\n')).toStdString(),
+              "90001 SEM ENDEREÇO INFORMADO - | - - 2 12,000 D-01 (+1) 1 8,000");
+}
+
 TEST_F(ClosingSplitColumns, FootersSumTheShownLinesAndTheTabsAddUpToTheSplitWindow)
 {
     start(Operation::Pallet);
