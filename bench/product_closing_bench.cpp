@@ -167,10 +167,10 @@ public:
         window_.reset();
         return timed([&] {
             window_ = std::make_unique<inventory::TF_FechamentoInventarioProduto>(connection_);
-            if (splitShown)
-                for (const char *field : {"FALTA_VOLUME", "FALTA_PESO", "FORA_VOLUME", "FORA_PESO", "REGISTRADA_EM",
-                                          "SEM_ESTOQUE_VOLUME", "SEM_ESTOQUE_PESO"})
-                    window_->G_Contagem()->setColumnVisible(QLatin1String(field), true);
+            framework::DataGrid &lines = *window_->G_Contagem();
+            for (const framework::GridColumn &column : lines.columns())
+                if (splitShown && column.choosable)
+                    lines.setColumnVisible(column.fieldName, true);
             window_->AbreInventario(double(inventory));
             window_->show();
         });

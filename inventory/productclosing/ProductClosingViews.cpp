@@ -50,27 +50,31 @@ const char *const kCountedColumns[] = {"ID_PALLET_ESTOQUE",          "DATA_CRIAC
 const char *const kDateColumns[] = {"DATA_PRODUCAO", "DATA_VALIDADE", "DATA_PRODUCAO_CONTAGEM_PALLET",
                                     "DATA_VALIDADE_CONTAGEM_PALLET"};
 
-// A column of the line's split: hidden until the user adds it.
-framework::GridColumn splitColumn(const char *field, const char *caption)
-{
-    framework::GridColumn split = column(field, caption, kSplitBand);
-    split.visible = false;
-    split.choosable = true;
-    return split;
-}
-
-const char *const kSplitColumns[] = {"FALTA_VOLUME", "FALTA_PESO", "FORA_VOLUME", "FORA_PESO", "REGISTRADA_EM",
-                                     "SEM_ESTOQUE_VOLUME", "SEM_ESTOQUE_PESO"};
+// The columns of each line's divergence split, hidden until the user adds them.
+struct SplitColumn {
+    const char *field;
+    const char *caption;
+};
+const SplitColumn kSplitColumns[] = {
+    {"FALTA_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Falta (vol.)")},
+    {"FALTA_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Falta (kg)")},
+    {"FORA_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Fora do lugar (vol.)")},
+    {"FORA_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Fora do lugar (kg)")},
+    {"REGISTRADA_EM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Registrada em")},
+    {"SEM_ESTOQUE_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Sem estoque (vol.)")},
+    {"SEM_ESTOQUE_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Sem estoque (kg)")},
+};
 
 QList<framework::GridColumn> splitColumns()
 {
-    return {splitColumn("FALTA_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Falta (vol.)")),
-            splitColumn("FALTA_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Falta (kg)")),
-            splitColumn("FORA_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Fora do lugar (vol.)")),
-            splitColumn("FORA_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Fora do lugar (kg)")),
-            splitColumn("REGISTRADA_EM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Registrada em")),
-            splitColumn("SEM_ESTOQUE_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Sem estoque (vol.)")),
-            splitColumn("SEM_ESTOQUE_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Sem estoque (kg)"))};
+    QList<framework::GridColumn> columns;
+    for (const SplitColumn &split : kSplitColumns) {
+        framework::GridColumn shown = column(split.field, split.caption, kSplitBand);
+        shown.visible = false;
+        shown.choosable = true;
+        columns << shown;
+    }
+    return columns;
 }
 
 } // namespace
@@ -159,17 +163,17 @@ void showDateColumns(framework::DataGrid &grid, bool shown)
 
 void offerSplitColumns(framework::DataGrid &grid, bool offered)
 {
-    for (const char *field : kSplitColumns) {
-        grid.setColumnChoosable(QLatin1String(field), offered);
+    for (const SplitColumn &split : kSplitColumns) {
+        grid.setColumnChoosable(QLatin1String(split.field), offered);
         if (!offered)
-            grid.setColumnVisible(QLatin1String(field), false);
+            grid.setColumnVisible(QLatin1String(split.field), false);
     }
 }
 
 bool splitShown(const framework::DataGrid &grid)
 {
     return std::any_of(std::begin(kSplitColumns), std::end(kSplitColumns),
-                       [&](const char *field) { return grid.isColumnVisible(QLatin1String(field)); });
+                       [&](const SplitColumn &split) { return grid.isColumnVisible(QLatin1String(split.field)); });
 }
 
 } // namespace inventory::closing_views

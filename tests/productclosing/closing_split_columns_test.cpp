@@ -40,9 +40,9 @@ protected:
         window = std::make_unique<inventory::TF_FechamentoInventarioProduto>(*connection);
         window->AbreInventario(double(inventory));
         window->show();
-        if (splitShown)
-            for (const QString &field : kSplitFields)
-                grid().setColumnVisible(field, true);
+        for (const framework::GridColumn &column : grid().columns())
+            if (splitShown && column.choosable)
+                grid().setColumnVisible(column.fieldName, true);
     }
     framework::DataGrid &grid() { return *window->G_Contagem(); }
     // A cell as the product view shows it, "-" when empty.
