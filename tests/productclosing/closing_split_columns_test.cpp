@@ -6,6 +6,7 @@
 #include "db/DatasetModel.h"
 #include "db/FieldFormat.h"
 #include "framework/grids/DataGrid.h"
+#include "framework/grids/GroupedDatasetModel.h"
 #include "inventory/productclosing/DivergenceSplitWindow.h"
 #include "inventory/productclosing/ProductClosingViews.h"
 #include "inventory/productclosing/ProductClosingWindow.h"
@@ -94,6 +95,24 @@ protected:
             total += model.index(row, grid().columnOf(field)).data(Qt::EditRole).toDouble();
         return db::formatNumber(total, field.endsWith(QLatin1String("PESO")) ? QStringLiteral(",0.000") : QStringLiteral(",0"));
     }
+    // Each group's footer under the column beside the sum of the group's lines, "footer/sum" per group.
+    QStringList groupFooters(const QString &field)
+    {
+        const framework::GroupedDatasetModel &groups = *grid().groupedModel();
+        const int column = grid().columnOf(field);
+        const QString format = field.endsWith(QLatin1String("PESO")) ? QStringLiteral(",0.000") : QStringLiteral(",0");
+        QStringList texts;
+        for (int group = 0; group < groups.groupCount(); ++group) {
+            const QModelIndex parent = groups.groupIndex(group);
+            const int footer = groups.rowCount(parent) - 1;
+            double total = 0;
+            for (int row = 0; row < footer; ++row)
+                total += groups.index(row, column, parent).data(Qt::EditRole).toDouble();
+            texts << groups.index(footer, column, parent).data().toString() + QLatin1Char('/')
+                         + db::formatNumber(total, format);
+        }
+        return texts;
+    }
     QMenu *openChooser()
     {
         QHeaderView *header = grid().view()->header();
@@ -180,6 +199,13 @@ TEST_F(ClosingSplitColumns, FootersSumTheShownLinesAndTheTabsAddUpToTheSplitWind
         for (const QString &field : kSummedFields) {
             EXPECT_EQ(grid().footerText(field), summed(field)) << tab << " " << field.toStdString();
             overTabs[field] += db::parseNumber(grid().footerText(field), nullptr);
+            // Pallet counting's first count groups its lines by stock address, each group with its footer.
+            ASSERT_NE(grid().groupedModel(), nullptr);
+            const QStringList footers = groupFooters(field);
+            EXPECT_FALSE(footers.isEmpty());
+            for (const QString &footer : footers)
+                EXPECT_EQ(footer.section(QLatin1Char('/'), 0, 0).toStdString(), footer.section(QLatin1Char('/'), 1).toStdString())
+                    << tab << " " << field.toStdString();
         }
     }
     // The split window counts each product per chamber; the lines, per line: the count's totals are the same.
