@@ -1,7 +1,9 @@
 // The product-closing window on a large generated plant: opening it (snapshot generation, the chamber list
 // and the line queries, grid filled) for the started address inventory and the started product inventory:
 // the first opening of a count, the repeated one with nothing read in between against the grid's two raw
-// statements in the same run, and the one after a read changed; switching the view and the chamber; "Selecionar Todos"; the
+// statements in the same run, the same with the columns of each line's divergence split shown (read with the
+// lines, paired with them) and what they add, and the one after a read changed; the split's statement over the
+// largest count; switching the view and the chamber; "Selecionar Todos"; the
 // summary of what finalizing posts over the largest count (the product inventory's, every line marked), read
 // whole as when the lines load and for one product as after a mark; and, after releasing and simulating
 // count 2 of the address inventory, reopening on count 2 and finalizing it.
@@ -17,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "db/Connection.h"
+#include "framework/grids/DataGrid.h"
 #include "framework/forms/FigureStrip.h"
 #include "host/standin/simulation/CountSimulation.h"
 #include "inventory/core/SnapshotPostings.h"
@@ -48,6 +51,9 @@ constexpr double kGoalPeakMb = 300.0;
 // products marked after every mark.
 constexpr double kGoalSummaryOpenMs = 300.0;
 constexpr double kGoalSummaryMs = 50.0;
+// Each line's divergence split while its columns show: its statement and its pairing with the lines, added to
+// every loading of them.
+constexpr double kGoalSplitMs = 300.0;
 
 // Answers every question with Yes and reports errors and warnings.
 class YesMessages : public bench::DetailWindowMessages {
@@ -110,8 +116,12 @@ public:
         std::vector<double> windowMs;
         std::vector<double> rawMs;
         std::vector<double> snapshotMs;
+        std::vector<double> splitShownMs;
         int rows = 0;
+        int splitRows = 0;
         for (int run = 0; run < runs_; ++run) {
+            splitShownMs.push_back(openWindow(inventory, true));
+            splitRows = window_->lines().Q_DivergenciaLinha.recordCount();
             windowMs.push_back(openWindow(inventory));
             inventory::ProductClosingLines &lines = window_->lines();
             const auto start = Clock::now();
@@ -142,16 +152,25 @@ public:
         table.push_back({QStringLiteral("open: ") + name, rows, bench::median(windowMs), bench::median(rawMs), kGoalOpenMs,
                          goalRatio});
         table.push_back({QStringLiteral("  of which the snapshot block"), 0, bench::median(snapshotMs), 0, 0});
+        table.push_back({QStringLiteral("open: ") + name + QStringLiteral(", split's columns shown"), splitRows,
+                         bench::median(splitShownMs), 0, kGoalOpenMs});
+        table.push_back({QStringLiteral("  added by the split's columns"), 0,
+                         bench::median(splitShownMs) - bench::median(windowMs), 0, kGoalSplitMs});
         table.push_back({QStringLiteral("open: ") + name + QStringLiteral(", after a read changed"), rows,
                          bench::median(afterReadMs), bench::median(rawMs), kGoalOpenMs});
     }
 
-    // A new window on the inventory, opened and shown.
-    double openWindow(qint64 inventory)
+    // A new window on the inventory, opened and shown; with `splitShown`, the user's choice of the divergence
+    // split's columns kept from an earlier opening.
+    double openWindow(qint64 inventory, bool splitShown = false)
     {
         window_.reset();
         return timed([&] {
             window_ = std::make_unique<inventory::TF_FechamentoInventarioProduto>(connection_);
+            framework::DataGrid &lines = *window_->G_Contagem();
+            for (const framework::GridColumn &column : lines.columns())
+                if (splitShown && column.choosable)
+                    lines.setColumnVisible(column.fieldName, true);
             window_->AbreInventario(double(inventory));
             window_->show();
         });
@@ -206,6 +225,19 @@ public:
                          bench::median(wholeMs), 0, kGoalSummaryOpenMs});
         table.push_back({QStringLiteral("summary after a mark in the largest count"), 1, bench::median(productMs), 0,
                          kGoalSummaryMs});
+    }
+
+    // The split's statement over the largest snapshot of the plant, every chamber: what showing the split's
+    // columns would add to each loading of a count as large, counted by address over a warehouse without
+    // chambers. The window offers no split for this inventory (counted by product), so it has no goal.
+    void measureSplitStatement(qint64 inventory)
+    {
+        inventory::ProductClosingLines lines(connection_);
+        std::vector<double> splitMs;
+        for (int run = 0; run < runs_; ++run)
+            splitMs.push_back(timed([&] { lines.openLineSplit(double(inventory), 1, 0); }));
+        table.push_back({QStringLiteral("split statement over the largest count"), lines.Q_DivergenciaLinha.recordCount(),
+                         bench::median(splitMs), 0, 0});
     }
 
     // Count 2 of the address inventory: released and simulated, the window reopened on it, every chamber's
@@ -295,6 +327,7 @@ int main(int argc, char **argv)
     closing.measureOpening(QStringLiteral("product inventory"), productInventory, kGoalOpenRatio);
     closing.measureSelectAll(QStringLiteral("product inventory"));
     closing.measureSummaryStatement(productInventory);
+    closing.measureSplitStatement(productInventory);
     closing.measureOpening(QStringLiteral("address inventory"), addressInventory, 0);
     closing.measureSwitches();
     closing.measureSelectAll(QStringLiteral("address inventory, first chamber"));

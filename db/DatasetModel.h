@@ -4,6 +4,7 @@
 #include <functional>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 
 namespace db {
@@ -43,6 +44,16 @@ public:
     // The first column showing the field (name compared without regard to case), or -1.
     int columnOfField(const QString &fieldName) const;
 
+    // Beside the query's fields, those of a second query that the query lacks: a configured column naming
+    // one shows, in each record's row, the value of the side record whose `keyFields` hold the record's
+    // values, or nothing when none does. Records are paired with side records when either query is read or a
+    // record is added or removed, not when a record is edited, so an edit keeps its row's side values.
+    // nullptr removes the side query.
+    void setSideQuery(Query *side, const QStringList &keyFields);
+    // A row's values of a field of the query or, when the query has none of the name, of the side query;
+    // an empty function when neither has the field.
+    std::function<QVariant(int row)> valuesOf(const QString &fieldName) const;
+
     int currentRow() const;
     // Moves the query to the record of the row; a refused move re-announces the query's current row.
     void setCurrentRow(int row);
@@ -67,15 +78,25 @@ private:
         bool checkBox = false;
         QVariant background;
         std::function<QString(const QString &)> display;
+        // The field is the side query's.
+        bool side = false;
     };
 
     void connectQuery();
+    void connectSide();
     void resolveColumns();
+    void pairWithSide();
+    QVariant valueAt(int row, const Shown &column) const;
+    QVariant sideValueAt(int row, int sideColumn) const;
     bool writeCell(int row, const Shown &column, const QVariant &value, bool postAtOnce);
     template<typename Action>
     bool guarded(Action action);
 
     QPointer<Query> query_;
+    QPointer<Query> side_;
+    QStringList sideKeys_;
+    // Per record, the row of its side record, or -1.
+    QVector<int> sideRowOf_;
     QList<Column> configured_;
     QVector<Shown> shown_;
     bool readOnly_ = false;

@@ -1,6 +1,7 @@
 #include "DataGrid.h"
 
 #include "BandedHeaderView.h"
+#include "ColumnChooser.h"
 #include "DetailRecordsOnDemand.h"
 #include "GridFooter.h"
 #include "GroupedDatasetModel.h"
@@ -61,6 +62,10 @@ DataGrid::DataGrid(QWidget *parent) : QWidget(parent)
         if (field)
             ui::guarded([&] { emit titleClicked(field->name()); });
     });
+    header_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header_, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        ui::guarded([&] { openColumnChooser(*this, header_->mapToGlobal(position)); });
+    });
     connect(view_, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
         if (sourceRowOf(index) >= 0)
             ui::guarded([&] { emit rowDoubleClicked(); });
@@ -98,6 +103,7 @@ void DataGrid::setQuery(db::Query *query)
     if (query) {
         model_ = new db::DatasetModel(query, this);
         model_->setReadOnly(readOnly_);
+        model_->setSideQuery(side_, sideKeys_);
         connect(model_, &db::DatasetModel::operationFailed, this, &ui::reportUnhandledError);
         connect(model_, &db::DatasetModel::currentRowChanged, this, &DataGrid::showDatasetRow);
         connect(model_, &QAbstractItemModel::modelReset, footer_, &GridFooter::invalidate);
@@ -107,6 +113,14 @@ void DataGrid::setQuery(db::Query *query)
     }
     footer_->setModel(model_);
     applyColumns();
+}
+
+void DataGrid::setSideQuery(db::Query *side, const QStringList &keyFields)
+{
+    side_ = side;
+    sideKeys_ = keyFields;
+    if (model_)
+        model_->setSideQuery(side, keyFields);
 }
 
 void DataGrid::setColumns(const QList<GridColumn> &columns)
@@ -345,10 +359,20 @@ void DataGrid::setColumnVisible(const QString &fieldName, bool visible)
     const int column = columnOf(fieldName);
     if (column < 0 || column >= columns_.size())
         return;
+    const bool changed = columns_[column].visible != visible;
     columns_[column].visible = visible;
     applyVisibility();
     if (fitWidth_)
         fitColumns();
+    if (changed)
+        emit columnVisibilityChanged(columns_[column].fieldName, visible);
+}
+
+void DataGrid::setColumnChoosable(const QString &fieldName, bool choosable)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0 && column < columns_.size())
+        columns_[column].choosable = choosable;
 }
 
 bool DataGrid::isColumnVisible(const QString &fieldName) const

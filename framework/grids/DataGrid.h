@@ -2,6 +2,7 @@
 
 #include "GridLayout.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <functional>
@@ -47,12 +48,20 @@ public:
     // The tree view showing the rows, for focus, delegates and the printed listing.
     QTreeView *view() const { return view_; }
 
-    // Columns in display order; an empty list shows every visible field of the query.
+    // Columns in display order; an empty list shows every visible field of the query. A right click on the
+    // title row lists the choosable columns, each checked while it shows, for the user to show or hide.
     void setColumns(const QList<GridColumn> &columns);
     const QList<GridColumn> &columns() const { return columns_; }
+    // Columns may show the fields of a second query that the grid's query lacks, each row the values of the
+    // side record with the same `keyFields` values (db::DatasetModel::setSideQuery); footers sum them too.
+    // It stays across setQuery; nullptr removes it.
+    void setSideQuery(db::Query *side, const QStringList &keyFields);
     // Bands above the column titles; an empty list shows no band row.
     void setBands(const QList<GridBand> &bands);
+    // A change of the column's own setting is announced by columnVisibilityChanged.
     void setColumnVisible(const QString &fieldName, bool visible);
+    // Whether the title row's menu lists the column (GridColumn::choosable).
+    void setColumnChoosable(const QString &fieldName, bool choosable);
     // Whether the column shows: its own setting and its band's.
     bool isColumnVisible(const QString &fieldName) const;
     // A hidden band hides its columns; a band shows only while one of its columns is visible.
@@ -125,6 +134,8 @@ signals:
     void titleClicked(const QString &fieldName);
     // A double click on a record's row.
     void rowDoubleClicked();
+    // A column's own visibility setting changed, by the caller or by the user's choice in the title row's menu.
+    void columnVisibilityChanged(const QString &fieldName, bool visible);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -164,6 +175,8 @@ private:
     QList<GridColumn> detailColumns_;
     QList<GridBand> detailBands_;
 
+    QPointer<db::Query> side_;
+    QStringList sideKeys_;
     QList<GridColumn> columns_;
     QList<GridBand> bands_;
     QSet<QString> hiddenBands_; // lower-case band keys

@@ -47,7 +47,7 @@ void GridFooter::recompute() const
     if (!model_ || !model_->query())
         return;
     for (const GridSummary &summary : summaries_)
-        texts_.insert(summary.columnField.toLower(), summaryText(*model_->query(), summary));
+        texts_.insert(summary.columnField.toLower(), summaryText(*model_, summary));
 }
 
 QString GridFooter::text(const QString &columnField) const

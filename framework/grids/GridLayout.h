@@ -22,6 +22,8 @@ struct GridColumn {
     int width = 0;
     // How a stored text shows (a name the window translates); empty to show it as stored.
     std::function<QString(const QString &)> display;
+    // Listed in the title row's context menu, where the user shows or hides it.
+    bool choosable = false;
 };
 
 // A band: a caption spanning the header of its columns.

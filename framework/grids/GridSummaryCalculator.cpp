@@ -1,5 +1,6 @@
 #include "GridSummaryCalculator.h"
 
+#include "db/DatasetModel.h"
 #include "db/FieldFormat.h"
 #include "db/Query.h"
 
@@ -10,19 +11,19 @@ namespace framework {
 namespace {
 
 template<typename RowVisitor>
-QString computed(db::Query &query, const GridSummary &summary, int rowCount, RowVisitor rowAt)
+QString computed(const db::DatasetModel &model, const GridSummary &summary, int rowCount, RowVisitor rowAt)
 {
-    if (!query.isActive())
+    if (!model.query() || !model.query()->isActive())
         return {};
     if (summary.kind == GridSummary::Kind::Count)
         return db::formatNumber(rowCount, summary.displayFormat);
-    const db::Field *field = query.findField(summary.summedField());
-    if (!field)
+    const std::function<QVariant(int)> valueAt = model.valuesOf(summary.summedField());
+    if (!valueAt)
         return {};
     double value = 0;
     QSet<QString> distinct;
     for (int position = 0; position < rowCount; ++position) {
-        const QVariant cell = query.valueAt(rowAt(position), field->index());
+        const QVariant cell = valueAt(rowAt(position));
         if (summary.kind == GridSummary::Kind::Sum)
             value += cell.toDouble();
         else if (!cell.isNull() && !cell.toString().isEmpty())
@@ -35,14 +36,15 @@ QString computed(db::Query &query, const GridSummary &summary, int rowCount, Row
 
 } // namespace
 
-QString summaryText(db::Query &query, const GridSummary &summary)
+QString summaryText(const db::DatasetModel &model, const GridSummary &summary)
 {
-    return computed(query, summary, query.recordCount(), [](int position) { return position; });
+    const int rows = model.query() ? model.query()->recordCount() : 0;
+    return computed(model, summary, rows, [](int position) { return position; });
 }
 
-QString summaryText(db::Query &query, const GridSummary &summary, const QVector<int> &rows)
+QString summaryText(const db::DatasetModel &model, const GridSummary &summary, const QVector<int> &rows)
 {
-    return computed(query, summary, int(rows.size()), [&rows](int position) { return rows[position]; });
+    return computed(model, summary, int(rows.size()), [&rows](int position) { return rows[position]; });
 }
 
 } // namespace framework

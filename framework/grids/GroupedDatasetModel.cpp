@@ -236,7 +236,7 @@ QVariant GroupedDatasetModel::footerRowData(int group, int column, int role) con
         for (const GridSummary &summary : summaries_) {
             const int summaryColumn = source_->columnOfField(summary.columnField);
             if (summaryColumn >= 0)
-                texts.insert(summaryColumn, summaryText(*source_->query(), summary, groups_[group].sourceRows));
+                texts.insert(summaryColumn, summaryText(*source_, summary, groups_[group].sourceRows));
         }
     }
     return texts.value(column);

@@ -3,11 +3,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
-#include <QTimer>
 #include <QDir>
+#include <QHeaderView>
+#include <QMenu>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace korvahost {
 
@@ -78,7 +82,38 @@ QWidget *visibleWindow(const QString &name)
     return nullptr;
 }
 
-void clickInTurn(const QStringList &buttonNames, int position, const QString &folder, QStringList &written)
+// Saves the last window of a chain.
+using ChainEnd = std::function<QStringList(QWidget &window, const QString &folder)>;
+
+QStringList grabAsOpened(QWidget &window, const QString &folder)
+{
+    return grabAtScreenSizes(window, folder, window.objectName());
+}
+
+// Checks every column the title row's menu of each grid in the window leaves unchecked, as a user would.
+void showEveryChoosableColumn(QWidget &window)
+{
+    for (QHeaderView *header : window.findChildren<QHeaderView *>()) {
+        if (header->contextMenuPolicy() != Qt::CustomContextMenu || !header->isVisible())
+            continue;
+        emit header->customContextMenuRequested(QPoint(1, 1));
+        for (QMenu *menu : window.findChildren<QMenu *>(QStringLiteral("ColumnChooser"))) {
+            for (QAction *action : menu->actions())
+                if (action->isCheckable() && !action->isChecked())
+                    action->trigger();
+            delete menu;
+        }
+    }
+}
+
+QStringList grabWithEveryColumn(QWidget &window, const QString &folder)
+{
+    showEveryChoosableColumn(window);
+    return grabAtScreenSizes(window, folder, window.objectName() + QStringLiteral("-colunas"));
+}
+
+void clickInTurn(const QStringList &buttonNames, int position, const QString &folder, const ChainEnd &end,
+                 QStringList &written)
 {
     QAbstractButton *button = enabledButton(buttonNames[position]);
     if (!button)
@@ -86,9 +121,9 @@ void clickInTurn(const QStringList &buttonNames, int position, const QString &fo
     QTimer::singleShot(0, button, [&, position] {
         QWidget *modal = QApplication::activeModalWidget();
         if (position + 1 < buttonNames.size()) {
-            clickInTurn(buttonNames, position + 1, folder, written);
+            clickInTurn(buttonNames, position + 1, folder, end, written);
         } else if (modal) {
-            written << grabAtScreenSizes(*modal, folder, modal->objectName());
+            written << end(*modal, folder);
         }
         if (modal)
             modal->close();
@@ -121,7 +156,15 @@ QStringList renderModalChain(const QStringList &buttonNames, const QString &fold
 {
     QStringList written;
     if (!buttonNames.isEmpty())
-        clickInTurn(buttonNames, 0, folder, written);
+        clickInTurn(buttonNames, 0, folder, grabAsOpened, written);
+    return written;
+}
+
+QStringList renderModalChainWithEveryColumn(const QStringList &buttonNames, const QString &folder)
+{
+    QStringList written;
+    if (!buttonNames.isEmpty())
+        clickInTurn(buttonNames, 0, folder, grabWithEveryColumn, written);
     return written;
 }
 

@@ -19,4 +19,8 @@ bool selectInventoryInList(double inventoryId);
 // last modal window shows, saves it alone as above and closes every modal window the chain opened.
 QStringList renderModalChain(const QStringList &buttonNames, const QString &folder);
 
+// The same, except that the last modal window's grids first show every column their title row's menu
+// offers, and the window is saved as "<objectName>-colunas.png".
+QStringList renderModalChainWithEveryColumn(const QStringList &buttonNames, const QString &folder);
+
 } // namespace korvahost

@@ -119,6 +119,9 @@ int run(QApplication &app, const korvahost::HostOptions &options)
         for (const QStringList &chain : {toClosing, toCharts, toSplit})
             if (korvahost::selectInventoryInList(countedAddressInventory(*connection)))
                 files << korvahost::renderModalChain(chain, options.pngFolder);
+        // The address closing again with every column the user may add to its lines, the split's among them.
+        if (korvahost::selectInventoryInList(countedAddressInventory(*connection)))
+            files << korvahost::renderModalChainWithEveryColumn(toClosing, options.pngFolder);
         // The address inclusion dialog of a pending address inventory, as its detail window's "Incluir Vários"
         // opens it.
         if (korvahost::selectInventoryInList(pendingAddressInventory(*connection)))

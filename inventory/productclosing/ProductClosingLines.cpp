@@ -15,7 +15,7 @@ int markOf(db::Query &line) { return int(line.fieldByName(kMark).asInteger()); }
 
 void setWeightFormats(db::Query &query)
 {
-    for (const char *name : {"PESO_ESTOQUE", "PESO_CONTAGEM"})
+    for (const char *name : {"PESO_ESTOQUE", "PESO_CONTAGEM", "FALTA_PESO", "FORA_PESO", "SEM_ESTOQUE_PESO"})
         if (db::Field *field = query.findField(QLatin1String(name)))
             field->setDisplayFormat(kWeightFormat);
 }
@@ -25,13 +25,15 @@ void setWeightFormats(db::Query &query)
 ProductClosingLines::ProductClosingLines(db::Connection &connection, QObject *parent)
     : QObject(parent), service_(connection)
 {
-    for (db::Query *query : {&Q_InventarioProduto, &Q_Camaras, &Q_Contagem, &Q_ProdutoPallet, &Q_ProdutoEtiqueta})
+    for (db::Query *query :
+         {&Q_InventarioProduto, &Q_Camaras, &Q_Contagem, &Q_ProdutoPallet, &Q_ProdutoEtiqueta, &Q_DivergenciaLinha})
         query->setConnection(&connection);
     prepare(Q_InventarioProduto, "Q_InventarioProduto", closing_sql::inventoryRow());
     prepare(Q_Camaras, "Q_Camaras", closing_sql::chambers());
     prepare(Q_Contagem, "Q_Contagem", closing_sql::productLines());
     prepare(Q_ProdutoPallet, "Q_ProdutoPallet", closing_sql::palletLines());
     prepare(Q_ProdutoEtiqueta, "Q_ProdutoEtiqueta", closing_sql::labels());
+    prepare(Q_DivergenciaLinha, "Q_DivergenciaLinha", closing_sql::lineSplit());
     // The marks live in the snapshot: a line is posted in memory only, and its post writes the mark by a statement.
     Q_Contagem.setCachedUpdates(true);
     Q_ProdutoPallet.setCachedUpdates(true);
@@ -101,6 +103,13 @@ void ProductClosingLines::openProductLines(InventoryId inventoryId, int count, d
     setWeightFormats(Q_Contagem);
 }
 
+void ProductClosingLines::openLineSplit(InventoryId inventoryId, int count, double chamber)
+{
+    bindLineParameters(Q_DivergenciaLinha, inventoryId, count, chamber);
+    Q_DivergenciaLinha.open();
+    setWeightFormats(Q_DivergenciaLinha);
+}
+
 void ProductClosingLines::openPalletLines(InventoryId inventoryId, int count, double chamber)
 {
     bindLineParameters(Q_ProdutoPallet, inventoryId, count, chamber);
@@ -126,6 +135,7 @@ closing::Layout ProductClosingLines::openLines(const closing::Situation &situati
 void ProductClosingLines::closeLines()
 {
     Q_Contagem.close();
+    Q_DivergenciaLinha.close();
     Q_ProdutoEtiqueta.close();
     Q_ProdutoPallet.close();
 }

@@ -33,6 +33,8 @@ public:
     db::Query Q_Contagem;
     db::Query Q_ProdutoPallet;
     db::Query Q_ProdutoEtiqueta;
+    // Beside each product line, why its labels differ from the book (closing_sql::lineSplit).
+    db::Query Q_DivergenciaLinha;
 
     void openInventory(InventoryId inventoryId);
     // The chambers of the count's snapshot rows counted by pallet or address.
@@ -40,10 +42,14 @@ public:
     // `chamber`: 0 for every chamber, -1 for rows without chamber. `divergence`: 0 divergent lines,
     // 1 identical lines, 2 all.
     void openProductLines(InventoryId inventoryId, int count, double chamber, int divergence);
+    // The split of the count's product lines, to be read after the lines each time they are: the lines' marks
+    // are part of its key.
+    void openLineSplit(InventoryId inventoryId, int count, double chamber);
     // The pallet lines and the labels beneath them.
     void openPalletLines(InventoryId inventoryId, int count, double chamber);
     // The line queries the layout of the situation shows, of its selected count and of the chamber.
     closing::Layout openLines(const closing::Situation &situation, double chamber);
+    // Closes the line queries and the lines' split.
     void closeLines();
 
     // The pallet lines while they are open, else the product lines.

@@ -1,5 +1,7 @@
 #include "ProductClosingQueries.h"
 
+#include "inventory/core/SnapshotLabelKinds.h"
+
 namespace inventory::closing_sql {
 
 namespace {
@@ -11,9 +13,12 @@ const QStringList kSnapshotOfCount = {
     QStringLiteral("    AND NVL(CEP.NUMERO_CONTAGEM,1) = DECODE(:NUMERO_CONTAGEM,0,NVL(CEP.NUMERO_CONTAGEM,1), :NUMERO_CONTAGEM)"),
 };
 
-// The chamber filter: 0 takes every chamber, -1 the rows without chamber.
-const QString kChamberFilter =
-    QStringLiteral("  NVL(TMP.ID_CAMARA_ESTOQUE,-1) = DECODE(NVL(:ID_CAMARA,0) ,0,NVL(TMP.ID_CAMARA_ESTOQUE,-1),:ID_CAMARA )");
+// The chamber filter on the rows of `alias`: 0 takes every chamber, -1 the rows without chamber.
+QString chamberFilter(const QString &alias = QStringLiteral("TMP"))
+{
+    return QStringLiteral("  NVL(%1.ID_CAMARA_ESTOQUE,-1) = DECODE(NVL(:ID_CAMARA,0) ,0,NVL(%1.ID_CAMARA_ESTOQUE,-1),:ID_CAMARA )")
+        .arg(alias);
+}
 
 // Divergence of a line: a comparison with an empty side is no difference, and the weight and volume
 // differences are added before the test.
@@ -43,6 +48,49 @@ QStringList operator+(QStringList lines, const QString &line)
 {
     lines << line;
     return lines;
+}
+
+// What a product line keeps of each snapshot row CEP, opening the derived table K the line groups.
+QStringList keptOfSnapshotRow()
+{
+    return {
+        QStringLiteral("  FROM (SELECT CEP.ID_INVENTARIO, CEP.SEQUENCIAL_PRODUTO, CEP.CODIGO_ALMOXARIFADO,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_END_ALMOXARIFADO_ESTOQUE END ID_END_ALMOXARIFADO_ESTOQUE,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_ENDERECO = 1 THEN CEP.ID_CAMARA_ESTOQUE END ID_CAMARA_ESTOQUE,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_PALLET_ESTOQUE END ID_PALLET_ESTOQUE,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_END_ALMOXARIFADO_CONTAGEM END ID_END_ALMOXARIFADO_CONTAGEM,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_CAMARA_CONTAGEM END ID_CAMARA_CONTAGEM,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_PALLET_CONTAGEM END ID_PALLET_CONTAGEM,"),
+        QStringLiteral("        CEP.REALIZAR_CONTAGEM_PALLET, CEP.REALIZAR_CONTAGEM_ENDERECO, CEP.REENDERECAR,"),
+        QStringLiteral("        CEP.ATUALIZAR_CONFORME_CONTAGEM, NVL(CEP.NUMERO_CONTAGEM,1) NUMERO_CONTAGEM,"),
+        QStringLiteral("        DECODE(NVL(CEP.NUMERO_CONTAGEM,1),1,NVL(CEP.VOLUME_CONTAGEM_PALLET,0),0) VOLUME_CONTAGEM_PALLET,"),
+        QStringLiteral("        DECODE(NVL(CEP.NUMERO_CONTAGEM,1),1,NVL(CEP.PESO_CONTAGEM_PALLET,0),0) PESO_CONTAGEM_PALLET,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
+        QStringLiteral("             THEN CEP.ID_INVENTARIO_CONTAGEM_PALLET END ID_INVENTARIO_CONTAGEM_PALLET,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
+        QStringLiteral("             THEN CEP.DATA_PRODUCAO_CONTAGEM_PALLET END DATA_PRODUCAO_CONTAGEM_PALLET,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
+        QStringLiteral("             THEN CEP.DATA_VALIDADE_CONTAGEM_PALLET END DATA_VALIDADE_CONTAGEM_PALLET,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
+        QStringLiteral("             THEN CEP.DATA_CRIACAO END DATA_CRIACAO,"),
+        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
+        QStringLiteral("             THEN CEP.USUARIO_CRIACAO END USUARIO_CRIACAO,"),
+        QStringLiteral("        CASE WHEN CEP.DATA_PRODUCAO_CONTAGEM_PALLET IS NOT NULL THEN CEP.DATA_PRODUCAO END DATA_PRODUCAO,"),
+        QStringLiteral("        CASE WHEN CEP.DATA_VALIDADE_CONTAGEM_PALLET IS NOT NULL THEN CEP.DATA_VALIDADE END DATA_VALIDADE,"),
+        QStringLiteral("        CEP.VOLUME_ESTOQUE, CEP.PESO_ESTOQUE, CEP.VOLUME_CONTAGEM, CEP.PESO_CONTAGEM"),
+    };
+}
+
+// The grouping key of a product line: every snapshot row falls in exactly one line.
+QString lineKey()
+{
+    return QStringLiteral(
+        "K.ID_INVENTARIO, K.SEQUENCIAL_PRODUTO, K.CODIGO_ALMOXARIFADO, K.ID_END_ALMOXARIFADO_ESTOQUE,"
+        " K.ID_CAMARA_ESTOQUE, K.ID_PALLET_ESTOQUE, K.ID_END_ALMOXARIFADO_CONTAGEM, K.ID_CAMARA_CONTAGEM,"
+        " K.ID_PALLET_CONTAGEM, K.REALIZAR_CONTAGEM_PALLET, K.REALIZAR_CONTAGEM_ENDERECO, K.REENDERECAR,"
+        " K.ATUALIZAR_CONFORME_CONTAGEM, K.NUMERO_CONTAGEM, K.VOLUME_CONTAGEM_PALLET, K.PESO_CONTAGEM_PALLET,"
+        " K.ID_INVENTARIO_CONTAGEM_PALLET, K.DATA_PRODUCAO_CONTAGEM_PALLET, K.DATA_VALIDADE_CONTAGEM_PALLET,"
+        " K.DATA_CRIACAO, K.USUARIO_CRIACAO, K.DATA_PRODUCAO, K.DATA_VALIDADE");
 }
 
 } // namespace
@@ -87,39 +135,8 @@ QStringList chambers()
 
 QStringList productLines()
 {
-    const QStringList kept = {
-        QStringLiteral("  FROM (SELECT CEP.ID_INVENTARIO, CEP.SEQUENCIAL_PRODUTO, CEP.CODIGO_ALMOXARIFADO,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_END_ALMOXARIFADO_ESTOQUE END ID_END_ALMOXARIFADO_ESTOQUE,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_ENDERECO = 1 THEN CEP.ID_CAMARA_ESTOQUE END ID_CAMARA_ESTOQUE,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_PALLET_ESTOQUE END ID_PALLET_ESTOQUE,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_END_ALMOXARIFADO_CONTAGEM END ID_END_ALMOXARIFADO_CONTAGEM,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_CAMARA_CONTAGEM END ID_CAMARA_CONTAGEM,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 THEN CEP.ID_PALLET_CONTAGEM END ID_PALLET_CONTAGEM,"),
-        QStringLiteral("        CEP.REALIZAR_CONTAGEM_PALLET, CEP.REALIZAR_CONTAGEM_ENDERECO, CEP.REENDERECAR,"),
-        QStringLiteral("        CEP.ATUALIZAR_CONFORME_CONTAGEM, NVL(CEP.NUMERO_CONTAGEM,1) NUMERO_CONTAGEM,"),
-        QStringLiteral("        DECODE(NVL(CEP.NUMERO_CONTAGEM,1),1,NVL(CEP.VOLUME_CONTAGEM_PALLET,0),0) VOLUME_CONTAGEM_PALLET,"),
-        QStringLiteral("        DECODE(NVL(CEP.NUMERO_CONTAGEM,1),1,NVL(CEP.PESO_CONTAGEM_PALLET,0),0) PESO_CONTAGEM_PALLET,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
-        QStringLiteral("             THEN CEP.ID_INVENTARIO_CONTAGEM_PALLET END ID_INVENTARIO_CONTAGEM_PALLET,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
-        QStringLiteral("             THEN CEP.DATA_PRODUCAO_CONTAGEM_PALLET END DATA_PRODUCAO_CONTAGEM_PALLET,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
-        QStringLiteral("             THEN CEP.DATA_VALIDADE_CONTAGEM_PALLET END DATA_VALIDADE_CONTAGEM_PALLET,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
-        QStringLiteral("             THEN CEP.DATA_CRIACAO END DATA_CRIACAO,"),
-        QStringLiteral("        CASE WHEN CEP.REALIZAR_CONTAGEM_PALLET = 1 AND NVL(CEP.NUMERO_CONTAGEM,1) = 1"),
-        QStringLiteral("             THEN CEP.USUARIO_CRIACAO END USUARIO_CRIACAO,"),
-        QStringLiteral("        CASE WHEN CEP.DATA_PRODUCAO_CONTAGEM_PALLET IS NOT NULL THEN CEP.DATA_PRODUCAO END DATA_PRODUCAO,"),
-        QStringLiteral("        CASE WHEN CEP.DATA_VALIDADE_CONTAGEM_PALLET IS NOT NULL THEN CEP.DATA_VALIDADE END DATA_VALIDADE,"),
-        QStringLiteral("        CEP.VOLUME_ESTOQUE, CEP.PESO_ESTOQUE, CEP.VOLUME_CONTAGEM, CEP.PESO_CONTAGEM"),
-    };
-    const QString keys = QStringLiteral(
-        "K.ID_INVENTARIO, K.SEQUENCIAL_PRODUTO, K.CODIGO_ALMOXARIFADO, K.ID_END_ALMOXARIFADO_ESTOQUE,"
-        " K.ID_CAMARA_ESTOQUE, K.ID_PALLET_ESTOQUE, K.ID_END_ALMOXARIFADO_CONTAGEM, K.ID_CAMARA_CONTAGEM,"
-        " K.ID_PALLET_CONTAGEM, K.REALIZAR_CONTAGEM_PALLET, K.REALIZAR_CONTAGEM_ENDERECO, K.REENDERECAR,"
-        " K.ATUALIZAR_CONFORME_CONTAGEM, K.NUMERO_CONTAGEM, K.VOLUME_CONTAGEM_PALLET, K.PESO_CONTAGEM_PALLET,"
-        " K.ID_INVENTARIO_CONTAGEM_PALLET, K.DATA_PRODUCAO_CONTAGEM_PALLET, K.DATA_VALIDADE_CONTAGEM_PALLET,"
-        " K.DATA_CRIACAO, K.USUARIO_CRIACAO, K.DATA_PRODUCAO, K.DATA_VALIDADE");
+    const QStringList kept = keptOfSnapshotRow();
+    const QString keys = lineKey();
     return QStringList{
                QStringLiteral("SELECT * FROM ("),
                QStringLiteral(" SELECT TMP.*, PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO DESCRICAO_PRODUTO,"),
@@ -143,13 +160,66 @@ QStringList productLines()
                QStringLiteral("   LEFT JOIN KORVA_MAT.CAMARA CE ON CE.ID_CAMARA = TMP.ID_CAMARA_ESTOQUE"),
                QStringLiteral("   LEFT JOIN KORVA_MAT.ENDERECO_ALMOXARIFADO EC ON EC.ID_ENDERECO_ALMOXARIFADO = TMP.ID_END_ALMOXARIFADO_CONTAGEM"),
                QStringLiteral("   LEFT JOIN KORVA_MAT.CAMARA CC ON CC.ID_CAMARA = TMP.ID_CAMARA_CONTAGEM"),
-               QStringLiteral("  WHERE") + kChamberFilter,
+               QStringLiteral("  WHERE") + chamberFilter(),
                QStringLiteral("    AND TMP.PESO_CONTAGEM + TMP.PESO_ESTOQUE > 0) LINHA"),
                QStringLiteral(" WHERE (:DIVERGENCIA = 0 AND LINHA.DIFERENCA = 'S')"),
                QStringLiteral("    OR (:DIVERGENCIA = 1 AND LINHA.DIFERENCA = 'N')"),
                QStringLiteral("    OR :DIVERGENCIA > 1"),
            }
            + kLineOrder;
+}
+
+QStringList lineKeyFields()
+{
+    QStringList fields = lineKey().split(QLatin1Char(','));
+    for (QString &field : fields)
+        field = field.trimmed().mid(2);
+    return fields;
+}
+
+QStringList lineSplit()
+{
+    using namespace snapshot_labels;
+    // Per label: 1 missing, 2 misplaced, 3 read but not in stock; and where a misplaced one is booked.
+    const QStringList labelKinds = {
+        QStringLiteral("   FROM (SELECT T.*, CASE WHEN %1 THEN 1").arg(missing()),
+        QStringLiteral("                          WHEN %1 THEN 2").arg(misplaced()),
+        QStringLiteral("                          WHEN %1 THEN 3 END TIPO_ETIQUETA,").arg(notInStock()),
+        QStringLiteral("                CASE WHEN %1 THEN %2 END REGISTRADA_EM").arg(misplaced(), bookedAddress()),
+        QStringLiteral("           FROM KORVA_PCP.TEMP_CONTAGEM_ENDERECO_PALLET T"),
+        QStringLiteral("           JOIN KORVA_PCP.INVENTARIO I ON I.ID_INVENTARIO = T.ID_INVENTARIO"),
+        QStringLiteral("          WHERE T.ID_INVENTARIO = :ID_INVENTARIO"),
+        QStringLiteral("            AND NVL(T.NUMERO_CONTAGEM,1) = :NUMERO_CONTAGEM"),
+        QStringLiteral("            AND (T.VOLUME_ESTOQUE IS NULL OR T.VOLUME_CONTAGEM IS NULL)) CEP"),
+    };
+    // A figure of its kind, empty where the line has no label of the kind.
+    const auto sumOf = [](int kind, const char *value, const char *alias) {
+        return QStringLiteral("        NULLIF(SUM(CASE WHEN K.TIPO_ETIQUETA = %1 THEN NVL(K.%2,0) ELSE 0 END),0) %3,")
+            .arg(kind)
+            .arg(QLatin1String(value), QLatin1String(alias));
+    };
+    const QString firstAddress = QStringLiteral("MIN(K.REGISTRADA_EM)");
+    const QString addresses = QStringLiteral("COUNT(DISTINCT K.REGISTRADA_EM)");
+    return QStringList{
+               QStringLiteral("SELECT ") + lineKey() + QStringLiteral(","),
+               sumOf(1, "VOLUME_ESTOQUE", "FALTA_VOLUME"),
+               sumOf(1, "PESO_ESTOQUE", "FALTA_PESO"),
+               sumOf(2, "VOLUME_CONTAGEM", "FORA_VOLUME"),
+               sumOf(2, "PESO_CONTAGEM", "FORA_PESO"),
+               sumOf(3, "VOLUME_CONTAGEM", "SEM_ESTOQUE_VOLUME"),
+               sumOf(3, "PESO_CONTAGEM", "SEM_ESTOQUE_PESO"),
+               // The first address where the misplaced labels are booked, and how many others.
+               QStringLiteral("        %1 || CASE WHEN %2 > 1 THEN ' (+' || (%2 - 1) || ')' END REGISTRADA_EM")
+                   .arg(firstAddress, addresses),
+           }
+           + keptOfSnapshotRow()
+           + QStringList{QStringLiteral("        , CEP.TIPO_ETIQUETA, CEP.REGISTRADA_EM")}
+           + labelKinds
+           + QStringList{
+               QStringLiteral("        ) K"),
+               QStringLiteral("  WHERE") + chamberFilter(QStringLiteral("K")),
+               QStringLiteral("  GROUP BY ") + lineKey(),
+           };
 }
 
 QStringList palletLines()
@@ -195,7 +265,7 @@ QStringList palletLines()
                QStringLiteral("  JOIN KORVA_VEN.PRODUTO PRODUTO ON PRODUTO.SEQUENCIAL_PRODUTO = TMP.SEQUENCIAL_PRODUTO"),
                QStringLiteral("  LEFT JOIN KORVA_MAT.ENDERECO_ALMOXARIFADO EE ON EE.ID_ENDERECO_ALMOXARIFADO = TMP.ID_END_ALMOXARIFADO_ESTOQUE"),
                QStringLiteral("  LEFT JOIN KORVA_MAT.CAMARA CE ON CE.ID_CAMARA = TMP.ID_CAMARA_ESTOQUE"),
-               QStringLiteral(" WHERE") + kChamberFilter,
+               QStringLiteral(" WHERE") + chamberFilter(),
                QStringLiteral("   AND TMP.PESO_CONTAGEM + TMP.PESO_ESTOQUE > 0"),
            }
            + kLineOrder;
@@ -226,7 +296,7 @@ QStringList labels()
         QStringLiteral("  LEFT JOIN KORVA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = TMP.ID_LOTE_ENTRADA"),
         QStringLiteral(" WHERE TMP.ID_INVENTARIO = :ID_INVENTARIO"),
         QStringLiteral("   AND NVL(TMP.NUMERO_CONTAGEM,1) = DECODE(:NUMERO_CONTAGEM,0,NVL(TMP.NUMERO_CONTAGEM,1), :NUMERO_CONTAGEM)"),
-        QStringLiteral("   AND") + kChamberFilter,
+        QStringLiteral("   AND") + chamberFilter(),
         QStringLiteral("   AND NVL(TMP.PESO_CONTAGEM,0) + NVL(TMP.PESO_ESTOQUE,0) > 0"),
         QStringLiteral(" ORDER BY 5, 4, 6, 2, 3, 1"),
     };

@@ -14,6 +14,14 @@ QStringList inventoryRow();
 QStringList chambers();
 // Product lines (:ID_INVENTARIO, :NUMERO_CONTAGEM, :ID_CAMARA, :DIVERGENCIA).
 QStringList productLines();
+// The fields of a product line's grouping key: a snapshot row belongs to the one line of its key's values.
+QStringList lineKeyFields();
+// Per product line of count :NUMERO_CONTAGEM of inventory :ID_INVENTARIO in the lines' chamber :ID_CAMARA
+// (divergent or not), keyed by the line's key fields, why its labels differ from the book: the labels missing
+// (FALTA_), misplaced (FORA_, with REGISTRADA_EM, the first address where they are booked followed by "(+n)"
+// for n others) and read but not in stock (SEM_ESTOQUE_), in units (_VOLUME) and kilos (_PESO), each empty
+// where the line has none. Lines whose labels all match are left out.
+QStringList lineSplit();
 // Pallet lines of a recount in pallet counting (:ID_INVENTARIO, :NUMERO_CONTAGEM, :ID_CAMARA).
 QStringList palletLines();
 // The labels beneath the pallet lines (:ID_INVENTARIO, :NUMERO_CONTAGEM, :ID_CAMARA).

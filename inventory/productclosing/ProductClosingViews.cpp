@@ -1,9 +1,12 @@
 #include "ProductClosingViews.h"
 
+#include "ProductClosingQueries.h"
 #include "db/Query.h"
 #include "framework/grids/DataGrid.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 
 namespace inventory::closing_views {
 
@@ -47,14 +50,43 @@ const char *const kCountedColumns[] = {"ID_PALLET_ESTOQUE",          "DATA_CRIAC
 const char *const kDateColumns[] = {"DATA_PRODUCAO", "DATA_VALIDADE", "DATA_PRODUCAO_CONTAGEM_PALLET",
                                     "DATA_VALIDADE_CONTAGEM_PALLET"};
 
+// The columns of each line's divergence split, hidden until the user adds them.
+struct SplitColumn {
+    const char *field;
+    const char *caption;
+};
+const SplitColumn kSplitColumns[] = {
+    {"FALTA_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Falta (vol.)")},
+    {"FALTA_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Falta (kg)")},
+    {"FORA_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Fora do lugar (vol.)")},
+    {"FORA_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Fora do lugar (kg)")},
+    {"REGISTRADA_EM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Registrada em")},
+    {"SEM_ESTOQUE_VOLUME", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Sem estoque (vol.)")},
+    {"SEM_ESTOQUE_PESO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Sem estoque (kg)")},
+};
+
+QList<framework::GridColumn> splitColumns()
+{
+    QList<framework::GridColumn> columns;
+    for (const SplitColumn &split : kSplitColumns) {
+        framework::GridColumn shown = column(split.field, split.caption, kSplitBand);
+        shown.visible = false;
+        shown.choosable = true;
+        columns << shown;
+    }
+    return columns;
+}
+
 } // namespace
 
-void setUpProductView(framework::DataGrid &grid)
+void setUpProductView(framework::DataGrid &grid, db::Query &split)
 {
     const QList<framework::GridBand> sides = sideBands();
     grid.setBands({sides[0], sides[1],
-                   {band(kMarkBand), Texts::tr("Atualizar Conforme"), framework::colorFromBgr(10485759), {}}});
-    grid.setColumns({column("ID_PALLET_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Pallet"), kStockBand),
+                   {band(kMarkBand), Texts::tr("Atualizar Conforme"), framework::colorFromBgr(10485759), {}},
+                   {band(kSplitBand), Texts::tr("Divergência"), framework::colorFromBgr(13424383), {}}});
+    grid.setSideQuery(&split, closing_sql::lineKeyFields());
+    grid.setColumns(QList<framework::GridColumn>{column("ID_PALLET_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Pallet"), kStockBand),
                      column("CODIGO_PRODUTO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código"), kStockBand),
                      column("DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Produto"), kStockBand),
                      column("VOLUME_ESTOQUE", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Volumes"), kStockBand),
@@ -71,14 +103,14 @@ void setUpProductView(framework::DataGrid &grid)
                      column("DESCRICAO_CAMARA_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Câmara"), kCountBand),
                      column("CODIGO_ENDERECO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Código"), kCountBand),
                      column("DESCRICAO_ENDERECO_CONTAGEM", QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Endereço"), kCountBand),
-                     markColumn(QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Contagem"), kMarkBand)});
+                     markColumn(QT_TRANSLATE_NOOP("inventory::TF_FechamentoInventarioProduto", "Contagem"), kMarkBand)}
+                    + splitColumns());
     using Kind = framework::GridSummary::Kind;
-    const QList<framework::GridSummary> sums = {
-        {QStringLiteral("VOLUME_ESTOQUE"), Kind::Sum, QStringLiteral(",0"), {}},
-        {QStringLiteral("PESO_ESTOQUE"), Kind::Sum, QStringLiteral(",0.000"), {}},
-        {QStringLiteral("VOLUME_CONTAGEM"), Kind::Sum, QStringLiteral(",0"), {}},
-        {QStringLiteral("PESO_CONTAGEM"), Kind::Sum, QStringLiteral(",0.000"), {}},
-        {QStringLiteral("ID_PALLET_ESTOQUE"), Kind::DistinctCount, QStringLiteral(",0"), {}}};
+    QList<framework::GridSummary> sums = {{QStringLiteral("ID_PALLET_ESTOQUE"), Kind::DistinctCount, QStringLiteral(",0"), {}}};
+    for (const char *units : {"VOLUME_ESTOQUE", "VOLUME_CONTAGEM", "FALTA_VOLUME", "FORA_VOLUME", "SEM_ESTOQUE_VOLUME"})
+        sums.append({QLatin1String(units), Kind::Sum, QStringLiteral(",0"), {}});
+    for (const char *kg : {"PESO_ESTOQUE", "PESO_CONTAGEM", "FALTA_PESO", "FORA_PESO", "SEM_ESTOQUE_PESO"})
+        sums.append({QLatin1String(kg), Kind::Sum, QStringLiteral(",0.000"), {}});
     grid.setFooterSummaries(sums);
     grid.setGroupSummaries(sums);
     grid.setReadOnly(true);
@@ -127,6 +159,21 @@ void showDateColumns(framework::DataGrid &grid, bool shown)
 {
     for (const char *field : kDateColumns)
         grid.setColumnVisible(QLatin1String(field), shown);
+}
+
+void offerSplitColumns(framework::DataGrid &grid, bool offered)
+{
+    for (const SplitColumn &split : kSplitColumns) {
+        grid.setColumnChoosable(QLatin1String(split.field), offered);
+        if (!offered)
+            grid.setColumnVisible(QLatin1String(split.field), false);
+    }
+}
+
+bool splitShown(const framework::DataGrid &grid)
+{
+    return std::any_of(std::begin(kSplitColumns), std::end(kSplitColumns),
+                       [&](const SplitColumn &split) { return grid.isColumnVisible(QLatin1String(split.field)); });
 }
 
 } // namespace inventory::closing_views

@@ -160,7 +160,11 @@ void TF_FechamentoInventarioProduto::createViews(QWidget *parent)
     });
     G_Contagem_ = new framework::DataGrid(parent);
     G_Contagem_->setObjectName(QStringLiteral("G_Contagem"));
-    closing_views::setUpProductView(*G_Contagem_);
+    closing_views::setUpProductView(*G_Contagem_, lines_->Q_DivergenciaLinha);
+    connect(G_Contagem_, &framework::DataGrid::columnVisibilityChanged, this, [this](const QString &, bool shown) {
+        if (shown)
+            ui::guarded([this] { readLineSplit(); });
+    });
     G_ProdutoPallet_ = new framework::DataGrid(parent);
     G_ProdutoPallet_->setObjectName(QStringLiteral("G_ProdutoPallet"));
     closing_views::setUpPalletView(*G_ProdutoPallet_);
@@ -313,7 +317,16 @@ void TF_FechamentoInventarioProduto::loadLines()
 {
     lines_->openLines(situation(), V_IdCamara);
     applyLayout();
+    readLineSplit();
     setCommands();
+}
+
+void TF_FechamentoInventarioProduto::readLineSplit()
+{
+    // Read on demand: on a count of a whole warehouse it costs about what the lines do.
+    if (closing_views::splitShown(*G_Contagem_) && lines_->Q_Contagem.isActive()
+        && !lines_->Q_DivergenciaLinha.isActive())
+        lines_->openLineSplit(inventoryId(), selectedCount(), V_IdCamara);
 }
 
 std::optional<SnapshotOfCount> TF_FechamentoInventarioProduto::shownSnapshot()
@@ -341,6 +354,8 @@ void TF_FechamentoInventarioProduto::applyLayout()
     G_Contagem_->setBandVisible(QLatin1String(closing_views::kMarkBand), layout.productMark);
     G_Contagem_->setColumnVisible(kMark, layout.productMark);
     G_ProdutoPallet_->setColumnVisible(kMark, layout.palletMark);
+    // The split explains the postings of marked lines, which a count by product does not make.
+    closing_views::offerSplitColumns(*G_Contagem_, shownSnapshot().has_value());
     RG_Divergencia_->setVisible(layout.viewSelectorVisible);
     P_Selecao_->setVisible(layout.markingBar());
     if (layout.palletView) {

@@ -93,6 +93,9 @@ private:
     // Opens the line queries of the selected count, view and chamber, then sets the views and commands.
     void loadLines();
     void applyLayout();
+    // Reads the split of the product lines shown, while one of its columns shows and it was not read since
+    // the lines were.
+    void readLineSplit();
     void setCommands();
     // Applies a count still being typed; false while the count's lines did not load, when no command acts.
     bool commandApplies();

@@ -12,7 +12,9 @@
 #include "support/PlantDatabase.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -325,6 +327,70 @@ TEST_F(DetailOnDemandTest, AFailedReadIsReportedOnceAndShowsNothing)
     ui::setUnhandledErrorHandler(nullptr);
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].contains(text("no_such_column"), Qt::CaseInsensitive)) << reported[0].toStdString();
+}
+
+TEST_F(GridTest, ASideQuerysFieldsShowBesideTheRecordsOfTheirKeyThroughEditsAndSumInTheFooter)
+{
+    // The side query holds the description's length of the even addresses only, keyed by id and the active
+    // flag that the grid's check box edits.
+    db::Query sizes;
+    sizes.setConnection(connection.get());
+    sizes.sql().setLines({text("SELECT e.id_endereco_almoxarifado, e.ativo, LENGTH(e.descricao) tamanho"),
+                          text("  FROM korva_mat.endereco_almoxarifado e"),
+                          text(" WHERE e.codigo_almoxarifado = :almoxarifado AND MOD(e.id_endereco_almoxarifado, 2) = 0")});
+    sizes.param(text("almoxarifado")).setAsFloat(warehouse);
+    grid.setSideQuery(&sizes, {text("ID_ENDERECO_ALMOXARIFADO"), text("ATIVO")});
+    framework::GridColumn size{text("TAMANHO"), text("Tamanho")};
+    size.visible = false;
+    size.choosable = true;
+    grid.setColumns({{text("DESCRICAO"), text("Descrição")}, {text("ATIVO"), text("Ativo"), true}, size});
+    grid.setFooterSummaries({{text("TAMANHO"), GridSummary::Kind::Sum, text(",0")}});
+    grid.setQuery(&addresses);
+    sizes.open();
+    addresses.open();
+    ASSERT_GT(addresses.recordCount(), 3);
+    QAbstractItemModel &model = *grid.view()->model();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    const auto shown = [&] {
+        QStringList sizes;
+        for (int row = 0; row < model.rowCount(); ++row)
+            sizes << model.index(row, grid.columnOf(text("TAMANHO"))).data().toString();
+        return sizes;
+    };
+    QStringList expected;
+    int total = 0;
+    for (int row = 0; row < addresses.recordCount(); ++row) {
+        const bool even = addresses.valueAt(row, 0).toLongLong() % 2 == 0;
+        const int length = int(addresses.valueAt(row, 2).toString().size());
+        expected << (even ? QString::number(length) : QString());
+        total += even ? length : 0;
+    }
+    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(grid.footerText(text("TAMANHO")), QString::number(total));
+    EXPECT_FALSE(model.flags(model.index(0, grid.columnOf(text("TAMANHO")))) & Qt::ItemIsEditable);
+
+    // Unchecking an even address changes its key, and its row keeps the side values it was paired with.
+    const int even = expected[0].isEmpty() ? 1 : 0;
+    ASSERT_TRUE(model.setData(model.index(even, grid.columnOf(text("ATIVO"))), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(shown(), expected);
+    // A side query read again pairs again, with what is stored.
+    sizes.close();
+    EXPECT_EQ(shown(), QStringList(expected.size(), QString()));
+    EXPECT_EQ(grid.footerText(text("TAMANHO")), text("0"));
+    sizes.open();
+    EXPECT_EQ(shown(), expected);
+
+    // The title row's menu lists the choosable column only.
+    grid.show();
+    emit grid.view()->header()->customContextMenuRequested(QPoint(1, 1));
+    auto *menu = grid.findChild<QMenu *>(text("ColumnChooser"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), text("Tamanho"));
+    EXPECT_FALSE(grid.isColumnVisible(text("TAMANHO")));
+    menu->actions()[0]->trigger();
+    EXPECT_TRUE(grid.isColumnVisible(text("TAMANHO")));
+    delete menu;
 }
 
 TEST_F(GridTest, BandVisibilityFollowsItsColumns)

@@ -43,6 +43,7 @@ TEST(KorvaHost, LoadsThePluginOpensItsWindowAndExitsCleanly)
     // The small plant's started barcode inventory, in the count-closing window its detail window opens.
     EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_FechamentoContagemInventario.png"))) << output.toStdString();
     EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_FechamentoInventarioProduto.png"))) << output.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pictures.file("shots/F_FechamentoInventarioProduto-colunas.png"))) << output.toStdString();
 }
 
 // On a machine without a display: the help and the version print and exit 0; opening the windows says in

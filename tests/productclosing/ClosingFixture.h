@@ -14,6 +14,10 @@ protected:
 
     qint64 start(closing_plant::Operation operation);
     void generate(int count);
+    // Beside the plant's labels: 95008 of product 9001, booked at 9104, an address of the warehouse the
+    // inventory does not count, read at 9101 in every recorded count (misplaced); and product 9003, whose label
+    // 95009 at 9101 is never read.
+    void addLabelsOutsideTheTable(std::initializer_list<int> counts);
     // The rows of a query as the named fields' values separated by blanks ("-" for empty), one text per row.
     static QStringList rows(db::Query &query, const QStringList &fields);
     // The rows joined by the separator, as text that failures print.
