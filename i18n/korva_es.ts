@@ -1145,12 +1145,12 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::CountClosingService</name>
     <message>
-        <location filename="../inventory/countclosing/CountClosingService.cpp" line="73"/>
+        <location filename="../inventory/countclosing/CountClosingService.cpp" line="80"/>
         <source>ATENÇÃO! Existem produtos que não foi realizado a %1ª contagem!. Por favor verifique!</source>
         <translation>¡ATENCIÓN! Existen productos en los que no se realizó el %1º conteo!. ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingService.cpp" line="82"/>
+        <location filename="../inventory/countclosing/CountClosingService.cpp" line="89"/>
         <source>Atenção! Não é possível finalizar o Inventário pois a Data Base do Estoque é maior que </source>
         <translation>¡Atención! No es posible finalizar el Inventario porque la Fecha Base del Stock es mayor que </translation>
     </message>
@@ -1597,12 +1597,12 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::ProductClosingService</name>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingService.cpp" line="84"/>
+        <location filename="../inventory/productclosing/ProductClosingService.cpp" line="112"/>
         <source>Atenção! Não é possível Liberar Próxima Contagem para esse Inventário pois não foi realizado nenhuma contagem ainda. Por favor verifique!</source>
         <translation>¡Atención! No es posible liberar el próximo conteo de este inventario porque todavía no se realizó ningún conteo. ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingService.cpp" line="92"/>
+        <location filename="../inventory/productclosing/ProductClosingService.cpp" line="120"/>
         <source>Atenção! Não é permitido finalizar o Inventário com Contagens Divergentes! Realize a liberação da Próxima Contagem!</source>
         <translation>¡Atención! ¡No se permite finalizar el inventario con conteos divergentes! ¡Libere el próximo conteo!</translation>
     </message>
@@ -1653,12 +1653,12 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::RelFechamentoLayouts</name>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="138"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="139"/>
         <source>Fechamento do Inventário (Sintético)</source>
         <translation>Cierre del Inventario (Sintético)</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="156"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="157"/>
         <source>Fechamento do Inventário (Analítico)</source>
         <translation>Cierre del Inventario (Analítico)</translation>
     </message>
@@ -1678,46 +1678,37 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Fecha Inventario:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="70"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="71"/>
         <source>Usuário:</source>
         <translation>Usuario:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="72"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="73"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="76"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="77"/>
         <source>Página:</source>
         <translation>Página:</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="141"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="159"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="160"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="142"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="160"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="161"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="143"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="161"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="162"/>
         <source>Und</source>
         <translation>Und</translation>
-    </message>
-    <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="144"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="146"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="148"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="162"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="165"/>
-        <source>Qtde</source>
-        <translation>Cant</translation>
     </message>
     <message>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="145"/>
@@ -1725,43 +1716,52 @@ Verifique se algum destes softwares estão instalado!</source>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="149"/>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="163"/>
         <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="166"/>
+        <source>Qtde</source>
+        <translation>Cant</translation>
+    </message>
+    <message>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="146"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="148"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="150"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="164"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="167"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="164"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="165"/>
         <source>CodBar</source>
         <translation>CodBar</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="167"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="168"/>
         <source>Usuário Leitura</source>
         <translation>Usuario Lectura</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="168"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="169"/>
         <source>Data Leitura</source>
         <translation>Fecha Lectura</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="150"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
         <source>Crítica</source>
         <translation>Crítica</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="169"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="152"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="170"/>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="169"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="152"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="170"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="151"/>
+        <location filename="../inventory/report/CountClosingReportLayouts.cpp" line="152"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
@@ -1807,153 +1807,153 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>inventory::TF_FechamentoContagemInventario</name>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="238"/>
         <source>Fechamento Contagem Inventário</source>
         <translation>Cierre de Conteo de Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="241"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Liberar Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="242"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Liberación para el Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="243"/>
         <source>Finalizar</source>
         <translation>Finalizar</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="244"/>
         <source>Finalizar o Inventário</source>
         <translation>Finalizar el Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="245"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="246"/>
         <source>Reabrir o Inventário</source>
         <translation>Reabrir el Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="223"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="247"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Gráfico</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="224"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="248"/>
         <source>Gráfico da contagem</source>
         <translation>Gráfico del conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="225"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="249"/>
         <source>Inventário</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="226"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="250"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="184"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="227"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="207"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="251"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="228"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="252"/>
         <source>Marcar todas</source>
         <translation>Marcar todas</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="229"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="253"/>
         <source>Desmarcar todas</source>
         <translation>Desmarcar todas</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="230"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="254"/>
         <source>Inverter</source>
         <translation>Invertir</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="182"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="205"/>
         <source>Produtos</source>
         <translation>Productos</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="183"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="206"/>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="185"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="208"/>
         <source>Diferença</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="188"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="211"/>
         <source>Atualizar</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="189"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="212"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="190"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="213"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="191"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="214"/>
         <source>Und.</source>
         <translation>Und.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="194"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="196"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="198"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="217"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="219"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="221"/>
         <source>Qtde.</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="195"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="197"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="199"/>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="204"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="218"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="220"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="222"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="228"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="200"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="223"/>
         <source>Crítica</source>
         <translation>Crítica</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="203"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="227"/>
         <source>CodBar</source>
         <translation>CodBar</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="205"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="229"/>
         <source>Data Leitura</source>
         <translation>Fecha Lectura</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="206"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="230"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="207"/>
+        <location filename="../inventory/countclosing/CountClosingWindow.cpp" line="231"/>
         <source>Estação Trabalho</source>
         <translation>Estación de Trabajo</translation>
     </message>
@@ -2016,217 +2016,257 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Cierre de Conteo por Ubicación de Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="204"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="198"/>
         <source>&amp;Liberar Próxima Contagem</source>
         <translation>&amp;Liberar Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="205"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="199"/>
         <source>Liberação para a Próxima Contagem</source>
         <translation>Liberación para el Próximo Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="206"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="200"/>
         <source>&amp;Finalizar</source>
         <translation>&amp;Finalizar</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="207"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="201"/>
         <source>Finalizar Contagem</source>
         <translation>Finalizar Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="208"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="202"/>
         <source>&amp;Gráfico</source>
         <translation>&amp;Gráfico</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="209"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="203"/>
         <source>Gráfico da contagem</source>
         <translation>Gráfico del conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="210"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="204"/>
         <source>&amp;Divergência</source>
         <translation>&amp;Divergencia</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="211"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="205"/>
         <source>Por que a contagem difere do estoque, etiqueta a etiqueta</source>
         <translation>Por qué el conteo difiere del stock, etiqueta por etiqueta</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="212"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="206"/>
         <source>Inventário</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="213"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="207"/>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="23"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="74"/>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="214"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="26"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="106"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="208"/>
         <source>Contagem</source>
         <translation>Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="215"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="209"/>
         <source>Contagem Divergente</source>
         <translation>Conteo Divergente</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="216"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="210"/>
         <source>Contagem Idêntica</source>
         <translation>Conteo Idéntico</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="217"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="211"/>
         <source>Selecionar Todos</source>
         <translation>Seleccionar Todos</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="218"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="212"/>
         <source>Desmarcar Todos</source>
         <translation>Desmarcar Todos</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="219"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="213"/>
         <source>Inverter Seleção</source>
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="22"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="25"/>
         <source>Estoque</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="56"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="59"/>
+        <source>Falta (vol.)</source>
+        <translation>Faltante (vol.)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="60"/>
+        <source>Falta (kg)</source>
+        <translation>Faltante (kg)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="61"/>
+        <source>Fora do lugar (vol.)</source>
+        <translation>Fuera de lugar (vol.)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="62"/>
+        <source>Fora do lugar (kg)</source>
+        <translation>Fuera de lugar (kg)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="63"/>
+        <source>Registrada em</source>
+        <translation>Registrada en</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="64"/>
+        <source>Sem estoque (vol.)</source>
+        <translation>Sin stock (vol.)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="65"/>
+        <source>Sem estoque (kg)</source>
+        <translation>Sin stock (kg)</translation>
+    </message>
+    <message>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="86"/>
         <source>Atualizar Conforme</source>
         <translation>Actualizar Según</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="57"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="87"/>
+        <source>Divergência</source>
+        <translation>Divergencia</translation>
+    </message>
+    <message>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="89"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="121"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="58"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="70"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="72"/>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="90"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="92"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="102"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="104"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="122"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="124"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="59"/>
         <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="91"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="123"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="60"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="64"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="92"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="96"/>
         <source>Volumes</source>
         <translation>Volúmenes</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="61"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="65"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="112"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="116"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="93"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="97"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="144"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="148"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="62"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="66"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="110"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="114"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="94"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="98"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="142"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="146"/>
         <source>Data Produção</source>
         <translation>Fecha Producción</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="63"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="67"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="111"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="115"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="95"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="99"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="143"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="147"/>
         <source>Data Validade</source>
         <translation>Fecha Vencimiento</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="68"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="100"/>
         <source>Data Contagem</source>
         <translation>Fecha Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="69"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="101"/>
         <source>Operador</source>
         <translation>Operador</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="71"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="103"/>
         <source>Câmara</source>
         <translation>Cámara</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="73"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="93"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="105"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="125"/>
         <source>Endereço</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="94"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="126"/>
         <source>Divergente</source>
         <translation>Divergente</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="95"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="127"/>
         <source>Atualizar Conforme Contagem</source>
         <translation>Actualizar Según Conteo</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="109"/>
-        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="113"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="141"/>
+        <location filename="../inventory/productclosing/ProductClosingViews.cpp" line="145"/>
         <source>Etiqueta</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="469"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="426"/>
         <source>Deseja realizar a liberação para a próxima contagem  ?</source>
         <translation>¿Desea realizar la liberación para el próximo conteo  ?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="474"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="431"/>
         <source>Os Pallets selecionados serão reendereçados. Confirma?</source>
         <translation>Los Pallets seleccionados serán reubicados. ¿Confirma?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="499"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="456"/>
         <source>Deseja finalizar a contagem de Produtos?</source>
         <translation>¿Desea finalizar el conteo de Productos?</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="499"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="456"/>
         <source>Obs: </source>
         <translation>Obs: </translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="500"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="457"/>
         <source>O estoque será ajustado de acordo com as etiquetas lidas</source>
         <translation>El stock será ajustado de acuerdo con las etiquetas leídas</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="501"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="458"/>
         <source>Este processo poderá demorar alguns minutos ...</source>
         <translation>Este proceso podrá demorar algunos minutos ...</translation>
     </message>
     <message>
-        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="526"/>
+        <location filename="../inventory/productclosing/ProductClosingWindow.cpp" line="483"/>
         <source>Finalizado com sucesso o processo de Contagem de estoque para este Inventário!</source>
         <translation>¡Finalizado con éxito el proceso de conteo de stock de este inventario!</translation>
     </message>
