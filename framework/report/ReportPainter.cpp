@@ -182,7 +182,8 @@ ReportPainter::DeviceFont &ReportPainter::deviceFont(const ReportItem &item)
     if (found == fonts_.end()) {
         const QFont font = fontOf(item);
         const QFontMetricsF metrics(font, painter_.device());
-        found = fonts_.emplace(key, DeviceFont{font, metrics, LineHeights(metrics), TextShaper(font, painter_.device())})
+        found = fonts_
+                    .emplace(key, DeviceFont{font, metrics, LineHeights(metrics), TextShaper(font, painter_.device())})
                     .first;
     }
     return found->second;

@@ -101,7 +101,8 @@ int pdfPageCount(const QString &pdfPath) { return pdfInfo(pdfPath, QStringLitera
 QStringList pdfFontsNotEmbedded(const QString &pdfPath)
 {
     // Name, type, encoding, then the "emb", "sub" and "uni" columns and the object's number and generation.
-    static const QRegularExpression font(QStringLiteral(R"re(^(\S+)\s.*\s(yes|no)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$)re"));
+    static const QRegularExpression font(
+        QStringLiteral(R"re(^(\S+)\s.*\s(yes|no)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$)re"));
     QStringList missing;
     for (const QString &line : output(QStringLiteral("pdffonts"), {pdfPath}).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch found = font.match(line);
@@ -122,7 +123,8 @@ namespace {
 
 QString boxesHtml(const QString &pdfPath, const QStringList &pages)
 {
-    return output(QStringLiteral("pdftotext"), QStringList{QStringLiteral("-bbox")} + pages + QStringList{pdfPath, QStringLiteral("-")});
+    return output(QStringLiteral("pdftotext"),
+                  QStringList{QStringLiteral("-bbox")} + pages + QStringList{pdfPath, QStringLiteral("-")});
 }
 
 QStringList wordBoxesIn(const QString &html)

@@ -63,7 +63,8 @@ protected:
     {
         EXPECT_EQ(report_files::pdfWordBoxesByPage(written), report_files::pdfWordBoxesByPage(reference));
         for (const char *key : {"Pages", "Title", "Creator", "Page size"})
-            EXPECT_EQ(report_files::pdfInfo(written, QLatin1String(key)), report_files::pdfInfo(reference, QLatin1String(key)))
+            EXPECT_EQ(report_files::pdfInfo(written, QLatin1String(key)),
+                      report_files::pdfInfo(reference, QLatin1String(key)))
                 << key;
         EXPECT_EQ(report_files::pdfFontsNotEmbedded(written), QStringList());
     }
