@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  libsqlite3-dev libxlsxwriter-dev poppler-utils nlohmann-json3-dev libcpp-httplib-dev libssl-dev openssl libgtest-dev
+  libsqlite3-dev libxlsxwriter-dev libqpdf-dev poppler-utils nlohmann-json3-dev libcpp-httplib-dev libssl-dev openssl libgtest-dev
   fonts-dejavu-core qt6-translations-l10n dpkg-dev
   libpq-dev postgresql postgresql-common
 )

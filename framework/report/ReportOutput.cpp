@@ -1,17 +1,19 @@
 #include "ReportOutput.h"
 
 #include "Report.h"
+#include "PdfJoin.h"
 #include "ReportPainter.h"
+#include "ReportPdfParts.h"
 #include "db/DbError.h"
 #include "framework/ui/MessageService.h"
 
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QThread>
 
 namespace framework {
 
@@ -33,13 +35,18 @@ struct Texts {
 void printReport(Report &report, QPagedPaintDevice &device)
 {
     report.prepare();
+    printReportPages(report, device, 0, report.pageCount());
+}
+
+void printReportPages(const Report &report, QPagedPaintDevice &device, int first, int end)
+{
     device.setPageLayout(pageLayoutOf(report));
     QPainter painter;
     if (!painter.begin(&device))
         throw db::DbError(Texts::tr("Não foi possível iniciar a impressão do relatório."));
     ReportPainter pagePainter(report, painter);
-    for (int page = 0; page < report.pageCount(); ++page) {
-        if (page > 0)
+    for (int page = first; page < end; ++page) {
+        if (page > first)
             device.newPage();
         pagePainter.drawPage(page);
     }
@@ -48,17 +55,29 @@ void printReport(Report &report, QPagedPaintDevice &device)
 
 void exportReportToPdf(Report &report, const QString &path)
 {
+    const auto failed = [&path](const QString &reason) {
+        return db::DbError(Texts::tr("Não foi possível gravar o arquivo %1: %2").arg(path, reason));
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw db::DbError(Texts::tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(report.title);
-        writer.setCreator(QStringLiteral("Korva"));
-        printReport(report, writer);
+        throw failed(file.errorString());
+    report.prepare();
+    const std::vector<PageRange> parts = pdfPartRanges(report.pageCount(), QThread::idealThreadCount());
+    if (parts.size() == 1) {
+        writeReportPdf(report, parts.front(), file);
+    } else {
+        try {
+            PdfJoin joined;
+            writeReportPdfParts(report, parts, [&joined](QByteArray part) { joined.append(std::move(part)); });
+            joined.write(file);
+        } catch (const db::DbError &) {
+            throw;
+        } catch (const std::exception &error) {
+            throw failed(QString::fromStdString(error.what()));
+        }
     }
     if (!file.commit())
-        throw db::DbError(Texts::tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+        throw failed(file.errorString());
 }
 
 bool printReportWithDialog(Report &report, QWidget *parent)

@@ -84,6 +84,8 @@ void ReportPainter::drawPage(int page)
     const QRectF printable = report_.printableRect();
     fields_.clear();
     painter_.save();
+    // Texts print in the pen of the page; a rule takes its own and gives it back.
+    painter_.setPen(Qt::black);
     double top = printable.top();
     top += drawBand(report_.pageHeader, top, page, -1, false);
     top += drawBand(report_.columnHeader, top, page, -1, false);
@@ -142,9 +144,11 @@ void ReportPainter::drawItem(const ReportItem &item, const QRectF &rect, int pag
             drawImage(item.image, toDevice(rect));
         break;
     case ReportItemKind::Line: {
+        const QPen textPen = painter_.pen();
         painter_.setPen(QPen(Qt::black, 0.25 * pixelsPerMm_));
         const QRectF line = toDevice(rect);
         painter_.drawLine(QPointF(line.left(), line.center().y()), QPointF(line.right(), line.center().y()));
+        painter_.setPen(textPen);
         break;
     }
     }
@@ -177,8 +181,9 @@ ReportPainter::DeviceFont &ReportPainter::deviceFont(const ReportItem &item)
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
         const QFont font = fontOf(item);
-        found = fonts_.emplace(key, DeviceFont{font, QFontMetricsF(font, painter_.device()),
-                                               TextShaper(font, painter_.device())})
+        const QFontMetricsF metrics(font, painter_.device());
+        found = fonts_
+                    .emplace(key, DeviceFont{font, metrics, LineHeights(metrics), TextShaper(font, painter_.device())})
                     .first;
     }
     return found->second;
@@ -190,7 +195,6 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
         return;
     const QRectF box = toDevice(rect);
     DeviceFont &cached = deviceFont(item);
-    painter_.setPen(Qt::black);
     const ShapedText line = cached.shaper.shaped(text);
     const bool fits = line.advance <= box.width();
     if (item.stretch && !(fits && isOneLine(text))) {
@@ -202,26 +206,26 @@ void ReportPainter::drawText(const ReportItem &item, const QRectF &rect, const Q
         return;
     }
     if (fits) {
-        drawLine(box, item.alignment, cached.metrics, line);
+        drawLine(box, item.alignment, cached.heights, line);
         return;
     }
     // A text wider than its place is rare: it is fitted and shaped on its own.
     const auto [font, shown] = fittedText(cached.font, text, box.width(), *painter_.device());
-    drawLine(box, item.alignment, QFontMetricsF(font, painter_.device()),
+    drawLine(box, item.alignment, LineHeights(QFontMetricsF(font, painter_.device())),
              TextShaper::laidOut(font, shown, painter_.device()));
 }
 
-void ReportPainter::drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics,
+void ReportPainter::drawLine(const QRectF &box, Qt::Alignment alignment, const LineHeights &heights,
                              const ShapedText &text)
 {
     double x = box.left();
     if (alignment & (Qt::AlignRight | Qt::AlignHCenter))
         x = alignment & Qt::AlignRight ? box.right() - text.advance : box.center().x() - text.advance / 2;
-    double baseline = box.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    double baseline = box.center().y() + (heights.ascent - heights.descent) / 2;
     if (alignment & Qt::AlignTop)
-        baseline = box.top() + metrics.ascent();
+        baseline = box.top() + heights.ascent;
     else if (alignment & Qt::AlignBottom)
-        baseline = box.bottom() - metrics.descent();
+        baseline = box.bottom() - heights.descent;
     for (const QGlyphRun &run : text.glyphs)
         queueGlyphs(run, QPointF(x, baseline));
 }

@@ -50,8 +50,15 @@ private:
     void drawItem(const ReportItem &item, const QRectF &rect, int page, int row);
     void drawText(const ReportItem &item, const QRectF &rect, const QString &text);
     void drawImage(const QImage &image, const QRectF &box);
+    // The heights a line is placed by, read from a font's metrics once: each reading locks Qt's font database,
+    // which threads drawing pages at once would take turns at.
+    struct LineHeights {
+        explicit LineHeights(const QFontMetricsF &metrics) : ascent(metrics.ascent()), descent(metrics.descent()) {}
+        double ascent;
+        double descent;
+    };
     // One line, aligned in its place by the text's advance: without the full layout a wrapping text needs.
-    void drawLine(const QRectF &box, Qt::Alignment alignment, const QFontMetricsF &metrics, const ShapedText &text);
+    void drawLine(const QRectF &box, Qt::Alignment alignment, const LineHeights &heights, const ShapedText &text);
     QRectF toDevice(const QRectF &millimetres) const;
     // Glyphs of consecutive texts in one font reach the device together: a PDF then writes a line's cells
     // as one text object rather than one each, with its colour and font state, which a page would repeat
@@ -64,6 +71,7 @@ private:
     struct DeviceFont {
         QFont font;
         QFontMetricsF metrics;
+        LineHeights heights;
         TextShaper shaper;
     };
     DeviceFont &deviceFont(const ReportItem &item);

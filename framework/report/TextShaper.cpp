@@ -72,17 +72,44 @@ void TextShaper::learnAlphabet()
         glyphs_[index] = alone.glyphs[0].glyphIndexes()[0];
         advances_[index] = alone.advance;
     }
-    for (qsizetype first = 0; first < size; ++first) {
-        for (qsizetype second = 0; second < size; ++second) {
-            if (glyphs_[first] == 0 || glyphs_[second] == 0)
-                continue;
-            const ShapedText pair = laidOut(font_, alphabet().mid(first, 1) + alphabet().at(second), device_);
-            sideBySide_[first * size + second] =
-                pair.glyphs.size() == 1 && pair.glyphs[0].rawFont() == alphabetFont_
-                && pair.glyphs[0].glyphIndexes() == QList<quint32>{glyphs_[first], glyphs_[second]}
-                && pair.glyphs[0].positions() == QList<QPointF>{QPointF(0, 0), QPointF(advances_[first], 0)}
-                && pair.advance == advances_[first] + advances_[second];
-        }
+    learnPairs();
+}
+
+// Every ordered pair of the alphabet stands in one text, shaped once rather than each pair on its own (a shaping
+// takes Qt's font database lock, which the threads writing a report's parts share). A pair is side by side when,
+// wherever it stands, its glyphs are its characters' and each follows the one before by that one's advance; the
+// gap after the pair is checked with it, as a pair may also move what follows it.
+void TextShaper::learnPairs()
+{
+    const qsizetype size = alphabet().size();
+    QString text;
+    for (const QChar first : alphabet()) {
+        for (const QChar second : alphabet())
+            text.append(first).append(second);
+    }
+    const ShapedText shaped = laidOut(font_, text, device_);
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    for (const QGlyphRun &run : shaped.glyphs) {
+        if (run.rawFont() != alphabetFont_)
+            return;
+        indexes.append(run.glyphIndexes());
+        positions.append(run.positions());
+    }
+    if (indexes.size() != text.size())
+        return;
+    positions.append(QPointF(shaped.advance, 0));
+    QList<bool> follows(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const qsizetype index = alphabet().indexOf(text.at(at));
+        follows[at] = glyphs_[index] != 0 && indexes[at] == glyphs_[index]
+                      && positions[at + 1] == positions[at] + QPointF(advances_[index], 0);
+    }
+    sideBySide_.fill(true);
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        const bool kept = positions[0] == QPointF(0, 0) && follows[at] && follows[at + 1];
+        bool &pair = sideBySide_[alphabet().indexOf(text.at(at)) * size + alphabet().indexOf(text.at(at + 1))];
+        pair = pair && kept;
     }
 }
 

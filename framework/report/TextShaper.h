@@ -32,6 +32,7 @@ public:
 
 private:
     void learnAlphabet();
+    void learnPairs();
     bool composable(const QString &text);
     ShapedText composed(const QString &text) const;
 

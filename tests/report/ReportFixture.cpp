@@ -86,14 +86,30 @@ QString unzipEntry(const QString &zipPath, const QString &entry)
     return output(QStringLiteral("unzip"), {QStringLiteral("-p"), zipPath, entry});
 }
 
-int pdfPageCount(const QString &pdfPath)
+QString pdfInfo(const QString &pdfPath, const QString &key)
 {
     const QString info = output(QStringLiteral("pdfinfo"), {pdfPath});
     for (const QString &line : info.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
+        if (line.startsWith(key + QLatin1Char(':')))
+            return line.mid(key.size() + 1).trimmed();
     }
-    return 0;
+    return {};
+}
+
+int pdfPageCount(const QString &pdfPath) { return pdfInfo(pdfPath, QStringLiteral("Pages")).toInt(); }
+
+QStringList pdfFontsNotEmbedded(const QString &pdfPath)
+{
+    // Name, type, encoding, then the "emb", "sub" and "uni" columns and the object's number and generation.
+    static const QRegularExpression font(
+        QStringLiteral(R"re(^(\S+)\s.*\s(yes|no)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$)re"));
+    QStringList missing;
+    for (const QString &line : output(QStringLiteral("pdffonts"), {pdfPath}).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch found = font.match(line);
+        if (found.hasMatch() && found.captured(2) == QLatin1String("no"))
+            missing.append(found.captured(1));
+    }
+    return missing;
 }
 
 QString pdfText(const QString &pdfPath, int page)
@@ -103,11 +119,16 @@ QString pdfText(const QString &pdfPath, int page)
                                                 QStringLiteral("-")});
 }
 
-QStringList pdfWordBoxes(const QString &pdfPath, int page)
+namespace {
+
+QString boxesHtml(const QString &pdfPath, const QStringList &pages)
 {
-    const QString html = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                                                              QStringLiteral("-l"), QString::number(page), pdfPath,
-                                                              QStringLiteral("-")});
+    return output(QStringLiteral("pdftotext"),
+                  QStringList{QStringLiteral("-bbox")} + pages + QStringList{pdfPath, QStringLiteral("-")});
+}
+
+QStringList wordBoxesIn(const QString &html)
+{
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
     QStringList words;
@@ -119,6 +140,26 @@ QStringList pdfWordBoxes(const QString &pdfPath, int page)
         words.append(line.join(QLatin1Char(' ')) + QLatin1Char(' ') + found.captured(5));
     }
     return words;
+}
+
+} // namespace
+
+QStringList pdfWordBoxes(const QString &pdfPath, int page)
+{
+    return wordBoxesIn(boxesHtml(pdfPath, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                           QString::number(page)}));
+}
+
+QList<QStringList> pdfWordBoxesByPage(const QString &pdfPath)
+{
+    const QString html = boxesHtml(pdfPath, {});
+    QList<QStringList> pages;
+    for (qsizetype start = html.indexOf(QLatin1String("<page ")); start >= 0;) {
+        const qsizetype next = html.indexOf(QLatin1String("<page "), start + 1);
+        pages.append(wordBoxesIn(html.mid(start, next < 0 ? -1 : next - start)));
+        start = next;
+    }
+    return pages;
 }
 
 } // namespace report_files

@@ -44,4 +44,10 @@ QString pdfText(const QString &pdfPath, int page);
 // The words of one page (from 1) of a PDF file with their boxes in points to the hundredth, one a line
 // ("xMin yMin xMax yMax word"), through pdftotext -bbox.
 QStringList pdfWordBoxes(const QString &pdfPath, int page);
+// The same for every page, in page order.
+QList<QStringList> pdfWordBoxesByPage(const QString &pdfPath);
+// A line of pdfinfo's ("Title", "Creator", "Page size"), its value trimmed.
+QString pdfInfo(const QString &pdfPath, const QString &key);
+// The fonts a PDF file uses without embedding them, through pdffonts.
+QStringList pdfFontsNotEmbedded(const QString &pdfPath);
 } // namespace report_files

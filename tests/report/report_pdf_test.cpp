@@ -3,16 +3,20 @@
 #include "db/DbError.h"
 #include "db/FieldFormat.h"
 #include "framework/report/PageFrame.h"
+#include "framework/report/PdfJoin.h"
 #include "framework/report/ReportOutput.h"
 #include "framework/report/ReportPainter.h"
+#include "framework/report/ReportPdfParts.h"
 
 #include <QRegularExpression>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThread>
 
 namespace {
 
@@ -45,8 +49,31 @@ protected:
         report.detail.add(field("LIDO", 120, "dd/mm/yyyy hh:nn"));
     }
 
+    // A listing of many pages without the print time, so that two writings of it print the same words.
+    framework::Report &longListing(db::Query &rows)
+    {
+        buildListing(rows);
+        frame.item(QStringLiteral("QRSysData1")).visible = false;
+        return frame.report();
+    }
+
+    // What pdftotext and pdfinfo read of two files is the same: the pages in their order, every word of a
+    // page in the same box, the title, creator and page size; and every font is embedded.
+    static void expectSamePrint(const QString &written, const QString &reference)
+    {
+        EXPECT_EQ(report_files::pdfWordBoxesByPage(written), report_files::pdfWordBoxesByPage(reference));
+        for (const char *key : {"Pages", "Title", "Creator", "Page size"})
+            EXPECT_EQ(report_files::pdfInfo(written, QLatin1String(key)),
+                      report_files::pdfInfo(reference, QLatin1String(key)))
+                << key;
+        EXPECT_EQ(report_files::pdfFontsNotEmbedded(written), QStringList());
+    }
+
     framework::TF_Relatorio_Default5 frame;
 };
+
+// Enough rows for the listing to take more than twelve pages.
+constexpr int kLongListingRows = 700;
 
 TEST_F(ReportPdf, ManyRowsMakeARealMultiPageDocumentWithFormattedFields)
 {
@@ -168,15 +195,116 @@ TEST_F(ReportPdf, AFailedWriteThrowsAndLeavesNoFileUnderTheName)
 {
     auto rows = openRows();
     buildListing(*rows);
-    const QString missingFolder = file("nao-existe/lista.pdf");
-    EXPECT_THROW(framework::exportReportToPdf(frame.report(), missingFolder), db::DbError);
-    EXPECT_FALSE(QFile::exists(missingFolder));
-
-    // A folder under the chosen name cannot be replaced by the file; it stays and nothing is left beside it.
     QDir(dir.file({})).mkdir(QStringLiteral("ocupado.pdf"));
-    EXPECT_THROW(framework::exportReportToPdf(frame.report(), file("ocupado.pdf")), db::DbError);
-    EXPECT_TRUE(QFileInfo(file("ocupado.pdf")).isDir());
-    EXPECT_EQ(QDir(dir.file({})).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("ocupado")).size(), 0);
+    // A page written by one writer, then many written in parts and joined.
+    for (const int added : {0, kLongListingRows}) {
+        addRows(added);
+        rows->close();
+        rows->open();
+        const QString missingFolder = file("nao-existe/lista.pdf");
+        EXPECT_THROW(framework::exportReportToPdf(frame.report(), missingFolder), db::DbError);
+        EXPECT_FALSE(QFile::exists(missingFolder));
+
+        // A folder under the chosen name cannot be replaced by the file; it stays and nothing is left beside it.
+        EXPECT_THROW(framework::exportReportToPdf(frame.report(), file("ocupado.pdf")), db::DbError);
+        EXPECT_TRUE(QFileInfo(file("ocupado.pdf")).isDir());
+        EXPECT_EQ(QDir(dir.file({})).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("ocupado")).size(), 0);
+    }
+}
+
+TEST_F(ReportPdf, PagesWrittenInPartsAndJoinedPrintAsOneWriterPrintsThem)
+{
+    addRows(kLongListingRows);
+    auto rows = openRows();
+    framework::Report &report = longListing(*rows);
+    report.prepare();
+    const int pages = report.pageCount();
+    ASSERT_GT(pages, 12);
+    {
+        QFile one(file("um.pdf"));
+        ASSERT_TRUE(one.open(QIODevice::WriteOnly));
+        framework::writeReportPdf(report, {0, pages}, one);
+    }
+    // Where the parts end: halves, a first and a last part of one page, uneven parts.
+    const std::vector<std::vector<int>> splits = {{pages / 2}, {1, pages - 1}, {3, 4, 9}};
+    for (const std::vector<int> &ends : splits) {
+        std::vector<framework::PageRange> ranges;
+        int first = 0;
+        for (const int end : ends) {
+            ranges.push_back({first, end});
+            first = end;
+        }
+        ranges.push_back({first, pages});
+        framework::PdfJoin joined;
+        framework::writeReportPdfParts(report, ranges, [&joined](QByteArray part) { joined.append(std::move(part)); });
+        QFile parts(file("partes.pdf"));
+        ASSERT_TRUE(parts.open(QIODevice::WriteOnly));
+        joined.write(parts);
+        parts.close();
+        SCOPED_TRACE(testing::PrintToString(ends));
+        expectSamePrint(file("partes.pdf"), file("um.pdf"));
+    }
+}
+
+TEST_F(ReportPdf, ALongReportIsExportedInPartsThatPrintAsOneWriterPrintsIt)
+{
+    if (QThread::idealThreadCount() < 2)
+        GTEST_SKIP() << "with one thread the export keeps one writer";
+    addRows(kLongListingRows);
+    auto rows = openRows();
+    framework::Report &report = longListing(*rows);
+    framework::exportReportToPdf(report, file("lista.pdf"));
+    ASSERT_GT(framework::pdfPartRanges(report.pageCount(), QThread::idealThreadCount()).size(), 1u);
+    {
+        QPdfWriter one(file("um.pdf"));
+        one.setTitle(report.title);
+        one.setCreator(QStringLiteral("Korva"));
+        framework::printReport(report, one);
+    }
+    expectSamePrint(file("lista.pdf"), file("um.pdf"));
+}
+
+TEST(PdfPartRanges, CoverEveryPageInOrderAndKeepAShortReportInOnePart)
+{
+    const struct {
+        int pages, threads;
+        size_t parts;
+    } cases[] = {{1, 15, 1}, {7, 15, 1}, {8, 15, 2}, {45, 15, 11}, {1764, 15, 15}, {1764, 1, 1}, {1764, 0, 1}};
+    for (const auto &c : cases) {
+        const std::vector<framework::PageRange> ranges = framework::pdfPartRanges(c.pages, c.threads);
+        SCOPED_TRACE(testing::Message() << c.pages << " pages, " << c.threads << " threads");
+        ASSERT_EQ(ranges.size(), c.parts);
+        EXPECT_EQ(ranges.front().first, 0);
+        EXPECT_EQ(ranges.back().end, c.pages);
+        for (size_t part = 0; part < ranges.size(); ++part) {
+            if (part > 0)
+                EXPECT_EQ(ranges[part].first, ranges[part - 1].end);
+            const int length = ranges[part].end - ranges[part].first;
+            EXPECT_LE(std::abs(length - c.pages / int(ranges.size())), 1) << "part " << part;
+        }
+    }
+}
+
+TEST(PdfJoin, ADocumentItCannotReadOrADeviceThatRefusesThrows)
+{
+    QByteArray page;
+    {
+        QBuffer buffer(&page);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        QPainter(&writer).drawText(QPointF(100, 100), QStringLiteral("Página"));
+    }
+    framework::PdfJoin joined;
+    EXPECT_THROW(joined.write(*std::make_unique<QBuffer>()), std::exception) << "nothing to join";
+    joined.append(page);
+    EXPECT_THROW(joined.append(QByteArrayLiteral("%PDF-1.4 no more")), std::exception);
+    QBuffer closed;
+    EXPECT_THROW(joined.write(closed), std::exception);
+    QByteArray written;
+    QBuffer target(&written);
+    target.open(QIODevice::WriteOnly);
+    joined.write(target);
+    EXPECT_TRUE(written.startsWith("%PDF-"));
 }
 
 } // namespace
