@@ -76,9 +76,11 @@ void ProductClosingRoad::revert()
 
 void ProductClosingRoad::release(inventory::ProductClosingService &service, int count)
 {
+    // The checks apart from the release, as for a finalize: a refusal writes nothing and takes a fraction of the time.
+    if (!steps_.run(kPrefix + QStringLiteral("release checks"),
+                    [&] { return refusedUnless(service.releaseRefusal(steps_.id, count)); }))
+        return;
     steps_.run(kPrefix + QStringLiteral("release"), [&] {
-        if (const QString refusal = service.releaseRefusal(steps_.id, count); !refusal.isEmpty())
-            return refusedUnless(refusal);
         service.releaseNextCount(steps_.id, count, service.readdressMarks(steps_.id) > 0);
         return Result{};
     });
