@@ -104,14 +104,16 @@ int runDriver(const LoadOptions &options)
     figures.collectors = options.collectors;
     bool clean = true;
     Sessions sessions(options);
+    // Alone, a supervisor's pause only waits (no other session runs meanwhile): a short one keeps the run short.
+    const QStringList alonePace{QStringLiteral("--think-ms"), QString::number(std::min(options.thinkMs, 500))};
     const auto alone = [&](std::vector<CommandSample> &samples) {
         for (std::size_t kind = 0; kind < std::min<std::size_t>(4, record.inventories.size()); ++kind) {
             std::vector<Session> finished;
-            sessions.start(false, int(kind), record.inventories[kind], options.soloRounds);
+            sessions.start(false, int(kind), record.inventories[kind], options.soloRounds, alonePace);
             sessions.waitFor(false);
             // The collector alone needs its inventory counting: a round more reverts a finalize left standing.
             if (inventoryState(*connection, record.inventories[kind].id) == 2) {
-                sessions.start(false, int(kind), record.inventories[kind], 1);
+                sessions.start(false, int(kind), record.inventories[kind], 1, alonePace);
                 sessions.waitFor(false);
             }
             if (options.soloReads > 0) {

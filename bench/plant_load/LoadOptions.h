@@ -31,7 +31,7 @@ struct LoadOptions {
     double recountShare = 0.3; // chance that a review releases a further count while one is planned
     double undoShare = 0.8;    // chance that a finalize or close is reverted or reopened in the same round
     double markAllShare = 0.5; // chance that a product closing marks all lines rather than some
-    int thinkMs = 500;      // a supervisor's pause between two rounds
+    int thinkMs = 5000;     // a supervisor's pause between two rounds: a screen reviewed, not a stress run
     int soloRounds = 7;     // supervisor rounds alone before the load
     int soloReads = 100;    // reads of one collector alone
     quint32 seed = 1;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kGoalP95Factor = 2.0;
 constexpr double kGoalReadsPerSecond = 200.0;
+const QString kPerLine = QStringLiteral(", per line");
 
 struct CommandFigures {
     std::vector<double> ms;
@@ -18,12 +19,16 @@ struct CommandFigures {
     QMap<QString, int> messages;
 };
 
+// A marking command's time per line it marked is a row of its own: the number of lines differs from one
+// inventory and count to the next, so only the time per line compares the same work alone and under load.
 QMap<QString, CommandFigures> byCommand(const std::vector<CommandSample> &samples)
 {
     QMap<QString, CommandFigures> commands;
     for (const CommandSample &sample : samples) {
         CommandFigures &figures = commands[sample.command];
         figures.ms.push_back(sample.ms);
+        if (sample.ending == Ending::Done && sample.lines > 0)
+            commands[sample.command + kPerLine].ms.push_back(sample.ms / sample.lines);
         if (sample.ending == Ending::Done)
             continue;
         figures.messages[sample.message.left(140)] += 1;
@@ -57,7 +62,7 @@ bool printLoadReport(const LoadFigures &figures)
     const QMap<QString, CommandFigures> load = byCommand(figures.load);
     std::printf("\n%d supervisors, %d collectors, %.1f s under load\n", figures.supervisors, figures.collectors,
                 figures.loadSeconds);
-    std::printf("%-24s %6s %9s | %6s %9s %9s %9s %8s | %6s %7s %7s %6s\n", "command", "alone", "p50 ms", "load",
+    std::printf("%-30s %6s %9s | %6s %9s %9s %9s %8s | %6s %7s %7s %6s\n", "command", "alone", "p50 ms", "load",
                 "p50 ms", "p95 ms", "p99 ms", "p95/p50", "in use", "changed", "refused", "failed");
     bool latencyMet = true;
     for (auto command = load.cbegin(); command != load.cend(); ++command) {
@@ -66,12 +71,15 @@ bool printLoadReport(const LoadFigures &figures)
         const double aloneMedian = percentile(alongside, 0.5);
         const double p95 = percentile(under.ms, 0.95);
         const double factor = aloneMedian > 0 ? p95 / aloneMedian : 0;
-        // A command only refused under load (a state another session changed) has nothing alone to compare.
-        if (aloneMedian > 0 && factor > kGoalP95Factor)
+        // A command only refused under load (a state another session changed) has nothing alone to compare;
+        // a marking command is judged by its time per line, its own ratio shown in parentheses.
+        const bool judged = aloneMedian > 0 && !load.contains(command.key() + kPerLine);
+        if (judged && factor > kGoalP95Factor)
             latencyMet = false;
-        std::printf("%-24s %6zu %9.1f | %6zu %9.1f %9.1f %9.1f %8.2f | %6d %7d %7d %6d\n", qPrintable(command.key()),
+        std::printf("%-30s %6zu %9.2f | %6zu %9.2f %9.2f %9.2f %8s | %6d %7d %7d %6d\n", qPrintable(command.key()),
                     alongside.size(), aloneMedian, under.ms.size(), percentile(under.ms, 0.5), p95,
-                    percentile(under.ms, 0.99), factor, under.lockWaits, under.changed, under.refused, under.failed);
+                    percentile(under.ms, 0.99), qPrintable(QString::asprintf(judged ? "%.2f" : "(%.2f)", factor)),
+                    under.lockWaits, under.changed, under.refused, under.failed);
     }
     for (auto command = load.cbegin(); command != load.cend(); ++command)
         for (auto message = command->messages.cbegin(); message != command->messages.cend(); ++message)

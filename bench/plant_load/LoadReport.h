@@ -18,10 +18,11 @@ struct LoadFigures {
     int collectors = 0;
 };
 
-// Prints per command its count and p50 / p95 / p99 alone and under load, the lock waits, state changes,
-// refusals and failures with each distinct message, the reads per second and the server's CPU time; then
-// whether every command's p95 under load stays within twice its median alone and the collectors reached
-// 200 reads per second. Returns whether both goals were met.
+// Prints per command its count and p50 / p95 / p99 alone and under load (a marking command also per line
+// it marked), the lock waits, state changes, refusals and failures with each distinct message, the reads
+// per second and the server's CPU time; then whether every command's p95 under load stays within twice its
+// median alone (a marking command's per line) and the collectors reached 200 reads per second. Returns
+// whether both goals were met.
 bool printLoadReport(const LoadFigures &figures);
 
 } // namespace plant_load

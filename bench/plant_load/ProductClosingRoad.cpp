@@ -1,6 +1,7 @@
 #include "ProductClosingRoad.h"
 
 #include "SupervisorSteps.h"
+#include "db/Connection.h"
 #include "db/Query.h"
 #include "inventory/core/StoredHeader.h"
 #include "inventory/productclosing/ProductClosingLines.h"
@@ -16,6 +17,15 @@ const QString kPrefix = QStringLiteral("product ");
 
 } // namespace
 
+QString ProductClosingRoad::openingCase()
+{
+    const QVariant snapshotRow = steps_.connection.scalar(
+        QStringLiteral("SELECT MIN(NUMERO_CONTAGEM) FROM KORVA_PCP.TEMP_CONTAGEM_ENDERECO_PALLET"
+                       " WHERE ID_INVENTARIO = :ID AND NUMERO_CONTAGEM = :CONTAGEM"),
+        {{QStringLiteral("ID"), steps_.id}, {QStringLiteral("CONTAGEM"), steps_.releasedCount()}});
+    return snapshotRow.isNull() ? QStringLiteral("open product closing, first") : QStringLiteral("open product closing, repeat");
+}
+
 void ProductClosingRoad::close()
 {
     inventory::ProductClosingLines lines(steps_.connection);
@@ -23,7 +33,7 @@ void ProductClosingRoad::close()
     closing::Situation situation;
     closing::Layout layout;
     closing::Commands commands;
-    if (!steps_.run(QStringLiteral("open product closing"), [&] {
+    if (!steps_.run(openingCase(), [&] {
             lines.openInventory(steps_.id);
             const int count = lines.releasedCount();
             service.generateSnapshot(steps_.id, count);
@@ -66,9 +76,11 @@ void ProductClosingRoad::revert()
 
 void ProductClosingRoad::release(inventory::ProductClosingService &service, int count)
 {
+    // The checks apart from the release, as for a finalize: a refusal writes nothing and takes a fraction of the time.
+    if (!steps_.run(kPrefix + QStringLiteral("release checks"),
+                    [&] { return refusedUnless(service.releaseRefusal(steps_.id, count)); }))
+        return;
     steps_.run(kPrefix + QStringLiteral("release"), [&] {
-        if (const QString refusal = service.releaseRefusal(steps_.id, count); !refusal.isEmpty())
-            return refusedUnless(refusal);
         service.releaseNextCount(steps_.id, count, service.readdressMarks(steps_.id) > 0);
         return Result{};
     });
@@ -79,17 +91,21 @@ bool ProductClosingRoad::mark(inventory::ProductClosingLines &lines, inventory::
     if (steps_.chance(steps_.options.markAllShare))
         return steps_.run(QStringLiteral("mark all lines"), [&] {
             service.markAll(lines, closing::MarkAll::Select);
-            return Result{};
+            // Every shown line gets its statement, whatever its mark was.
+            return Result{Ending::Done, {}, lines.shownLines().recordCount()};
         });
     // Each line is decided at even odds; its check box is clicked where it shows otherwise.
     return steps_.run(QStringLiteral("mark some lines"), [&] {
         db::Query &shownLines = lines.shownLines();
+        Result marked;
         for (shownLines.first(); !shownLines.eof(); shownLines.next()) {
             const int mark = steps_.chance(0.5) ? 1 : 0;
-            if (const QVariant shown = lines.lineMark(); shown.isNull() || shown.toInt() != mark)
+            if (const QVariant shown = lines.lineMark(); shown.isNull() || shown.toInt() != mark) {
                 lines.markLine(mark);
+                ++marked.lines;
+            }
         }
-        return Result{};
+        return marked;
     });
 }
 

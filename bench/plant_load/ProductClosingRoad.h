@@ -3,6 +3,8 @@
 // The product-closing road of an address or pallet inventory without the window: the lines, the layout
 // rules and the service the window calls.
 
+#include <QString>
+
 namespace inventory {
 class ProductClosingLines;
 class ProductClosingService;
@@ -26,6 +28,9 @@ public:
     void revert();
 
 private:
+    // The opening's case, its command's name: the first of its count writes the count's whole snapshot, a
+    // repeat one brings it up to date.
+    QString openingCase();
     void release(inventory::ProductClosingService &service, int count);
     // False when the marks were not written.
     bool mark(inventory::ProductClosingLines &lines, inventory::ProductClosingService &service);

@@ -40,8 +40,8 @@ const char *endingName(Ending ending)
 
 void printCommand(const CommandSample &sample)
 {
-    std::printf("command\t%s\t%.3f\t%s\t%s\n", qPrintable(sample.command), sample.ms, endingName(sample.ending),
-                oneLine(sample.message).constData());
+    std::printf("command\t%s\t%.3f\t%s\t%d\t%s\n", qPrintable(sample.command), sample.ms, endingName(sample.ending),
+                sample.lines, oneLine(sample.message).constData());
 }
 
 void printRead(const StoredRead &read) { std::printf("read\t%s\t%lld\n", qPrintable(read.table), read.key); }
@@ -67,9 +67,9 @@ SessionOutput parseSessionOutput(const QByteArray &output)
     SessionOutput parsed;
     for (const QByteArray &line : output.split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.value(0) == "command" && fields.size() == 5)
+        if (fields.value(0) == "command" && fields.size() == 6)
             parsed.commands.push_back({QString::fromUtf8(fields[1]), fields[2].toDouble(), endingNamed(fields[3]),
-                                       QString::fromUtf8(fields[4])});
+                                       QString::fromUtf8(fields[5]), fields[4].toInt()});
         else if (fields.value(0) == "read" && fields.size() == 3)
             parsed.reads.push_back({QString::fromUtf8(fields[1]), fields[2].toLongLong()});
         else if (fields.value(0) == "posting" && fields.size() == 4)

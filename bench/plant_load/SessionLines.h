@@ -23,6 +23,7 @@ struct CommandSample {
     double ms = 0;
     Ending ending = Ending::Done;
     QString message; // what the user would read, for every ending but Done
+    int lines = 0;   // lines of a product closing the command marked, one statement each (0: not a marking)
 };
 
 struct StoredRead {

@@ -18,6 +18,7 @@ CommandSample measure(const QString &command, const std::function<Result()> &wor
         const Result result = work();
         sample.ending = result.ending;
         sample.message = result.message;
+        sample.lines = result.lines;
     } catch (const db::DbError &error) {
         sample.ending = Ending::Failed;
         sample.message = reader(error.message());

@@ -16,6 +16,7 @@ namespace plant_load {
 struct Result {
     Ending ending = Ending::Done;
     QString message;
+    int lines = 0; // lines marked, for a marking command
 };
 
 // Turns the text of an error the command raised into what the user reads.

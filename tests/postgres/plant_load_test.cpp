@@ -4,6 +4,7 @@
 #include "ProjectPrograms.h"
 #include "support/ServerDatabase.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -40,6 +41,13 @@ TEST_P(PlantLoad, ShortRunKeepsEveryInvariant)
     EXPECT_FALSE(output.contains(QLatin1String("marked lines, none reverted held: 0 finalized")))
         << "the end checks met a finalized address or pallet inventory";
     EXPECT_TRUE(output.contains(QLatin1String("barcode read "))) << "collectors read under load";
+    // The report's row of a command begins with its name and its count alone: both cases of the product
+    // closing's opening need a baseline, else their ratio under load is not judged.
+    for (const char *opening : {"open product closing, first", "open product closing, repeat"}) {
+        const QRegularExpressionMatch row =
+            QRegularExpression(QStringLiteral("\\n%1 +(\\d+) ").arg(QLatin1String(opening))).match(output);
+        EXPECT_TRUE(row.hasMatch() && row.captured(1).toInt() > 0) << opening << " has a baseline";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PlantLoad,
