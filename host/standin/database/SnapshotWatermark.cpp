@@ -10,7 +10,7 @@ namespace {
 
 const QString kNotesName = QStringLiteral("korva_pcp.temp_contagem_endereco_alterada");
 
-// On a server, the watermark of today's script.
+// Whether the database holds the watermark; a server, the one of today's script.
 bool hasWatermark(db::Connection &connection)
 {
     if (!isServer(connection))
