@@ -176,6 +176,10 @@ TEST_F(SnapshotWatermarkTest, AnOpeningWithNothingChangedKeepsTheSnapshotAndTheU
     db->executeNative(QStringLiteral("UPDATE \"korva_pcp.lote_entrada\" SET PESO = 31 WHERE ID_LOTE_ENTRADA = 1006"));
     generate(1);
     EXPECT_TRUE(leftAsItWas());
+    // Blocking the labels and numbering their boxes changes nothing the snapshot holds.
+    db->executeNative(QStringLiteral("UPDATE \"korva_pcp.lote_entrada\" SET BLOQUEADO = 1, NUMERO_CAIXA = 7"));
+    generate(1);
+    EXPECT_TRUE(leftAsItWas());
     EXPECT_TRUE(snapshot(1).at(1).endsWith(QStringLiteral("mark 11")));
 
     // Count 2 has a snapshot of its own; filling it leaves count 1's as current as it was.
@@ -212,6 +216,10 @@ const SnapshotChange kChanges[] = {
     {"LabelMoved", "UPDATE \"korva_pcp.lote_entrada\" SET ID_ENDERECO_ALMOXARIFADO = 101, ID_PALLET = 500"
                    " WHERE ID_LOTE_ENTRADA = 1003"},
     {"LabelShipped", "UPDATE \"korva_pcp.lote_entrada\" SET EXPEDIDO = 1 WHERE ID_LOTE_ENTRADA = 1003"},
+    // One label moved by a statement that blocks every label of the warehouse.
+    {"LabelMovedAmongBlockedOnes", "UPDATE \"korva_pcp.lote_entrada\" SET BLOQUEADO = 1, ID_ENDERECO_ALMOXARIFADO ="
+                                   " CASE WHEN ID_LOTE_ENTRADA = 1003 THEN 101 ELSE ID_ENDERECO_ALMOXARIFADO END"
+                                   " WHERE CODIGO_ALMOXARIFADO = 10"},
     {"LabelCancelled", "UPDATE \"korva_pcp.lote_entrada\" SET CANCELADO = 1 WHERE ID_LOTE_ENTRADA = 1001"},
     {"LabelCreated", "INSERT INTO \"korva_pcp.lote_entrada\" (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO,"
                      " ID_ENDERECO_ALMOXARIFADO, PESO, QUANTIDADE) VALUES (1007, 1, 10, 102, 9, 1)"},
@@ -273,6 +281,25 @@ TEST_F(SnapshotWatermarkTest, AnEarlierDatabaseGetsTheWatermarkWhenOpened)
     db->executeNative(QStringLiteral("UPDATE \"korva_pcp.lote_entrada\" SET PESO = 6 WHERE ID_LOTE_ENTRADA = 1003"));
     generate(1);
     EXPECT_EQ(snapshot(1).at(2).toStdString(), "1003 p2 ip- stock 102/1/- 4x6 count -/-/- -x- pallet - -x- - flags 11 mark 00");
+}
+
+// A server database whose triggers noted every update of a label, as an earlier watermark's did, gets today's
+// when it is opened.
+TEST_F(SnapshotWatermarkTest, AnEarlierServerWatermarkGetsTodaysTriggersWhenOpened)
+{
+    if (!testing_support::onServer())
+        GTEST_SKIP() << "the embedded store's triggers name the columns they follow";
+    db->executeNative(QStringLiteral(
+        "COMMENT ON TABLE korva_pcp.temp_contagem_endereco_alterada IS NULL;"
+        "CREATE OR REPLACE FUNCTION korva_pcp.temp_contagem_endereco_nota_lote_entrada() RETURNS trigger"
+        " LANGUAGE plpgsql AS $$ BEGIN INSERT INTO korva_pcp.temp_contagem_endereco_alterada (ID_INVENTARIO)"
+        " SELECT ID_INVENTARIO FROM korva_pcp.inventario; RETURN NULL; END $$"));
+    db = connect();
+    generate(1);
+    tamperWithLabel1003();
+    db->executeNative(QStringLiteral("UPDATE korva_pcp.lote_entrada SET BLOQUEADO = 1"));
+    generate(1);
+    EXPECT_TRUE(leftAsItWas());
 }
 
 // Server workstations change and fill at the same time; neither waits for the other, and the snapshot never

@@ -15,15 +15,19 @@ namespace {
 const QString kLabels = QStringLiteral("\"korva_pcp.pkg_inventario.etiqueta_contagem\"");
 
 // Every label in stock in the inventory's scope or counted in the count, with its stock flag and its first
-// counting row, from one grouping over both.
+// counting row, from one grouping over both. The count is compared without a function around its column, so a
+// server estimates from its statistics how many readings match (a function's guess makes it look the
+// inventory's product up once per reading of the plant). The labels go in in their order, so a server appends
+// to the key of its temporary table instead of reading and writing its pages at random.
 const QString kLabelsInsert = QStringLiteral(
     "INSERT INTO %1 (ID_LOTE_ENTRADA, EM_ESTOQUE, ID_INVENTARIO_CONTAGEM)"
     " SELECT ID_LOTE_ENTRADA, max(em_estoque), min(id_contagem) FROM ("
     "   SELECT ID_LOTE_ENTRADA, 1 em_estoque, NULL id_contagem FROM (%2)"
     "   UNION ALL SELECT ic.ID_LOTE_ENTRADA, 0, ic.ID_INVENTARIO_CONTAGEM FROM \"korva_pcp.inventario_contagem\" ic"
     "   JOIN \"korva_pcp.inventario_produto\" ip ON ip.ID_INVENTARIO_PRODUTO = ic.ID_INVENTARIO_PRODUTO"
-    "   WHERE ip.ID_INVENTARIO = :id AND coalesce(ic.NUMERO_CONTAGEM, 1) = :contagem AND ic.ID_LOTE_ENTRADA IS NOT NULL)"
-    " GROUP BY ID_LOTE_ENTRADA");
+    "   WHERE ip.ID_INVENTARIO = :id AND (ic.NUMERO_CONTAGEM = :contagem OR ic.NUMERO_CONTAGEM IS NULL AND :contagem = 1)"
+    "   AND ic.ID_LOTE_ENTRADA IS NOT NULL)"
+    " GROUP BY ID_LOTE_ENTRADA ORDER BY ID_LOTE_ENTRADA");
 
 const QString kLabelUnits = QStringLiteral(
     "(CASE WHEN coalesce(p.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 0 THEN 1 ELSE coalesce(le.QUANTIDADE, 0) END)");
@@ -119,14 +123,17 @@ QString snapshotUpsert()
 }
 
 // The same for a server, where an upsert locks every row it leaves as it is (and so holds up the marks of
-// other workstations until the commit); MERGE locks only the rows it changes.
+// other workstations until the commit); MERGE locks only the rows it changes. The labels come in their order:
+// a count's rows then go into the snapshot's key one after the other (and into the product's key a product's
+// run of labels at a time), where in the order of a hash join each row would land on an index page of its own,
+// which on a large count no longer stay in the server's memory.
 QString snapshotMerge()
 {
     const QString sourceColumns =
         eachColumn([](const QString &column, const QString &value) { return value + QLatin1Char(' ') + column; },
                    QStringLiteral(", "));
     return QStringLiteral("MERGE INTO \"korva_pcp.temp_contagem_endereco_pallet\" t"
-                          " USING (SELECT e.ID_LOTE_ENTRADA, %1%2) n"
+                          " USING (SELECT e.ID_LOTE_ENTRADA, %1%2 ORDER BY e.ID_LOTE_ENTRADA) n"
                           " ON t.ID_INVENTARIO = :id AND t.ID_LOTE_ENTRADA = n.ID_LOTE_ENTRADA AND t.NUMERO_CONTAGEM = :contagem"
                           " WHEN MATCHED AND (%3) THEN UPDATE SET %4"
                           " WHEN NOT MATCHED THEN INSERT (%5, %6, %7) VALUES (:id, n.ID_LOTE_ENTRADA, :contagem, %8, 0, 0)")
@@ -148,17 +155,23 @@ QString sameMarkedLine(const InventoryRecord &inventory, qint64 count)
     return {};
 }
 
+// Whether the user marked a line of the count. Asked before the count is filled, which changes no mark: on a
+// count's first filling it then finds no row at once, where afterwards it would read every row just written.
+bool hasMarkedLine(db::Connection &connection, const QVariantMap &parameters)
+{
+    return !rows(connection,
+                 QStringLiteral("SELECT 1 FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = :id"
+                                " AND NUMERO_CONTAGEM = :contagem AND ATUALIZAR_CONFORME_CONTAGEM = 1 LIMIT 1"),
+                 parameters)
+                .isEmpty();
+}
+
 // A label that joins a line of the count after the user marked it (newly counted, or newly in stock there)
 // takes the line's mark, so that the window shows the line once, with its current figures and the mark it
 // will be finalized by. The rows numbered above `lastOldRow` are the ones this generation inserted.
 void carryMarksToNewRows(db::Connection &connection, const InventoryRecord &inventory, qint64 count,
                          QVariantMap parameters, const QVariant &lastOldRow)
 {
-    const QString anyMark = QStringLiteral(
-        "SELECT 1 FROM \"korva_pcp.temp_contagem_endereco_pallet\" WHERE ID_INVENTARIO = :id"
-        " AND NUMERO_CONTAGEM = :contagem AND ATUALIZAR_CONFORME_CONTAGEM = 1 LIMIT 1");
-    if (rows(connection, anyMark, parameters).isEmpty())
-        return;
     parameters.insert(QStringLiteral("ultima_linha"), lastOldRow);
     execute(connection,
             QStringLiteral("UPDATE \"korva_pcp.temp_contagem_endereco_pallet\" AS t SET ATUALIZAR_CONFORME_CONTAGEM = 1"
@@ -195,8 +208,10 @@ void fillSnapshot(db::Connection &connection, const InventoryRecord &inventory, 
     // Rows are numbered in the order they are inserted.
     const QVariant lastOldRow = scalar(
         connection, QStringLiteral("SELECT coalesce(max(ID_TEMP_CONTAGEM_ENDERECO), 0) FROM \"korva_pcp.temp_contagem_endereco_pallet\""));
+    const bool marked = hasMarkedLine(connection, parameters);
     execute(connection, isServer(connection) ? merge : upsert, parameters);
-    carryMarksToNewRows(connection, inventory, count, parameters, lastOldRow);
+    if (marked)
+        carryMarksToNewRows(connection, inventory, count, parameters, lastOldRow);
     execute(connection, QStringLiteral("DELETE FROM ") + kLabels);
 }
 

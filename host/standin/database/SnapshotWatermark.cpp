@@ -10,13 +10,16 @@ namespace {
 
 const QString kNotesName = QStringLiteral("korva_pcp.temp_contagem_endereco_alterada");
 
+// Whether the database holds the watermark; a server, the one of today's script.
 bool hasWatermark(db::Connection &connection)
 {
+    if (!isServer(connection))
+        return scalar(connection, QStringLiteral("SELECT count(*) > 0 FROM sqlite_master WHERE name = :name"),
+                      {{QStringLiteral("name"), kNotesName}})
+            .toBool();
     return scalar(connection,
-                  isServer(connection)
-                      ? QStringLiteral("SELECT to_regclass('korva_pcp.temp_contagem_endereco_alterada') IS NOT NULL")
-                      : QStringLiteral("SELECT count(*) > 0 FROM sqlite_master WHERE name = :name"),
-                  {{QStringLiteral("name"), kNotesName}})
+                  QStringLiteral("SELECT coalesce(obj_description(to_regclass(:name), 'pg_class') = :version, false)"),
+                  {{QStringLiteral("name"), kNotesName}, {QStringLiteral("version"), serverWatermarkVersion()}})
         .toBool();
 }
 

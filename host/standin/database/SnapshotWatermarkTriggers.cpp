@@ -1,6 +1,7 @@
 #include "SnapshotWatermarkTriggers.h"
 
 #include "ServerSchema.h"
+#include "db/SqlLiteral.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -18,7 +19,8 @@ const QString kNotes = QStringLiteral("\"korva_pcp.temp_contagem_endereco_altera
 // A table the snapshot is made of, with the query of the inventories its changed rows may concern (an
 // inventory may come more than once). In the query {COLUMN} stands for the list of the changed rows' values of
 // the column, and {rows} for the changed rows themselves as a source named r, of which the embedded store's
-// triggers know `rowColumns`. The embedded store follows updates of `updatedColumns` only (empty: of any).
+// triggers know `rowColumns`. Updates are followed only where they change one of `updatedColumns` (empty: any
+// update), the first of which is the row's key.
 struct WatchedTable {
     QString table;
     QString inventories;
@@ -147,16 +149,41 @@ QString serverInventories(const WatchedTable &watched, const QString &rows)
         rows + QStringLiteral(" r"));
 }
 
+// The rows of an update's `rows` (new_rows or old_rows) whose followed columns differ from the same row on the
+// other side, `others`. A server's trigger cannot name the columns it follows when it reads the changed rows
+// as a whole, so it leaves out itself the updates that change nothing the snapshot holds, such as the blocking
+// of every label at an inventory's addresses, which would otherwise look each label up among the counts.
+QString changedRows(const WatchedTable &watched, const QString &rows, const QString &others)
+{
+    if (watched.updatedColumns.isEmpty())
+        return rows;
+    QStringList columns;
+    for (const QString &column : watched.updatedColumns.split(QLatin1Char(',')))
+        columns << column.trimmed();
+    const auto of = [&](const char *row) {
+        return QLatin1String(row) + QLatin1Char('.') + columns.join(QStringLiteral(", ") + QLatin1String(row) + QLatin1Char('.'));
+    };
+    return QStringLiteral("(SELECT c.* FROM %1 c WHERE NOT EXISTS (SELECT 1 FROM %2 o WHERE o.%3 = c.%3"
+                          " AND (%4) IS NOT DISTINCT FROM (%5)))")
+        .arg(rows, others, columns.first(), of("o"), of("c"));
+}
+
 QString serverTriggers(const WatchedTable &watched)
 {
     const QString function =
         QStringLiteral("korva_pcp.temp_contagem_endereco_nota_%1").arg(watched.table.section(QLatin1Char('.'), 1));
+    const QString newRows = QStringLiteral("new_rows");
+    const QString oldRows = QStringLiteral("old_rows");
+    const auto note = [&](const QString &rows) { return serverNote(serverInventories(watched, rows)); };
+    const QString changedNewRows = changedRows(watched, newRows, oldRows);
+    // An update whose new rows changed nothing followed has no old row that did either.
     QString script = QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-                                    " IF TG_OP <> 'DELETE' THEN %2; END IF;"
-                                    " IF TG_OP <> 'INSERT' THEN %3; END IF;"
+                                    " IF TG_OP = 'INSERT' THEN %2;"
+                                    " ELSIF TG_OP = 'DELETE' THEN %3;"
+                                    " ELSIF EXISTS (SELECT 1 FROM %4 changed) THEN %5; %6; END IF;"
                                     " RETURN NULL; END $$;")
-                         .arg(function, serverNote(serverInventories(watched, QStringLiteral("new_rows"))),
-                              serverNote(serverInventories(watched, QStringLiteral("old_rows"))));
+                         .arg(function, note(newRows), note(oldRows), changedNewRows, note(changedNewRows),
+                              note(changedRows(watched, oldRows, newRows)));
     const QList<std::pair<QString, QString>> events = {
         {QStringLiteral("INSERT"), QStringLiteral("NEW TABLE AS new_rows")},
         {QStringLiteral("UPDATE"), QStringLiteral("OLD TABLE AS old_rows NEW TABLE AS new_rows")},
@@ -214,12 +241,21 @@ QString forgettingOnDelete(bool server)
 
 } // namespace
 
+QString serverWatermarkVersion()
+{
+    return QStringLiteral("2: updates followed where they change what the snapshot holds");
+}
+
 QString snapshotWatermarkScript(bool server)
 {
     QString script = server ? serverScript(tablesScript(true)) + serverLocks() : tablesScript(false);
     for (const WatchedTable &watched : kWatchedTables)
         script += server ? serverTriggers(watched) : embeddedTriggers(watched);
-    return script + forgettingOnDelete(server);
+    script += forgettingOnDelete(server);
+    if (server)
+        script += QStringLiteral("COMMENT ON TABLE korva_pcp.temp_contagem_endereco_alterada IS %1;")
+                      .arg(db::quotedLiteral(serverWatermarkVersion()));
+    return script;
 }
 
 } // namespace standin

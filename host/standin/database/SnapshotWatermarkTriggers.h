@@ -15,4 +15,8 @@ namespace standin {
 // count's mark.
 QString snapshotWatermarkScript(bool server);
 
+// What a server's script notes on its notes table, so that a database holding the triggers of an earlier script
+// gets today's when it is opened.
+QString serverWatermarkVersion();
+
 } // namespace standin
