@@ -14,6 +14,12 @@ protected:
                                      " WHERE attrelid = to_regclass('korva_ven.produto') AND attname = 'codigo_produto'"))
             .toString();
     }
+    QString snapshotStorage()
+    {
+        return scalar(QStringLiteral("SELECT array_to_string(reloptions, ',') FROM pg_class"
+                                     " WHERE oid = to_regclass('korva_pcp.temp_contagem_endereco_pallet')"))
+            .toString();
+    }
 };
 
 // With the product's code a varchar(20), PostgreSQL filtered the readings of one product of the count-closing
@@ -30,6 +36,21 @@ TEST_F(ServerSchemaUpgrade, AnEarlierProductCodeBecomesTextAndKeepsItsValues)
     db = connect();
     EXPECT_EQ(productCodeType().toStdString(), "text");
     EXPECT_EQ(joined(QStringLiteral("SELECT codigo_produto FROM korva_ven.produto ORDER BY 1")), codes);
+}
+
+// The product closing's marks rewrite snapshot rows; a server keeps room on the snapshot's pages so that it can
+// rewrite them in place. A database made without it gets it on opening, once, its rows as they were.
+TEST_F(ServerSchemaUpgrade, TheSnapshotKeepsRoomOnItsPagesAlsoInAnEarlierDatabase)
+{
+    if (!testing_support::onServer())
+        GTEST_SKIP() << "the embedded store has no storage parameters";
+    EXPECT_EQ(snapshotStorage().toStdString(), "fillfactor=50");
+    db->executeNative(QStringLiteral("ALTER TABLE korva_pcp.temp_contagem_endereco_pallet RESET (fillfactor)"));
+    ASSERT_EQ(snapshotStorage().toStdString(), "");
+    db = connect();
+    EXPECT_EQ(snapshotStorage().toStdString(), "fillfactor=50");
+    db = connect();
+    EXPECT_EQ(snapshotStorage().toStdString(), "fillfactor=50");
 }
 
 } // namespace

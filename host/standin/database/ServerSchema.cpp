@@ -27,6 +27,16 @@ bool wordAt(const QVector<Token> &tokens, int index, const char *word)
 const QHash<QString, QString> kColumnTypes = {{QStringLiteral("korva_ven.produto.codigo_produto"),
                                                QStringLiteral("text")}};
 
+// A table's storage on the server. The product closing rewrites a snapshot row at every mark while the window
+// is open; with room left on its page the server updates the row there, without a new row version elsewhere
+// and new entries in every index, which left the table and its indexes to swell under a plant's marks.
+struct Storage {
+    QString parameter;
+    QString value;
+};
+const QHash<QString, Storage> kTableStorage = {
+    {QStringLiteral("korva_pcp.temp_contagem_endereco_pallet"), {QStringLiteral("fillfactor"), QStringLiteral("50")}}};
+
 // Column types: a DATE keeps whole seconds as Oracle's does; an INTEGER PRIMARY KEY numbers its rows itself,
 // as SQLite's row id does.
 void mapTypes(QVector<Token> &tokens, int first, int last, const QString &table)
@@ -79,6 +89,15 @@ void nameIndex(QVector<Token> &tokens, int first, int last)
     }
 }
 
+void createTable(QVector<Token> &tokens, int first, int last, QString &appendix)
+{
+    const QString table = createdTable(tokens, first, last);
+    mapTypes(tokens, first, last, table);
+    const auto storage = kTableStorage.constFind(table);
+    if (storage != kTableStorage.constEnd())
+        appendix = QStringLiteral(" WITH (%1 = %2)").arg(storage->parameter, storage->value);
+}
+
 void convertStatement(QVector<Token> &tokens, int first, int last, QString &appendix)
 {
     const int verb = nextSignificant(tokens, first);
@@ -106,7 +125,7 @@ void convertStatement(QVector<Token> &tokens, int first, int last, QString &appe
     if (wordAt(tokens, kind, "INDEX"))
         nameIndex(tokens, kind + 1, last);
     else
-        mapTypes(tokens, kind, last, createdTable(tokens, kind, last));
+        createTable(tokens, kind, last, appendix);
 }
 
 // INSERT INTO sequences (name, last_value, increment_by) VALUES ('schema.name', last, step), ...
@@ -129,7 +148,7 @@ QString serverSequences(const QString &script)
 
 } // namespace
 
-QString serverColumnTypeUpgrade()
+QString serverSchemaUpgrade()
 {
     QString upgrade;
     for (auto column = kColumnTypes.cbegin(); column != kColumnTypes.cend(); ++column) {
@@ -139,6 +158,11 @@ QString serverColumnTypeUpgrade()
                                   " ALTER TABLE %1.%2 ALTER COLUMN %3 TYPE %4; END IF; END $$;")
                        .arg(parts[0], parts[1], parts[2], column.value());
     }
+    for (auto table = kTableStorage.cbegin(); table != kTableStorage.cend(); ++table)
+        upgrade += QStringLiteral("DO $$ BEGIN IF NOT coalesce((SELECT '%2=%3' = ANY(reloptions) FROM pg_class"
+                                  " WHERE oid = '%1'::regclass), false) THEN"
+                                  " ALTER TABLE %1 SET (%2 = %3); END IF; END $$;")
+                       .arg(table.key(), table->parameter, table->value);
     return upgrade;
 }
 

@@ -10,8 +10,9 @@ namespace standin {
 // the server connection maps to its schemas.
 QString serverScript(const QString &embeddedScript);
 
-// The statements that give a server database made earlier the column types the server script writes today,
-// as a native script run on the server: each statement changes a column only while it has another type.
-QString serverColumnTypeUpgrade();
+// The statements that give a server database made earlier the column types and table storage the server
+// script writes today, as a native script run on the server: each statement changes a column or a table only
+// while it differs.
+QString serverSchemaUpgrade();
 
 } // namespace standin

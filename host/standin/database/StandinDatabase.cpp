@@ -39,12 +39,12 @@ QString sessionScript(const db::Connection &connection)
 const QStringList kEarlierSnapshotIndexes = {QStringLiteral("lote"), QStringLiteral("marca"), QStringLiteral("contagem"),
                                              QStringLiteral("produto")};
 
-// A column whose type changed since the database was made takes today's; the changes made so far rewrite no
-// row. Two workstations upgrading at once take turns on the table's lock.
-void upgradeServerColumnTypes(db::Connection &connection)
+// A column whose type or a table whose storage changed since the database was made takes today's; the changes
+// made so far rewrite no row. Two workstations upgrading at once take turns on the table's lock.
+void upgradeServerTables(db::Connection &connection)
 {
     db::TransactionGuard transaction(connection);
-    connection.executeNative(serverColumnTypeUpgrade());
+    connection.executeNative(serverSchemaUpgrade());
     transaction.commit();
 }
 
@@ -57,7 +57,7 @@ void upgradeSchema(db::Connection &connection)
                : QStringLiteral("SELECT count(*) FROM sqlite_master"
                                 " WHERE name = 'korva_pcp.temp_contagem_endereco_pallet_produto_contagem'");
     if (server)
-        upgradeServerColumnTypes(connection);
+        upgradeServerTables(connection);
     if (scalar(connection, present).toBool())
         return;
     // A label's first row is the one an earlier snapshot took its marks from; any later one goes.
